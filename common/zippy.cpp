@@ -1,0 +1,256 @@
+#include "zippy.h"
+
+#include <QFile>
+
+#include <zip.h>
+
+#include <limits>
+#include <list>
+#include <vector>
+
+namespace Zippy {
+
+namespace {
+
+QString libzipError(zip_t *archive)
+{
+    return QString::fromUtf8(zip_strerror(archive));
+}
+
+QString errorFromCode(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+[[noreturn]] void fail(const QString &text)
+{
+    throw ZipError(text.toStdString());
+}
+
+} // namespace
+
+struct ZipArchive::Impl
+{
+    struct PendingEntry
+    {
+        QString name;
+        QByteArray bytes;
+        int level;
+    };
+
+    zip_t *reader = nullptr;
+    QString writePath;
+    bool writing = false;
+    std::list<PendingEntry> pending;
+
+    ~Impl() { closeReader(); }
+
+    void closeReader()
+    {
+        if (reader) {
+            zip_discard(reader);
+            reader = nullptr;
+        }
+    }
+
+    zip_int64_t locate(const QString &name) const
+    {
+        if (!reader)
+            return -1;
+        return zip_name_locate(reader, name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    }
+
+    QByteArray read(zip_int64_t index, qint64 maxSize) const
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(reader, zip_uint64_t(index), 0, &st) != 0)
+            fail(libzipError(reader));
+        if (!(st.valid & ZIP_STAT_SIZE))
+            fail(QStringLiteral("Entry size unknown"));
+        if (st.size > zip_uint64_t(maxSize))
+            fail(QStringLiteral("Entry too large: %1 bytes").arg(QString::number(st.size)));
+
+        zip_file_t *file = zip_fopen_index(reader, zip_uint64_t(index), 0);
+        if (!file)
+            fail(libzipError(reader));
+        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+        zip_int64_t total = 0;
+        while (total < zip_int64_t(st.size)) {
+            const zip_int64_t n = zip_fread(file, bytes.data() + total, st.size - zip_uint64_t(total));
+            if (n < 0) {
+                const QString text = QString::fromUtf8(zip_file_strerror(file));
+                zip_fclose(file);
+                fail(text);
+            }
+            if (n == 0)
+                break;
+            total += n;
+        }
+        // One more read reaches the end of the stream, where libzip checks the CRC.
+        char probe;
+        const zip_int64_t tail = zip_fread(file, &probe, 1);
+        const QString tailError = tail < 0 ? QString::fromUtf8(zip_file_strerror(file)) : QString();
+        zip_fclose(file);
+        if (tail < 0)
+            fail(tailError);
+        if (tail > 0 || total != zip_int64_t(st.size))
+            fail(QStringLiteral("Entry size does not match its header"));
+        return bytes;
+    }
+};
+
+ZipArchive::ZipArchive() : d(std::make_unique<Impl>()) {}
+ZipArchive::~ZipArchive() = default;
+
+void ZipArchive::Create(const QString &path)
+{
+    Close();
+    d->writePath = path;
+    d->writing = true;
+}
+
+void ZipArchive::AddEntry(const QString &name, const QByteArray &bytes, int level)
+{
+    if (!d->writing)
+        fail(QStringLiteral("Archive not created for writing"));
+    for (auto it = d->pending.begin(); it != d->pending.end(); ++it) {
+        if (it->name == name) {
+            d->pending.erase(it);
+            break;
+        }
+    }
+    d->pending.push_back({name, bytes, level});
+}
+
+void ZipArchive::Save()
+{
+    if (!d->writing)
+        fail(QStringLiteral("Archive not created for writing"));
+    // libzip deletes the target when an archive without entries is closed.
+    if (d->pending.empty())
+        fail(QStringLiteral("Archive has no entries"));
+
+    int code = 0;
+    const QByteArray path = QFile::encodeName(d->writePath);
+    // ZIP_TRUNCATE ignores what the file holds now; libzip writes a temporary file at
+    // close and renames it over the target only when everything was written.
+    zip_t *archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive)
+        fail(errorFromCode(code));
+
+    for (const auto &entry : d->pending) {
+        // zip_source_buffer does not copy: the bytes stay alive in d->pending until close.
+        zip_source_t *source = zip_source_buffer(archive, entry.bytes.constData(),
+                                                 zip_uint64_t(entry.bytes.size()), 0);
+        if (!source) {
+            const QString text = libzipError(archive);
+            zip_discard(archive);
+            fail(text);
+        }
+        const zip_int64_t index = zip_file_add(archive, entry.name.toUtf8().constData(), source,
+                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            const QString text = libzipError(archive);
+            zip_discard(archive);
+            fail(text);
+        }
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                     zip_uint32_t(entry.level)) != 0) {
+            const QString text = libzipError(archive);
+            zip_discard(archive);
+            fail(text);
+        }
+    }
+    if (zip_close(archive) != 0) {
+        const QString text = libzipError(archive);
+        zip_discard(archive);
+        fail(text);
+    }
+}
+
+bool ZipArchive::Open(const QString &path)
+{
+    Close();
+    int code = 0;
+    const QByteArray encoded = QFile::encodeName(path);
+    d->reader = zip_open(encoded.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    return d->reader != nullptr;
+}
+
+bool ZipArchive::IsOpen() const
+{
+    return d->reader != nullptr;
+}
+
+QStringList ZipArchive::GetEntryNames() const
+{
+    QStringList names;
+    if (!d->reader)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(d->reader, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *name = zip_get_name(d->reader, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (name)
+            names << QString::fromUtf8(name);
+    }
+    return names;
+}
+
+bool ZipArchive::HasEntry(const QString &name) const
+{
+    return d->locate(name) >= 0;
+}
+
+std::optional<qint64> ZipArchive::EntrySize(const QString &name) const
+{
+    const zip_int64_t index = d->locate(name);
+    if (index < 0)
+        return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(d->reader, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    if (st.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    return qint64(st.size);
+}
+
+QByteArray ZipArchive::GetEntry(const QString &name, qint64 maxSize) const
+{
+    if (!d->reader)
+        fail(QStringLiteral("Archive is not open"));
+    const zip_int64_t index = d->locate(name);
+    if (index < 0)
+        return {};
+    return d->read(index, maxSize);
+}
+
+bool ZipArchive::Test(qint64 maxEntrySize) const
+{
+    if (!d->reader)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(d->reader, 0);
+    try {
+        for (zip_int64_t i = 0; i < count; ++i)
+            d->read(i, maxEntrySize);
+    } catch (const ZipError &) {
+        return false;
+    }
+    return true;
+}
+
+void ZipArchive::Close()
+{
+    d->closeReader();
+    d->pending.clear();
+    d->writePath.clear();
+    d->writing = false;
+}
+
+} // namespace Zippy

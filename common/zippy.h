@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+// Small zip-archive kit over libzip, used for packed log files and firmware packages.
+//
+// Writing: Create() binds a new archive to a path, AddEntry() queues entries (kept in
+// memory until Save), Save() writes everything to a temporary file beside the target
+// and renames it over the target, so an earlier file is never half-overwritten.
+// Reading: Open() never creates or changes a file; a path that is not a readable zip
+// archive leaves the archive closed.
+namespace Zippy {
+
+class ZipError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ZipArchive
+{
+public:
+    // Entries above this size are refused when read unless the caller allows more.
+    static constexpr qint64 DefaultMaxEntrySize = 256ll * 1024 * 1024;
+
+    ZipArchive();
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    // Writing.
+    void Create(const QString &path);
+    void AddEntry(const QString &name, const QByteArray &bytes, int level = 6);
+    void Save();  // throws ZipError; the target is untouched on failure
+
+    // Reading.
+    bool Open(const QString &path);
+    bool IsOpen() const;
+    QStringList GetEntryNames() const;
+    bool HasEntry(const QString &name) const;
+    // Uncompressed size of an entry, or nothing when it is absent.
+    std::optional<qint64> EntrySize(const QString &name) const;
+    // Bytes of an entry; an absent entry reads as no bytes. Throws ZipError on a damaged
+    // entry or one larger than maxSize (checked before anything is read).
+    QByteArray GetEntry(const QString &name, qint64 maxSize = DefaultMaxEntrySize) const;
+    // Reads every entry through its CRC check; false on the first failure.
+    bool Test(qint64 maxEntrySize = DefaultMaxEntrySize) const;
+
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Zippy

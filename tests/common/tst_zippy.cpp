@@ -1,0 +1,165 @@
+#include "zippy.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zip.h>
+
+using Zippy::ZipArchive;
+using Zippy::ZipError;
+
+class TestZippy : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    static void write(const QString &file, const QList<QPair<QString, QByteArray>> &entries)
+    {
+        ZipArchive zip;
+        zip.Create(file);
+        for (const auto &e : entries)
+            zip.AddEntry(e.first, e.second);
+        zip.Save();
+    }
+
+private Q_SLOTS:
+    void roundTripKeepsOrderAndDeflates()
+    {
+        const QString file = path("a.zip");
+        const QByteArray big(10000, 'z');
+        write(file, {{"metadata.json", "{\"a\": 1}"}, {"data.json", big}});
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntryNames(), QStringList({"metadata.json", "data.json"}));
+        QCOMPARE(zip.GetEntry("metadata.json"), QByteArray("{\"a\": 1}"));
+        QCOMPARE(zip.GetEntry("data.json"), big);
+        QCOMPARE(zip.EntrySize("data.json"), std::optional<qint64>(10000));
+        QVERIFY(zip.Test());
+
+        // Both entries are stored deflated, not stored plain.
+        int err = 0;
+        zip_t *raw = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &err);
+        QVERIFY(raw);
+        for (zip_uint64_t i = 0; i < 2; ++i) {
+            zip_stat_t st;
+            QCOMPARE(zip_stat_index(raw, i, 0, &st), 0);
+            QCOMPARE(int(st.comp_method), ZIP_CM_DEFLATE);
+        }
+        zip_discard(raw);
+    }
+
+    void absentEntryReadsEmpty()
+    {
+        const QString file = path("b.zip");
+        write(file, {{"x", "1"}});
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QVERIFY(!zip.HasEntry("y"));
+        QVERIFY(zip.GetEntry("y").isEmpty());
+        QVERIFY(!zip.EntrySize("y").has_value());
+    }
+
+    void oversizedEntryIsRefusedBeforeReading()
+    {
+        const QString file = path("c.zip");
+        write(file, {{"big", QByteArray(5000, 'q')}});
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("big", 4999));
+        QCOMPARE(zip.GetEntry("big", 5000).size(), 5000);
+    }
+
+    void openingNonArchiveFailsAndCreatesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("text") << QByteArray("not a zip at all\n") << true;
+    }
+    void openingNonArchiveFailsAndCreatesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        const QString file = path(QString("n-%1.zip").arg(QTest::currentDataTag()));
+        if (create) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        ZipArchive zip;
+        QVERIFY(!zip.Open(file));
+        QVERIFY(!zip.IsOpen());
+        QCOMPARE(QFile::exists(file), create);
+        QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("x"));
+    }
+
+    void damagedEntryIsReported()
+    {
+        const QString file = path("d.zip");
+        QByteArray payload;
+        for (int i = 0; i < 4000; ++i)
+            payload += char(i * 7);
+        write(file, {{"e", payload}});
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray all = f.readAll();
+        // Flip a byte inside the compressed data (after the 30-byte local header and name).
+        all[40] = char(all[40] ^ 0x5a);
+        f.seek(0);
+        f.write(all);
+        f.close();
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QVERIFY(!zip.Test());
+        QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("e"));
+    }
+
+    void saveReplacesExistingFileWhole()
+    {
+        const QString file = path("e.zip");
+        write(file, {{"old", "1"}, {"older", "2"}});
+        write(file, {{"new", "3"}});
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntryNames(), QStringList({"new"}));
+    }
+
+    void failedSaveLeavesEarlierFileIntact()
+    {
+        const QString file = path("f.zip");
+        write(file, {{"keep", "me"}});
+        // An archive with no entries would make libzip delete the file.
+        ZipArchive empty;
+        empty.Create(file);
+        QVERIFY_THROWS_EXCEPTION(ZipError, empty.Save());
+        // A target whose folder does not exist fails without touching anything.
+        ZipArchive missing;
+        missing.Create(path("no/such/folder/f.zip"));
+        missing.AddEntry("x", "y");
+        QVERIFY_THROWS_EXCEPTION(ZipError, missing.Save());
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntry("keep"), QByteArray("me"));
+    }
+
+    void addingSameNameKeepsLast()
+    {
+        const QString file = path("g.zip");
+        write(file, {{"a", "1"}, {"b", "2"}, {"a", "3"}});
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntryNames(), QStringList({"b", "a"}));
+        QCOMPARE(zip.GetEntry("a"), QByteArray("3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZippy)
+#include "tst_zippy.moc"

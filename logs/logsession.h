@@ -165,6 +165,8 @@ public:
 
     // Implicitly shared: the copy costs nothing until one side changes.
     QList<LogDot> dots() const { return m_dots; }
+    // For sessions built other than from a device stream (tools, tests).
+    void appendDot(const LogDot &dot) { m_dots.append(dot); }
 
     QDateTime sessionDateTime() const;
 

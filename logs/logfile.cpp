@@ -381,19 +381,28 @@ QByteArray dataJson(const LogSession &session)
 
     // One sample at a time, indented one level deeper, gives the same text as dumping
     // the whole array while holding only one sample's tree.
-    QByteArray out;
-    const qsizetype perDot = 80 + (dots.first().values.size() * 24);
-    out.reserve(std::min<qsizetype>(qsizetype(dots.size()) * perDot + 4, 1ll << 30));
-    out.append("[\n");
-    for (qsizetype i = 0; i < dots.size(); ++i) {
-        const LogDot &dot = dots.at(i);
+    auto dotText = [](const LogDot &dot) {
         json values = json::array();
         for (const LogValue &v : dot.values)
             values.push_back(valueJson(v));
         const json object = {{"common", {{"sessionNumber", dot.common.sessionNumber},
                                          {"time_ms", dot.common.time_ms}}},
                              {"data", std::move(values)}};
-        const std::string s = dumpJson(object);
+        return dumpJson(object);
+    };
+
+    // Reserve from a sample of the texts: growing a long race's text by doubling would
+    // briefly need twice its size.
+    const qsizetype probe = std::min<qsizetype>(dots.size(), 64);
+    qsizetype probeBytes = 0;
+    for (qsizetype i = 0; i < probe; ++i)
+        probeBytes += qsizetype(dotText(dots.at(i)).size()) + 16 + 4 * dots.at(i).values.size();
+    QByteArray out;
+    out.reserve(qsizetype(double(probeBytes) / double(probe) * double(dots.size()) * 1.15) + 16);
+
+    out.append("[\n");
+    for (qsizetype i = 0; i < dots.size(); ++i) {
+        const std::string s = dotText(dots.at(i));
         out.append("    ");
         std::size_t from = 0;
         for (std::size_t nl = s.find('\n'); nl != std::string::npos; nl = s.find('\n', from)) {

@@ -169,6 +169,9 @@ void LogSession::headerCompleted()
     else
         m_expectedDotCount = (m_fullSessionSize - LogHeaderSize) / dotSize;
 
+    if (dotSize < LogCommonDataSize)
+        qWarning() << "Invalid log dot size: " << dotSize << "no samples can be read";
+
     qDebug() << "Header read finished. Session: " << m_header.sessionNumber
              << "fullSessionSize:" << m_fullSessionSize;
     qDebug() << QString::fromUtf8(headerText(m_header.userName))
@@ -209,10 +212,8 @@ void LogSession::addData(const QByteArray &packet)
         return;
 
     const uint64_t dotSize = m_header.parametersDesc.logDotSize;
-    if (dotSize < uint64_t(LogCommonDataSize)) {
-        qWarning() << "Invalid log dot size: " << dotSize << "Data dropped: " << rest;
-        return;
-    }
+    if (dotSize < uint64_t(LogCommonDataSize))
+        return; // warned once when the header completed
     if (rest % dotSize != 0) {
         qWarning() << "Not aligned log data!!! Data size: " << rest;
         return;

@@ -595,6 +595,11 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Log file not written"));
         QVERIFY(!exportCsv(fixedSession(), blocker + "/sub").ok);
         QCOMPARE(readFile(blocker), QByteArray("x"));
+
+        // An empty folder setting would put the file at the root of the file system.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Log file not written"));
+        QVERIFY(!saveToFile(fixedSession(), QString()).ok);
+        QVERIFY(!QFile::exists("/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
     }
 
     void saveIntoReadOnlyFolderKeepsEarlierFiles()

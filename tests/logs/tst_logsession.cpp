@@ -257,10 +257,9 @@ private Q_SLOTS:
         QRandomGenerator gen(7);
         for (int i = 0; i < 3 * packetSize; ++i)
             stream += char(gen.bounded(256));
-        if (dotSize < 5) {
-            for (int i = 0; i < 3; ++i)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid log dot size")));
-        }
+        // Said once, not once per packet of a long race.
+        if (dotSize < 5)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid log dot size")));
 
         const LogSession s = parse(fullSize, splitBySizes(stream, {1536, packetSize, packetSize, packetSize}));
         QCOMPARE(s.dots().size(), expectedDots);

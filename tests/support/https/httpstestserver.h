@@ -30,6 +30,12 @@
 // "Connection: close". Unknown paths get 404. The query string is not part of the route key but
 // is kept in Request::target. Everything runs in the caller's event loop: wait with QTRY_* or
 // waitForRequests().
+//
+// Seen with Qt 6.4's QNetworkAccessManager: HTTPS to http redirects fail with InsecureRedirectError
+// under the default policy (the plain server never sees a request); a connection dropped before
+// any answer byte makes Qt send an idempotent request again (closeAllConnections() on a
+// Route::stalled() request gives a new request, not an error: use stallAfterBody for that);
+// a Route::closeEarly() answer ends in RemoteHostClosedError with the bytes sent so far.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>

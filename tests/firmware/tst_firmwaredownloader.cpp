@@ -252,6 +252,24 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 1);
     }
 
+    void destroyedWhileRequestsRun()
+    {
+        HttpsTestServer server;
+        server.setRoute("/upd-fw.json", Route::stalled());
+        server.setRoute("/pkg.zip", Route::stalled());
+        pointAt(server.url(), server.url());
+        auto *downloader = new FirmwareDownloader;
+        QSignalSpy failed(downloader, &FirmwareDownloader::error);
+        downloader->refresh();
+        FirmwareInfo entry;
+        entry.url = server.url("/pkg.zip").toString();
+        downloader->download(entry);
+        QVERIFY(server.waitForRequests(2));
+        delete downloader;
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 0);
+    }
+
     void downloads_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -333,6 +333,27 @@ int runInNamespace(const QString &mountScript, const QString &mode, const QStrin
     return p.exitCode();
 }
 
+// Runs the read-only child as user nobody; the folder must be reachable for that user.
+int runUnprivileged(const QString &mode, const QString &dir, QString *output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // LeakSanitizer's stop-the-world may be refused to an unprivileged child.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+             QCoreApplication::applicationFilePath(), mode, dir});
+    if (!p.waitForStarted(10000))
+        return 77;
+    p.waitForFinished(120000);
+    *output = QString::fromLocal8Bit(p.readAll());
+    if (p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
 } // namespace
 
 class TestLogFile : public QObject
@@ -602,9 +623,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists("/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
     }
 
+    void saveIntoReadOnlyFolderKeepsEarlierFiles_data()
+    {
+        QTest::addColumn<bool>("namespaced");
+        QTest::newRow("read-only mount") << true;
+        QTest::newRow("folder without write permission") << false;
+    }
     void saveIntoReadOnlyFolderKeepsEarlierFiles()
     {
-        const QString dir = folder("readonly");
+        QFETCH(bool, namespaced);
+        // Root ignores permission bits, so the second case drops to user nobody, and
+        // needs a folder that user can reach: the test's own temporary root is private.
+        QTemporaryDir outside(QStringLiteral("/tmp/vyr-logfile-XXXXXX"));
+        QVERIFY(outside.isValid());
+        const QString dir = namespaced ? folder("readonly") : outside.filePath("logs");
         QVERIFY(saveToFile(incompleteFixed(), dir).ok);
         QVERIFY(exportCsv(fixedSession(), dir).ok);
         const QStringList before = QDir(dir).entryList(QDir::Files);
@@ -613,10 +645,23 @@ private Q_SLOTS:
             contents[f] = readFile(dir + "/" + f);
 
         QString output;
-        const int rc = runInNamespace(QStringLiteral("mount --bind \"$2\" \"$2\" && mount -o remount,bind,ro \"$2\""),
-                                      QStringLiteral("--child-readonly"), dir, &output);
-        if (rc == 77)
-            QSKIP("No private mount namespace here (unshare -m needs CAP_SYS_ADMIN); read-only folder case not run");
+        int rc = 0;
+        if (namespaced) {
+            rc = runInNamespace(QStringLiteral("mount --bind \"$2\" \"$2\" && mount -o remount,bind,ro \"$2\""),
+                                QStringLiteral("--child-readonly"), dir, &output);
+            if (rc == 77)
+                QSKIP("No private mount namespace here (unshare -m needs CAP_SYS_ADMIN); read-only mount case not run");
+        } else {
+            QFile::setPermissions(outside.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther);
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            for (const QString &f : before)
+                QFile::setPermissions(dir + "/" + f, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            rc = runUnprivileged(QStringLiteral("--child-readonly"), dir, &output);
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (rc == 77)
+                QSKIP("setpriv cannot start a child as user nobody here; unwritable folder case not run");
+        }
         QVERIFY2(rc == 0, qPrintable(output));
         QCOMPARE(QDir(dir).entryList(QDir::Files), before);
         for (const QString &f : before)

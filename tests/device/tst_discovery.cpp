@@ -125,9 +125,10 @@ void tst_Discovery::limiterAdvertisesItsValues()
         {"calibrationMonth", 3},
         {"capacity", 1234.5},
         {"energyConsumption", 7.25},
+        {"otherCompanyId", 0x0001}, // a second company beside 0x0059 in every report
+        {"autoChange", false},
     };
     QVERIFY2(!sim.addLimiter(address, values).isEmpty(), qPrintable(sim.lastError()));
-    QVERIFY(sim.setAutoChange(address, false));
 
     QTRY_VERIFY_WITH_TIMEOUT(collector->device(address), discoveryTimeoutMs);
     LimiterDevice *device = collector->device(address);
@@ -156,6 +157,8 @@ void tst_Discovery::limiterAdvertisesItsValues()
     // The junk bits the simulator sets beside the self-test bits are not taken.
     QCOMPARE(device->advertisedVersionBits(), quint64(0x1102) | quint64(0x1A05) << 16);
     QVERIFY(device->rssi() < 0);
+    const QList<quint16> companies = device->deviceInfo().manufacturerIds();
+    QVERIFY2(companies.contains(0x0001) && companies.contains(0x0059), "both companies reach Qt's report");
 
     QVERIFY(sim.removeDevice(address));
 }
@@ -177,9 +180,9 @@ void tst_Discovery::fsrLoggerAdvertisesItsValues()
         {"satellites", 9},
         {"maxRpm", 123456},
         {"avgRpm", 70000},
+        {"autoChange", false},
     };
     QVERIFY2(!sim.addFsrLogger(address, values).isEmpty(), qPrintable(sim.lastError()));
-    QVERIFY(sim.setAutoChange(address, false));
 
     QTRY_VERIFY_WITH_TIMEOUT(collector->device(address), discoveryTimeoutMs);
     LimiterDevice *device = collector->device(address);
@@ -250,7 +253,8 @@ void tst_Discovery::seededDevicesMatchTheirModel()
 void tst_Discovery::silentDeviceStopsUpdating()
 {
     const QString address = SimControl::uniqueAddress();
-    QVERIFY2(!sim.addLimiter(address, {{"regNumber", 17}, {"country", "SK"}}).isEmpty(), qPrintable(sim.lastError()));
+    QVERIFY2(!sim.addLimiter(address, {{"regNumber", 17}, {"country", "SK"}, {"autoChange", false}}).isEmpty(),
+             qPrintable(sim.lastError()));
     QTRY_COMPARE_WITH_TIMEOUT(collector->device(address) ? collector->device(address)->regNumText() : QString(),
                               QStringLiteral("SK-17"), discoveryTimeoutMs);
     QVERIFY(sim.setAdvertising(address, false));

@@ -13,7 +13,9 @@ Parameters (JSON, -p): limiters, fsr (counts of devices to create), seed,
 interval_ms (time between two advertisements of one device), adapter.
 
 Control interface com.vyrworks.Sim on the object "/" of org.bluez:
-  AddLimiter(s address, a{sv} values) -> o      new limiter (name defaults to "Vyr...")
+  AddLimiter(s address, a{sv} values) -> o      new limiter (name defaults to "Vyr...");
+                                                values may also hold autoChange and
+                                                advertising (booleans, default true)
   AddFsrLogger(s address, a{sv} values) -> o    new FSR logger
   RemoveSimDevice(s address)                    device gone (InterfacesRemoved)
   SetAdvertising(s address, b on)               stop/resume advertising
@@ -104,6 +106,9 @@ class SimDevice:
         self.path = None
         self.connected = False
         self.values = self.defaults()
+        # A second company's data beside ours (0 = none), as a phone or tag nearby
+        # might merge into one report; its order among the companies is arbitrary.
+        self.values['otherCompanyId'] = 0
         self.update(values)
 
     def defaults(self):
@@ -161,6 +166,14 @@ class SimDevice:
         plain = self.plain(ptype)
         assert len(plain) == 12, (ptype, len(plain))
         return scramble(plain)
+
+    def manufacturer_data(self, ptype):
+        companies = {COMPANY_ID: self.payload(ptype)}
+        other = self.values['otherCompanyId']
+        if other and other != COMPANY_ID:
+            # Looks like one of our packets (type byte 1) but is not ours.
+            companies[other] = bytes([1]) + self.junk(11)
+        return companies
 
 
 class SimLimiter(SimDevice):
@@ -318,7 +331,12 @@ class Simulation:
             raise dbus.exceptions.DBusException(f'device {address} exists',
                                                 name=SIM_IFACE + '.AlreadyExists')
         rng = random.Random(f'{self.seed}/{address}')
-        dev = cls(address, rng, {str(k): v for k, v in values.items()})
+        values = {str(k): v for k, v in values.items()}
+        auto_change = bool(values.pop('autoChange', True))
+        advertising = bool(values.pop('advertising', True))
+        dev = cls(address, rng, values)
+        dev.auto_change = auto_change
+        dev.advertising = advertising
         dev.path = self.adapter_path + '/dev_' + address.replace(':', '_')
         ptype = dev.next_packet_type()
         properties = {
@@ -337,7 +355,7 @@ class Simulation:
             'LegacyPairing': dbus.Boolean(False, variant_level=1),
             'Adapter': dbus.ObjectPath(self.adapter_path, variant_level=1),
             'RSSI': dbus.Int16(dev.values['rssi'], variant_level=1),
-            'ManufacturerData': manufacturer_data(COMPANY_ID, dev.payload(ptype)),
+            'ManufacturerData': manufacturer_data(dev.manufacturer_data(ptype)),
             'ServicesResolved': dbus.Boolean(False, variant_level=1),
         }
         self.mock.AddObject(dev.path, DEVICE_IFACE, properties, [
@@ -363,11 +381,11 @@ class Simulation:
         mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesRemoved', 'oas', [
             dbus.ObjectPath(dev.path), [DEVICE_IFACE]])
 
-    def advertise(self, dev, company, data, rssi=None):
+    def advertise(self, dev, companies, rssi=None):
         obj = mockobject.objects.get(dev.path)
         if obj is None:
             return
-        changed = {'ManufacturerData': manufacturer_data(company, data)}
+        changed = {'ManufacturerData': manufacturer_data(companies)}
         if rssi is not None:
             changed['RSSI'] = dbus.Int16(rssi, variant_level=1)
         obj.props[DEVICE_IFACE].update(changed)
@@ -375,7 +393,7 @@ class Simulation:
             DEVICE_IFACE, changed, []])
 
     def advertise_type(self, dev, ptype):
-        self.advertise(dev, COMPANY_ID, dev.payload(ptype), dev.values['rssi'])
+        self.advertise(dev, dev.manufacturer_data(ptype), dev.values['rssi'])
 
     def tick(self):
         for dev in list(self.devices.values()):
@@ -384,10 +402,10 @@ class Simulation:
         return True
 
 
-def manufacturer_data(company, data):
+def manufacturer_data(companies):
     return dbus.Dictionary({dbus.UInt16(company): dbus.Array(
-        [dbus.Byte(b) for b in data], signature='y', variant_level=1)},
-        signature='qv', variant_level=1)
+        [dbus.Byte(b) for b in data], signature='y', variant_level=1)
+        for company, data in companies.items()}, signature='qv', variant_level=1)
 
 
 def simulation():
@@ -508,7 +526,7 @@ def AdvertisePacket(_self, address, ptype):
 @dbus.service.method(SIM_IFACE, in_signature='sqay', out_signature='')
 def SetRawManufacturerData(_self, address, company, data):
     sim = simulation()
-    sim.advertise(sim.device(address), int(company), bytes(data))
+    sim.advertise(sim.device(address), {int(company): bytes(data)})
 
 
 @dbus.service.method(SIM_IFACE, in_signature='', out_signature='as')

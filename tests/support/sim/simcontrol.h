@@ -25,8 +25,9 @@ public:
     static QString uniqueAddress();
 
     // Value names are those of the simulator's device model (vyrsim_template.py),
-    // e.g. "name", "userName", "country", "regNumber", "batteryPercent", "limitSet".
-    // Returns the BlueZ object path, empty on failure.
+    // e.g. "name", "userName", "country", "regNumber", "batteryPercent", "limitSet";
+    // "autoChange" and "advertising" (bool, default true) set the device's mode from
+    // its first advertisement on. Returns the BlueZ object path, empty on failure.
     QString addLimiter(const QString &address, const QVariantMap &values = {});
     QString addFsrLogger(const QString &address, const QVariantMap &values = {});
     bool removeDevice(const QString &address);

@@ -46,6 +46,7 @@ IS_OBJECT_MANAGER = True
 
 SIM_IFACE = 'com.vyrworks.Sim'
 DEVICE_IFACE = 'org.bluez.Device1'
+ADAPTER_IFACE = 'org.bluez.Adapter1'
 COMPANY_ID = 0x0059
 
 # One key byte per packet type, as the device firmware has it.
@@ -160,6 +161,13 @@ class SimDevice:
         return ptype
 
     def change_values(self):
+        pass
+
+    # Hooks for the connection side of a device (GATT services live under self.path).
+    def on_connected(self, obj):
+        pass
+
+    def on_disconnected(self, obj):
         pass
 
     def payload(self, ptype):
@@ -422,6 +430,7 @@ def device_connect(obj):
                'ServicesResolved': dbus.Boolean(True, variant_level=1)}
     obj.props[DEVICE_IFACE].update(changed)
     obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [DEVICE_IFACE, changed, []])
+    obj.sim_device.on_connected(obj)
 
 
 def device_disconnect(obj):
@@ -432,6 +441,22 @@ def device_disconnect(obj):
                'ServicesResolved': dbus.Boolean(False, variant_level=1)}
     obj.props[DEVICE_IFACE].update(changed)
     obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [DEVICE_IFACE, changed, []])
+    obj.sim_device.on_disconnected(obj)
+
+
+def adapter_set_discovering(adapter, on):
+    # bluez5's own versions fail when no discovery filter was set before.
+    adapter.props[ADAPTER_IFACE]['Discovering'] = dbus.Boolean(on, variant_level=1)
+    adapter.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
+        ADAPTER_IFACE, {'Discovering': dbus.Boolean(on, variant_level=1)}, []])
+
+
+def adapter_start_discovery(adapter):
+    adapter_set_discovering(adapter, True)
+
+
+def adapter_stop_discovery(adapter):
+    adapter_set_discovering(adapter, False)
 
 
 def device_address(kind, index, seed):
@@ -448,6 +473,10 @@ def load(mock, parameters):
     _bluez5.load(mock, parameters)
     adapter = str(parameters.get('adapter', 'hci0'))
     _bluez5.AddAdapter(mock, adapter, 'VyrSim')
+    mockobject.objects['/org/bluez/' + adapter].AddMethods(ADAPTER_IFACE, [
+        ('StartDiscovery', '', '', adapter_start_discovery),
+        ('StopDiscovery', '', '', adapter_stop_discovery),
+    ])
     seed = int(parameters.get('seed', 1))
     mock.sim = Simulation(mock, adapter, seed, int(parameters.get('interval_ms', 100)))
     for i in range(int(parameters.get('limiters', 1))):

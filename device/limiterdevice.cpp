@@ -29,6 +29,14 @@ QString fixedText(const void *data, qsizetype width)
 
 } // namespace
 
+void registerDeviceMetaTypes()
+{
+    qRegisterMetaType<LimiterConnectionStatus>("LimiterConnectionStatus");
+    qRegisterMetaType<s_LogSessionNum>("s_LogSessionNum");
+    qRegisterMetaType<s_LogReadStatus>("s_LogReadStatus");
+    qRegisterMetaType<LimiterDevice>("LimiterDevice");
+}
+
 LimiterDevice::LimiterDevice()
 {
     qDebug() << "def ctor";

@@ -413,5 +413,6 @@ Q_DECLARE_METATYPE(LimiterConnectionStatus)
 Q_DECLARE_METATYPE(s_LogSessionNum)
 Q_DECLARE_METATYPE(s_LogReadStatus)
 
-// Registers the types that travel as queued signal arguments; safe to call repeatedly.
+// Registers the device link's types (signal arguments, LimiterDevice) with the
+// meta-type system; safe to call repeatedly.
 void registerDeviceMetaTypes();

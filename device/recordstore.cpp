@@ -1,18 +1,10 @@
 #include "recordstore.h"
 
 #include <QDebug>
-#include <QMetaType>
 
 #include <cstring>
 #include <initializer_list>
 #include <utility>
-
-void registerDeviceMetaTypes()
-{
-    qRegisterMetaType<LimiterConnectionStatus>("LimiterConnectionStatus");
-    qRegisterMetaType<s_LogSessionNum>("s_LogSessionNum");
-    qRegisterMetaType<s_LogReadStatus>("s_LogReadStatus");
-}
 
 namespace RecordStore {
 namespace {

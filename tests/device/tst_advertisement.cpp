@@ -622,8 +622,14 @@ void tst_Advertisement::construction()
     LimiterDevice empty;
     QVERIFY(empty.name().isEmpty());
 
-    // The meta-type system knows the type.
-    QVERIFY(QMetaType::fromType<LimiterDevice>().isValid());
+    // The meta-type system knows the type and copies it with the copy constructor.
+    registerDeviceMetaTypes();
+    const QMetaType type = QMetaType::fromName("LimiterDevice");
+    QVERIFY(type.isValid());
+    QTest::ignoreMessage(QtDebugMsg, "cpy ctor");
+    void *made = type.create(&device);
+    QCOMPARE(static_cast<LimiterDevice *>(made)->address(), device.address());
+    type.destroy(made);
     auto shared = std::make_shared<LimiterDevice>(info);
     QCOMPARE(shared->address(), device.address());
 }

@@ -15,6 +15,14 @@ bool hasAcceptedPrefix(const QString &name)
            || name.startsWith(QLatin1String("ROZ"));
 }
 
+// The scan entry alone has no link to close; the connection part adds one.
+template<typename Device>
+void disconnectDevice(Device &device)
+{
+    if constexpr (requires { device.disconnectFromDevice(); })
+        device.disconnectFromDevice();
+}
+
 } // namespace
 
 ScanListModel::ScanListModel(DeviceKind kind, int columns, BluetoothDiscovery *discovery, QObject *parent)
@@ -37,8 +45,9 @@ ScanListModel::ScanListModel(DeviceKind kind, int columns, BluetoothDiscovery *d
 
 ScanListModel::~ScanListModel()
 {
+    // A listed device that a tab connected must not stay connected after the window.
     for (const auto &device : devices)
-        device->disconnectFromDevice();
+        disconnectDevice(*device);
 }
 
 std::shared_ptr<LimiterDevice> ScanListModel::device(const QString &address) const

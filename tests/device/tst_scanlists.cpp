@@ -334,7 +334,7 @@ private slots:
         model.onDeviceDiscovered(makeInfo(address, "VyrLim", advert(0, QByteArray(4, 'x') + QByteArray("CZ\0\0", 4) + le(quint16(4711)))));
         QCOMPARE(model.index(0, BluetoothDeviceModel::RegNum).data().toString(), QStringLiteral("CZ-4711"));
         model.onDeviceUpdated(makeInfo(address, "VyrLim", limiterElectrical(12.5f)),
-                              QBluetoothDeviceInfo::Field::ManufacturerData | QBluetoothDeviceInfo::Field::RSSI);
+                              QBluetoothDeviceInfo::Fields(QBluetoothDeviceInfo::Field::ManufacturerData) | QBluetoothDeviceInfo::Field::RSSI);
         QCOMPARE(model.index(0, BluetoothDeviceModel::Voltage).data().toString(), QStringLiteral("12.500"));
 
         // An update without new manufacturer data refreshes RSSI and name but decodes nothing.

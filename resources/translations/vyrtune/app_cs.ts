@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Seznam firmwarů je větší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Nesprávný formát vzdálených dat.
+Očekává se pole.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Nesprávná vzdálená data. Nebyly přijaty informace o firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Chyba při načítání souboru firmwaru: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>soubor je větší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Soubor firmwaru nelze uložit, stáhněte jej prosím ručně</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Soubor firmwaru je poškozený, aktualizace není možná</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Přepólované napětí!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Chyba kalibrace</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Obrácený směr proudu!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Chyba autotestu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Kalibrováno: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Přepětí na startu!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Podpětí na konci!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>SIGNÁLNÍ VODIČ REGULÁTORU ŠPATNĚ ZAPOJEN!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>PŘERUŠENÝ ČERVENÝ VODIČ!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Omezeno</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nepodporováno</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktivní</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Bez omezení!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Pouze pro test!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Uživatelský režim 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Uživatelský režim 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Uživatelský režim 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Uživatelský režim 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Uživatelský režim 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Uživatelský režim 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Uživatelský režim 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Uživatelský režim 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Záznamník FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>BezData</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Název souboru vede mimo složku záznamů</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nelze vytvořit složku %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
     </message>
 </context>
 </TS>

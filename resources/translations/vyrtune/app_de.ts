@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Die Firmwareliste ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Falsches Format der Serverdaten.
+Array erwartet.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Fehlerhafte Serverdaten. Keine Firmwareinformationen empfangen</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Fehler beim Laden der Firmwaredatei: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Die Firmwaredatei kann nicht gespeichert werden, bitte laden Sie sie manuell herunter</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Firmwaredatei beschädigt, Aktualisierung nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Spannung verpolt!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Kalibrierfehler</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Strom verpolt!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Selbsttestfehler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Kalibriert: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Überspannung beim Start!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Unterspannung am Ende!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>SIGNALKABEL DES REGLERS FALSCH ANGESCHLOSSEN!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>ROTES KABEL UNTERBROCHEN!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Begrenzt</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Keine Begrenzung!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Nur zum Testen!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Benutzermodus 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Benutzermodus 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Benutzermodus 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Benutzermodus 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Benutzermodus 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Benutzermodus 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Benutzermodus 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Benutzermodus 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>FSR-Logger</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>OhneDatum</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Der Dateiname führt aus dem Protokollordner heraus</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 </TS>

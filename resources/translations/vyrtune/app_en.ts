@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>The firmware list is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Incorrect remote data format.
+Expected array.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Incorrect remote data. No firmware info received</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Error loading firmware file: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Cannot save firmware file, please download it manually</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Firmware file corrupted, can&apos;t update</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Voltage reverse!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Calibrate error</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Current reverse!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Self test error</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Calibrated: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Start overvoltage!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>End undervoltage!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>ESC SIGNAL WIRE CONNECT WRONG!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>RED WIRE BROKEN!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limited</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>No limits!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Test only!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>User mode1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>User mode2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>User mode3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>User mode4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>User mode5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>User mode6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>User mode7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>User mode8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Fsr Logger</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>NoDate</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>The file name leaves the logs folder</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>La lista de firmware supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Formato de datos remotos incorrecto.
+Se esperaba una matriz.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Datos remotos incorrectos. No se recibió información de firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Error al cargar el archivo de firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>No se puede guardar el archivo de firmware, descárguelo manualmente</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Archivo de firmware dañado, no se puede actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>¡Tensión invertida!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Error de calibración</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>¡Corriente invertida!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Error de autoprueba</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Calibrado: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>¡Sobretensión en la salida!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>¡Subtensión al final!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>¡CABLE DE SEÑAL DEL ESC MAL CONECTADO!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>¡CABLE ROJO ROTO!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitado</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>¡Sin límites!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>¡Solo para pruebas!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Modo de usuario 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Modo de usuario 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Modo de usuario 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Modo de usuario 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Modo de usuario 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Modo de usuario 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Modo de usuario 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Modo de usuario 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Registrador FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>SinFecha</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>El nombre de archivo sale de la carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>La liste des firmwares dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Format des données distantes incorrect.
+Tableau attendu.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Données distantes incorrectes. Aucune information de firmware reçue</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Erreur lors du chargement du fichier du firmware&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>le fichier dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Impossible d&apos;enregistrer le fichier du firmware, veuillez le télécharger manuellement</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Fichier du firmware corrompu, mise à jour impossible</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Tension inversée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Erreur d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Courant inversé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Erreur d&apos;autotest</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Étalonné&#xa0;: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Surtension au départ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Sous-tension à l&apos;arrivée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>FIL DE SIGNAL DE L&apos;ESC MAL BRANCHÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>FIL ROUGE COUPÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limité</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Aucune limite&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Test uniquement&#xa0;!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Mode utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Mode utilisateur 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Mode utilisateur 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Mode utilisateur 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Mode utilisateur 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Mode utilisateur 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Mode utilisateur 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Mode utilisateur 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Enregistreur FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>SansDate</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Le nom de fichier sort du dossier des journaux</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 </TS>

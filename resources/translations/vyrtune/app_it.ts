@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>L&apos;elenco dei firmware supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Formato dei dati remoti non corretto.
+Atteso un array.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Dati remoti non corretti. Nessuna informazione sul firmware ricevuta</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Errore durante il caricamento del file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>il file supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Impossibile salvare il file del firmware, scaricalo manualmente</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>File del firmware danneggiato, impossibile aggiornare</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Tensione invertita!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Errore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Corrente invertita!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Errore dell&apos;autotest</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Calibrato: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Sovratensione alla partenza!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Sottotensione al termine!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>CAVO SEGNALE ESC COLLEGATO MALE!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>FILO ROSSO INTERROTTO!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitato</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Non supportato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Nessun limite!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Solo per test!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Modalità utente 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Modalità utente 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Modalità utente 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Modalità utente 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Modalità utente 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Modalità utente 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Modalità utente 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Modalità utente 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Logger FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>SenzaData</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Il nome del file esce dalla cartella dei log</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>ファームウェア一覧が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>リモートデータの形式が正しくありません。
+配列が必要です。</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>リモートデータが正しくありません。ファームウェア情報を受信できませんでした</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>ファームウェアファイルの読み込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>ファイルが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>ファームウェアファイルを保存できません。手動でダウンロードしてください</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>ファームウェアファイルが破損しているため、更新できません</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>電圧逆接続！</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>校正エラー</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>電流逆方向！</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>自己診断エラー</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>校正済み: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>スタート時の過電圧！</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>終了時の低電圧！</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>ESC信号線の接続が間違っています！</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>赤線が断線しています！</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>制限中</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>レース中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>作動中</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>制限なし！</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>テスト専用！</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>ユーザーモード1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>ユーザーモード2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>ユーザーモード3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>ユーザーモード4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>ユーザーモード5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>ユーザーモード6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>ユーザーモード7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>ユーザーモード8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>FSRロガー</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>日付なし</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>ファイル名がログフォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 </TS>

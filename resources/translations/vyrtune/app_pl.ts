@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Lista firmware jest większa niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Nieprawidłowy format danych zdalnych.
+Oczekiwano tablicy.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Nieprawidłowe dane zdalne. Nie otrzymano informacji o firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Błąd wczytywania pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>plik jest większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Nie można zapisać pliku firmware, pobierz go ręcznie</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Plik firmware jest uszkodzony, aktualizacja niemożliwa</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Odwrócona polaryzacja napięcia!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Błąd kalibracji</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Odwrócony kierunek prądu!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Błąd autotestu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Skalibrowano: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Przepięcie na starcie!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Zbyt niskie napięcie na końcu!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>PRZEWÓD SYGNAŁOWY ESC ŹLE PODŁĄCZONY!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>PRZERWANY CZERWONY PRZEWÓD!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ograniczony</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wyścig</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktywne</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Bez limitów!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Tylko do testów!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Tryb użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Tryb użytkownika 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Tryb użytkownika 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Tryb użytkownika 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Tryb użytkownika 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Tryb użytkownika 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Tryb użytkownika 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Tryb użytkownika 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Rejestrator FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>BezDaty</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Nazwa pliku wychodzi poza folder dzienników</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Lista de firmware depășește %1 octeți</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Format incorect al datelor de la distanță.
+Se aștepta o matrice.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Date de la distanță incorecte. Nu s-au primit informații despre firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Eroare la încărcarea fișierului de firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>fișierul depășește %1 octeți</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Fișierul de firmware nu poate fi salvat, descărcați-l manual</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Fișierul de firmware este deteriorat, actualizarea nu este posibilă</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Tensiune inversată!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Eroare de calibrare</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Curent inversat!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Eroare la autotest</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Calibrat: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Supratensiune la start!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Subtensiune la final!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>CABLUL DE SEMNAL AL ESC ESTE CONECTAT GREȘIT!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>FIRUL ROȘU ESTE ÎNTRERUPT!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitat</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Cursă</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pregătit</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Neacceptat</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activat</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activ</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Fără limite!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Doar pentru test!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Mod utilizator 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Mod utilizator 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Mod utilizator 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Mod utilizator 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Mod utilizator 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Mod utilizator 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Mod utilizator 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Mod utilizator 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>Înregistrator FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>FărăDată</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Numele fișierului iese din dosarul jurnalelor</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nu se poate crea dosarul %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Eroare necunoscută</translation>
     </message>
 </context>
 </TS>

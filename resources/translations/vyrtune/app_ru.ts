@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Список прошивок больше %1 байт</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Неверный формат удалённых данных.
+Ожидался массив.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Неверные удалённые данные. Сведения о прошивке не получены</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Ошибка загрузки файла прошивки: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>файл больше %1 байт</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Не удаётся сохранить файл прошивки, загрузите его вручную</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Файл прошивки повреждён, обновление невозможно</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Обратная полярность напряжения!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Ошибка калибровки</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Обратное направление тока!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Ошибка самотеста</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Откалибровано: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Перенапряжение на старте!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Пониженное напряжение на финише!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>СИГНАЛЬНЫЙ ПРОВОД РЕГУЛЯТОРА ПОДКЛЮЧЁН НЕВЕРНО!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>ОБРЫВ КРАСНОГО ПРОВОДА!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ограничено</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Гонка</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Не поддерживается</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Активно</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Без ограничений!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Только для теста!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Пользовательский режим 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Пользовательский режим 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Пользовательский режим 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Пользовательский режим 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Пользовательский режим 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Пользовательский режим 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Пользовательский режим 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Пользовательский режим 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>FSR-логгер</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>БезДаты</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Имя файла выходит за пределы папки журналов</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 </TS>

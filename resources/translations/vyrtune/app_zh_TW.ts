@@ -140,6 +140,162 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>韌體清單大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>遠端資料格式不正確。
+應為陣列。</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>遠端資料不正確。未收到韌體資訊</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>載入韌體檔案時發生錯誤：%1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>檔案大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>無法儲存韌體檔案，請手動下載</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>韌體檔案已損毀，無法更新</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>電壓反接！</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>校準錯誤</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>電流反向！</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>自我測試錯誤</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>已校準：%1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>起跑時電壓過高！</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>結束時電壓過低！</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>電變訊號線接錯！</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>紅線斷路！</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>已限制</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽中</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已啟用</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>作用中</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>無限制！</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>僅供測試！</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>使用者模式 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>使用者模式 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>使用者模式 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>使用者模式 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>使用者模式 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>使用者模式 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>使用者模式 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>使用者模式 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -184,6 +340,25 @@
     <message>
         <source>Fsr Logger</source>
         <translation>FSR 記錄器</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>無日期</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>檔案名稱超出記錄資料夾範圍</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知的錯誤</translation>
     </message>
 </context>
 </TS>

@@ -83,9 +83,20 @@ void ScanListModel::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
         endInsertRows();
         return;
     }
-    // A repeated discovery (a new scan run) neither restarts the count nor revives a grey row.
+    // Qt 6.4 reports every changed advertisement as a discovery, so a report that carries
+    // a new advertisement means the device was heard. A new scan run lists BlueZ's cached
+    // devices again with their last data: that neither restarts the count nor revives a
+    // grey row.
     LimiterDevice &device = *devices[size_t(row)];
+    const QBluetoothDeviceInfo before = device.deviceInfo();
+    const bool heard = info.manufacturerData(companyId) != before.manufacturerData(companyId)
+                       || info.rssi() != before.rssi();
     device.setDeviceInfo(info);
+    if (heard) {
+        ticks[address] = resetTicks;
+        if (device.isStale())
+            device.setStale(false);
+    }
     device.parseAdvertisement();
     announceRow(row);
 }

@@ -77,6 +77,26 @@ private slots:
 
         QVERIFY(!limiters.device(lowerCase));
         QVERIFY(!loggers.device(lowerCase));
+
+        // One limiter falls silent: after 60 ticks without hearing it, only its row is grey
+        // and sorted last; the others are heard again at once.
+        const QString silent = limiterAddresses.first();
+        const QString other = limiterAddresses.last();
+        QVERIFY(sim.setAdvertising(silent, false));
+        QTest::qWait(500);
+        for (int tick = 0; tick < 60; ++tick)
+            limiters.onAgingTimer();
+        QVERIFY(limiters.device(silent)->isStale());
+        QTRY_VERIFY_WITH_TIMEOUT(!limiters.device(other)->isStale(), 5000);
+        QTest::qWait(500);
+        QVERIFY(limiters.device(silent)->isStale());
+        // Moved behind the live row by the next ageing tick.
+        QTRY_COMPARE_WITH_TIMEOUT(limiters.indexOf(silent), 1, 3000);
+        QVERIFY(!(limiters.flags(limiters.index(1, 0)) & Qt::ItemIsEnabled));
+
+        // Heard again: live at once.
+        QVERIFY(sim.setAdvertising(silent, true));
+        QTRY_VERIFY_WITH_TIMEOUT(!limiters.device(silent)->isStale(), 5000);
     }
 };
 

@@ -250,19 +250,35 @@ private slots:
         QCOMPARE(addressAt(model, 0, BluetoothDeviceModel::RegNum), QStringLiteral("Reading..."));
     }
 
-    // A device reported once and never updated still ages out; a repeated discovery
-    // (a new scan run) neither restarts the count nor clears the grey mark.
-    void discoveredOnlyAgesAndRediscoveryDoesNotRestart()
+    // A device reported once and never updated still ages out. A repeated discovery with
+    // the same advertisement (a new scan run listing BlueZ's cache) neither restarts the
+    // count nor clears the grey mark; one with a new advertisement or RSSI (how Qt 6.4
+    // reports a device that is heard) does both, like an update.
+    void rediscovery_data()
     {
+        QTest::addColumn<QByteArray>("again");
+        QTest::addColumn<qint16>("rssi");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("same advertisement") << advert(10, QByteArray(11, 1)) << qint16(-60) << false;
+        QTest::newRow("new advertisement") << advert(11, QByteArray(11, 1)) << qint16(-60) << true;
+        QTest::newRow("new RSSI") << advert(10, QByteArray(11, 1)) << qint16(-61) << true;
+    }
+    void rediscovery()
+    {
+        QFETCH(QByteArray, again);
+        QFETCH(qint16, rssi);
+        QFETCH(bool, heard);
         BluetoothFsrLoggerModel model(nullptr);
-        const auto info = makeInfo("00:11:22:33:44:09", "VyrLog", packet(10));
-        model.onDeviceDiscovered(info);
+        const QString address = QStringLiteral("00:11:22:33:44:09");
+        model.onDeviceDiscovered(makeInfo(address, "VyrLog", advert(10, QByteArray(11, 1))));
         for (int tick = 1; tick <= 60; ++tick)
             model.onAgingTimer();
-        QVERIFY(model.device("00:11:22:33:44:09")->isStale());
-        model.onDeviceDiscovered(info);
-        QVERIFY(model.device("00:11:22:33:44:09")->isStale());
-        for (int tick = 61; tick < 300; ++tick)
+        QVERIFY(model.device(address)->isStale());
+        model.onDeviceDiscovered(makeInfo(address, "VyrLog", again, vendor, rssi));
+        QCOMPARE(model.device(address)->isStale(), !heard);
+        QCOMPARE(bool(model.flags(model.index(0, 0)) & Qt::ItemIsEnabled), heard);
+        const int removedAt = heard ? 300 : 240;
+        for (int tick = 1; tick < removedAt; ++tick)
             model.onAgingTimer();
         QCOMPARE(model.rowCount(), 1);
         model.onAgingTimer();

@@ -29,11 +29,13 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("state")).toByteArray(), 0);
 
-    proxyModel = new QSortFilterProxyModel(this);
-    proxyModel->setSortRole(ScanListModel::SortRole);
+    proxyModel = new ScanListSortProxy(this);
     progressBarDelegate = new ProgressBarDelegate(ui->tableView);
     ui->tableView->setModel(proxyModel);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The form enabled sorting before there was a model, so nothing is sorted yet: show no
+    // sort mark until the user picks a column.
+    ui->tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     auto *familyGroup = new QActionGroup(this);
     familyGroup->setExclusive(true);

@@ -215,6 +215,8 @@ QVariant ScanListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::DecorationRole:
         return decoration(device, index.column());
+    case StaleRole:
+        return device.isStale();
     case Qt::BackgroundRole:
         if (device.isStale())
             return QColor(Qt::gray);
@@ -264,4 +266,21 @@ QVariant ScanListModel::versionKey(const QVersionNumber &version)
 {
     return (qint64(version.segmentAt(0)) << 32) | (qint64(version.segmentAt(1) & 0xFFFF) << 16)
            | qint64(version.segmentAt(2) & 0xFFFF);
+}
+
+ScanListSortProxy::ScanListSortProxy(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(ScanListModel::SortRole);
+}
+
+bool ScanListSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const bool leftStale = left.data(ScanListModel::StaleRole).toBool();
+    const bool rightStale = right.data(ScanListModel::StaleRole).toBool();
+    if (leftStale != rightStale) {
+        // A descending sort reverses this comparison; keep grey rows last either way.
+        return sortOrder() == Qt::AscendingOrder ? rightStale : leftStale;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
 }

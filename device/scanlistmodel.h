@@ -3,6 +3,7 @@
 #include "bluetoothdiscovery.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <QBluetoothDeviceInfo>
 #include <QTimer>
 #include <QVersionNumber>
@@ -22,6 +23,8 @@ class ScanListModel : public QAbstractTableModel
 public:
     // Sorts numeric columns by number (the display texts would sort "10.0" before "9.0").
     static constexpr int SortRole = Qt::UserRole + 1;
+    // True for a grey row (not heard for a while).
+    static constexpr int StaleRole = Qt::UserRole + 2;
 
     static constexpr int resetTicks = 300;
     static constexpr int staleTicks = 240;
@@ -68,4 +71,16 @@ private:
     std::vector<std::shared_ptr<LimiterDevice>> devices;
     QTimer agingTimer;
     std::map<QString, int> ticks;
+};
+
+// Sort proxy for the scanner table: numbers sort by value, and grey rows stay behind the
+// live ones whichever column and direction the user sorts by.
+class ScanListSortProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit ScanListSortProxy(QObject *parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 };

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QHeaderView>
 #include <QTimer>
 
 #include <memory>
@@ -90,7 +91,9 @@ private slots:
         MainWindow w({});
         auto *table = child<QTableView>(&w, "tableView");
         auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
-        QVERIFY(proxy);
+        QVERIFY(qobject_cast<ScanListSortProxy *>(proxy));
+        QVERIFY(table->isSortingEnabled());
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), -1); // nothing sorted yet
         if (fsr) {
             QVERIFY(qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()));
             QCOMPARE(proxy->columnCount(), 14);

@@ -417,9 +417,8 @@ private slots:
     void numericColumnsSortByNumber()
     {
         BluetoothDeviceModel model(nullptr);
-        QSortFilterProxyModel proxy;
+        ScanListSortProxy proxy;
         proxy.setSourceModel(&model);
-        proxy.setSortRole(ScanListModel::SortRole);
         const float volts[] = {10.25f, 9.5f, 100.0f, -1.0f};
         for (int i = 0; i < 4; ++i) {
             const QString address = QStringLiteral("00:11:22:33:44:0%1").arg(i);
@@ -436,6 +435,50 @@ private slots:
         QCOMPARE(proxy.index(0, BluetoothDeviceModel::Rssi).data().toInt(), -40);
         proxy.sort(BluetoothDeviceModel::UniqueId, Qt::AscendingOrder); // text columns still sort as text
         QCOMPARE(proxy.index(0, BluetoothDeviceModel::UniqueId).data().toString(), QStringLiteral("Vyr"));
+    }
+
+    // Whatever column and direction the table sorts by, grey rows stay behind live ones.
+    void sortKeepsStaleRowsLast_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        for (const int column : {int(BluetoothDeviceModel::UniqueId), int(BluetoothDeviceModel::Rssi)}) {
+            QTest::addRow("column %d ascending", column) << column << int(Qt::AscendingOrder);
+            QTest::addRow("column %d descending", column) << column << int(Qt::DescendingOrder);
+        }
+    }
+    void sortKeepsStaleRowsLast()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        BluetoothDeviceModel model(nullptr);
+        ScanListSortProxy proxy;
+        proxy.setSourceModel(&model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.sort(column, Qt::SortOrder(order));
+        const char *names[] = {"VyrA", "VyrB", "VyrC", "VyrD"};
+        for (int i = 0; i < 4; ++i) {
+            const auto info = makeInfo(QStringLiteral("00:11:22:33:44:0%1").arg(i), names[i], packet(1), vendor,
+                                       qint16(-50 - i));
+            model.onDeviceDiscovered(info);
+        }
+        for (int tick = 0; tick < 30; ++tick)
+            model.onAgingTimer();
+        // B and C are heard again; A and D turn grey 30 ticks later.
+        for (const int i : {1, 2})
+            model.onDeviceUpdated(makeInfo(QStringLiteral("00:11:22:33:44:0%1").arg(i), names[i], packet(1), vendor,
+                                           qint16(-50 - i)), rssiOnly);
+        for (int tick = 30; tick < 60; ++tick)
+            model.onAgingTimer();
+        QStringList shown;
+        for (int row = 0; row < 4; ++row)
+            shown << proxy.index(row, BluetoothDeviceModel::UniqueId).data().toString();
+        const bool up = order == Qt::AscendingOrder;
+        const bool byName = column == BluetoothDeviceModel::UniqueId;
+        // RSSI -51 (B) > -52 (C): ascending RSSI puts C first.
+        const QStringList live = (up == byName) ? QStringList{"VyrB", "VyrC"} : QStringList{"VyrC", "VyrB"};
+        const QStringList grey = (up == byName) ? QStringList{"VyrA", "VyrD"} : QStringList{"VyrD", "VyrA"};
+        QCOMPARE(shown, live + grey);
     }
 
     void itemModelContract()

@@ -3,7 +3,6 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 class TstDiscoveryRetry : public QObject
@@ -15,21 +14,21 @@ private slots:
         BluetoothDiscovery discovery;
         auto *agent = discovery.findChild<QBluetoothDeviceDiscoveryAgent *>();
         QVERIFY(agent);
-        QSignalSpy errors(agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred);
-
         QElapsedTimer clock;
+        QList<qint64> errorTimes;
+        connect(agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
+                [&] { errorTimes.append(clock.elapsed()); });
+
         clock.start();
         discovery.start();
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 5000);
-        const qint64 first = clock.elapsed();
-
-        // Nothing more for well under the retry delay: the error does not make the scan spin.
-        QTest::qWait(BluetoothDiscovery::retryDelayMs / 2);
-        QCOMPARE(errors.size(), 1);
-
-        QTRY_VERIFY_WITH_TIMEOUT(errors.size() >= 2, BluetoothDiscovery::retryDelayMs * 3);
-        QVERIFY(clock.elapsed() - first >= BluetoothDiscovery::retryDelayMs - 100);
-        QVERIFY(errors.size() <= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(errorTimes.size() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(errorTimes.size() >= 3, BluetoothDiscovery::retryDelayMs * 4);
+        qDebug() << "errors at" << errorTimes << "ms";
+        // Each failed run is followed by one new run after the pause: the scan does not spin.
+        // (A coarse timer may fire up to 5 % early.)
+        for (int i = 1; i < errorTimes.size(); ++i)
+            QVERIFY2(errorTimes[i] - errorTimes[i - 1] >= BluetoothDiscovery::retryDelayMs * 9 / 10,
+                     qPrintable(QStringLiteral("error %1 after %2 ms").arg(i).arg(errorTimes[i] - errorTimes[i - 1])));
     }
 };
 

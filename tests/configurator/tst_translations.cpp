@@ -37,6 +37,15 @@ int runLoaderChild()
     out[QStringLiteral("app")] = list.back()->filePath();
     out[QStringLiteral("tools")] = QCoreApplication::translate("MainWindow", "Tools");
     out[QStringLiteral("stored")] = QSettings().value(QStringLiteral("language")).toString();
+    // What the main window does next: the selector picks the stored or system language and
+    // switches to it when that is not the first entry.
+    TranslatorList live = list;
+    QMenuBar bar;
+    QComboBox *combo = createLanguageSelector(&bar, [&](QComboBox *c) {
+        switchLanguage(c->currentData(Qt::UserRole).toString(), live);
+    });
+    out[QStringLiteral("selector")] = combo->currentText();
+    out[QStringLiteral("storedAfter")] = QSettings().value(QStringLiteral("language")).toString();
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }
@@ -76,23 +85,27 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("qt");
         QTest::addColumn<QString>("tools");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("storedAfter");
 
         QTest::newRow("German system, nothing stored")
-            << "de_DE.UTF-8" << QVariant() << ":/ts/app_de.qm" << qtCatalogue("de") << "Extras";
+            << "de_DE.UTF-8" << QVariant() << ":/ts/app_de.qm" << qtCatalogue("de") << "Extras" << "Deutsch" << "de";
         QTest::newRow("Taiwanese system gives zh: English")
-            << "zh_TW.UTF-8" << QVariant() << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools";
+            << "zh_TW.UTF-8" << QVariant() << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools" << "English" << "";
         QTest::newRow("stored code in upper case: English")
-            << "de_DE.UTF-8" << QVariant("EN") << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools";
+            << "de_DE.UTF-8" << QVariant("EN") << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools" << "English" << "EN";
         QTest::newRow("stored code beats the locale")
-            << "de_DE.UTF-8" << QVariant("ru") << ":/ts/app_ru.qm" << qtCatalogue("ru") << "Инструменты";
+            << "de_DE.UTF-8" << QVariant("ru") << ":/ts/app_ru.qm" << qtCatalogue("ru") << "Инструменты" << "Русский"
+            << "ru";
         QTest::newRow("stored zh_TW")
-            << "fr_FR.UTF-8" << QVariant("zh_TW") << ":/ts/app_zh_TW.qm" << qtCatalogue("zh_TW") << "工具";
+            << "fr_FR.UTF-8" << QVariant("zh_TW") << ":/ts/app_zh_TW.qm" << qtCatalogue("zh_TW") << "工具" << "中國人"
+            << "zh_TW";
         QTest::newRow("Romanian has no Qt catalogue: not installed")
-            << "ro_RO.UTF-8" << QVariant() << ":/ts/app_ro.qm" << QString() << "Instrumente";
+            << "ro_RO.UTF-8" << QVariant() << ":/ts/app_ro.qm" << QString() << "Instrumente" << "Română" << "ro";
         QTest::newRow("C locale: English")
-            << "C.UTF-8" << QVariant() << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools";
+            << "C.UTF-8" << QVariant() << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools" << "English" << "";
         QTest::newRow("unknown stored code")
-            << "ja_JP.UTF-8" << QVariant("xx") << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools";
+            << "ja_JP.UTF-8" << QVariant("xx") << ":/ts/app_en.qm" << qtCatalogue("en") << "Tools" << "English" << "xx";
     }
 
     void loaderPerLocale()
@@ -105,6 +118,8 @@ private slots:
         QFETCH(QString, app);
         QFETCH(QString, qt);
         QFETCH(QString, tools);
+        QFETCH(QString, selector);
+        QFETCH(QString, storedAfter);
 
         if (stored.isValid())
             QSettings().setValue(QStringLiteral("language"), stored);
@@ -127,8 +142,10 @@ private slots:
         QCOMPARE(out[QStringLiteral("app")].toString(), app);
         QCOMPARE(out[QStringLiteral("qt")].toString(), qt);
         QCOMPARE(out[QStringLiteral("tools")].toString(), tools);
-        // Start-up never writes the language.
+        // Start-up never writes the language; the selector's switch does.
         QCOMPARE(out[QStringLiteral("stored")].toString(), stored.toString());
+        QCOMPARE(out[QStringLiteral("selector")].toString(), selector);
+        QCOMPARE(out[QStringLiteral("storedAfter")].toString(), storedAfter);
     }
 
     void switchOrderAndFallback_data()
@@ -308,7 +325,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet("VYR_LOADER_CHILD")) {
-        QCoreApplication app(argc, argv);
+        QApplication app(argc, argv);
         setIdentity();
         return runLoaderChild();
     }

@@ -1,0 +1,155 @@
+#include "updatetestkit.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace UpdateTestKit {
+
+namespace {
+struct BioFree { void operator()(BIO *b) const { BIO_free(b); } };
+struct PkeyFree { void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); } };
+struct MdCtxFree { void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); } };
+
+QByteArray bioBytes(BIO *bio)
+{
+    char *data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, n);
+}
+} // namespace
+
+KeyPair generateKeyPair(int bits)
+{
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_RSA_gen(unsigned(bits)));
+    if (!key)
+        throw std::runtime_error("key generation failed");
+    std::unique_ptr<BIO, BioFree> priv(BIO_new(BIO_s_mem())), pub(BIO_new(BIO_s_mem()));
+    PEM_write_bio_PrivateKey(priv.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_bio_PUBKEY(pub.get(), key.get());
+    return {bioBytes(priv.get()), bioBytes(pub.get())};
+}
+
+QByteArray sign(const QByteArray &payload, const QByteArray &privatePem, Padding padding, int saltLength)
+{
+    std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(privatePem.constData(), int(privatePem.size())));
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+    EVP_PKEY_CTX *pctx = nullptr;
+    if (!key || EVP_DigestSignInit(ctx.get(), &pctx, EVP_sha256(), nullptr, key.get()) != 1)
+        throw std::runtime_error("sign init failed");
+    if (padding == Padding::Pss) {
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PSS_PADDING);
+        EVP_PKEY_CTX_set_rsa_pss_saltlen(pctx, saltLength);
+    } else {
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING);
+    }
+    size_t len = 0;
+    const auto *data = reinterpret_cast<const unsigned char *>(payload.constData());
+    EVP_DigestSign(ctx.get(), nullptr, &len, data, size_t(payload.size()));
+    QByteArray sig(qsizetype(len), 0);
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(sig.data()), &len, data,
+                       size_t(payload.size())) != 1)
+        throw std::runtime_error("sign failed");
+    sig.resize(qsizetype(len));
+    return sig;
+}
+
+QByteArray metadataFile(const QByteArray &payload, const QByteArray &privatePem)
+{
+    return sign(payload, privatePem).toBase64() + '\n' + payload;
+}
+
+QByteArray metadataFile(const QJsonObject &fields, const QByteArray &privatePem)
+{
+    return metadataFile(QJsonDocument(fields).toJson(QJsonDocument::Compact), privatePem);
+}
+
+QString sha256Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QJsonObject metadataFields(const QString &app, qint64 build, const QByteArray &image, qint64 expires,
+                           const QString &version)
+{
+    const QString sha = sha256Hex(image);
+    const QString path = QStringLiteral("files/") + sha + QStringLiteral(".AppImage");
+    return QJsonObject{{"schema", 1},
+                       {"app", app},
+                       {"arch", "x86_64"},
+                       {"version", version},
+                       {"build", QString::number(build)},
+                       {"expires", QString::number(expires)},
+                       {"size", QString::number(image.size())},
+                       {"sha256", sha},
+                       {"image", path},
+                       {"zsync", path + QStringLiteral(".zsync")}};
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    return true;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString updaterToolPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/appimageupdatetool.AppImage");
+}
+
+bool installFakeTool()
+{
+    static const QByteArray script = R"SH(#!/bin/sh
+tool="$0"
+printf '%s\n' "$@" > "$tool.args"
+pwd > "$tool.cwd"
+env > "$tool.env"
+mode=$(cat "$tool.mode" 2>/dev/null)
+case "$mode" in
+  ok) cat "$(cat "$tool.source")" > "$5" ;;
+  short) head -c -1 "$(cat "$tool.source")" > "$5" ;;
+  fail) exit 1 ;;
+  crash) kill -SEGV $$ ;;
+  hang) sleep 600 & echo $! > "$tool.child"; wait ;;
+esac
+exit 0
+)SH";
+    const QString tool = updaterToolPath();
+    for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".child"})
+        QFile::remove(tool + QLatin1String(suffix));
+    return writeFile(tool, script, true);
+}
+
+void setFakeToolMode(const QString &mode, const QString &source)
+{
+    const QString tool = updaterToolPath();
+    for (const char *suffix : {".args", ".cwd", ".env", ".child"})
+        QFile::remove(tool + QLatin1String(suffix));
+    writeFile(tool + QStringLiteral(".mode"), mode.toUtf8());
+    writeFile(tool + QStringLiteral(".source"), source.toUtf8());
+}
+
+} // namespace UpdateTestKit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "updatemetadata.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// What the update tests share: a key pair made at test time, signing in the
+// release format, and the fake updater tool beside the test program.
+namespace UpdateTestKit {
+
+struct KeyPair
+{
+    QByteArray privatePem;
+    QByteArray publicPem;
+};
+
+enum class Padding { Pss, Pkcs1 };
+
+KeyPair generateKeyPair(int bits = 3072);
+QByteArray sign(const QByteArray &payload, const QByteArray &privatePem, Padding padding = Padding::Pss,
+                int saltLength = 32);
+// Signature line (Base64), a line feed, then the payload.
+QByteArray metadataFile(const QByteArray &payload, const QByteArray &privatePem);
+QByteArray metadataFile(const QJsonObject &fields, const QByteArray &privatePem);
+// A complete, valid payload for the given image bytes.
+QJsonObject metadataFields(const QString &app, qint64 build, const QByteArray &image, qint64 expires,
+                           const QString &version = QStringLiteral("26.3"));
+QString sha256Hex(const QByteArray &bytes);
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false);
+QByteArray readFile(const QString &path);
+
+// The updater tool's place as the controller sees it from this test program.
+QString updaterToolPath();
+// Writes the fake tool: it logs its arguments, working folder and environment to
+// <tool>.args/.cwd/.env and behaves as <tool>.mode says ("ok" copies <tool>.source
+// over the candidate; "fail", "crash", "hang", "short").
+bool installFakeTool();
+void setFakeToolMode(const QString &mode, const QString &source = QString());
+
+} // namespace UpdateTestKit

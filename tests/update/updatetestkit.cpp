@@ -153,3 +153,49 @@ void setFakeToolMode(const QString &mode, const QString &source)
 }
 
 } // namespace UpdateTestKit
+
+#include <QProcess>
+
+namespace UpdateTestKit {
+
+QString HelperResult::line(const QString &key) const
+{
+    const QList<QByteArray> lines = out.split('\n');
+    for (const QByteArray &l : lines) {
+        const QString s = QString::fromUtf8(l);
+        if (s.startsWith(key + u' '))
+            return s.mid(key.size() + 1);
+    }
+    return QString();
+}
+
+bool canUnshareMounts()
+{
+    QProcess p;
+    p.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                        QStringLiteral("true")});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+HelperResult runHelper(const QStringList &arguments, bool privateMounts, int timeoutMs)
+{
+    QProcess p;
+    const QString helper = QStringLiteral(UPDATE_HELPER);
+    if (privateMounts)
+        p.start(QStringLiteral("unshare"),
+                QStringList{QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"), helper}
+                    + arguments);
+    else
+        p.start(helper, arguments);
+    HelperResult r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace UpdateTestKit

@@ -41,3 +41,21 @@ bool installFakeTool();
 void setFakeToolMode(const QString &mode, const QString &source = QString());
 
 } // namespace UpdateTestKit
+
+namespace UpdateTestKit {
+
+struct HelperResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    // The value of the first output line that starts with key + " ".
+    QString line(const QString &key) const;
+};
+
+// True when this machine lets us make a private mount namespace.
+bool canUnshareMounts();
+// Runs the helper program, optionally inside "unshare -m --propagation private".
+HelperResult runHelper(const QStringList &arguments, bool privateMounts, int timeoutMs = 60000);
+
+} // namespace UpdateTestKit

@@ -154,10 +154,23 @@ int main(int argc, char **argv)
     d->ready = true;
     d->finish();
 
+    if (mode == QLatin1String("install-readonly") && !remountReadOnly(target))
+        return fatal("remount read-only");
+
+    // What lies in the AppImage folder afterwards; inside a private mount only this process sees it.
+    const auto report = [&] {
+        say(QStringLiteral("status ") + d->status->text());
+        const QByteArray now = readFile(appImage);
+        say(QStringLiteral("appimage %1").arg(now == oldBytes ? "old" : now == newBytes ? "new" : "other"));
+        const QStringList backups = QDir(target).entryList({QStringLiteral("VyrTune.AppImage.*.backup")}, QDir::Files);
+        say(QStringLiteral("backups %1").arg(backups.size()));
+        for (const QString &b : backups)
+            say(QStringLiteral("backup %1 %2").arg(b, readFile(target + u'/' + b) == oldBytes ? "old" : "other"));
+    };
     QTimer::singleShot(0, &app, [&] {
         d->install->click();
         if (window.isVisible()) {
-            say(QStringLiteral("status ") + d->status->text());
+            report();
             app.exit(3);
         }
     });

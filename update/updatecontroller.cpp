@@ -96,6 +96,9 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
 
     d->appImage = qEnvironmentVariable("APPIMAGE");
     d->appImageInfo = QFileInfo(d->appImage);
+    // QFileInfo reads lazily: fetch size and time now, they are the reference for the install.
+    d->appImageInfo.size();
+    d->appImageInfo.lastModified();
     d->updaterTool = QCoreApplication::applicationDirPath() + QLatin1String("/../libexec/appimageupdatetool.AppImage");
 
     const QFileInfo &info = d->appImageInfo;

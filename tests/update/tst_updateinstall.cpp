@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 using namespace UpdateTestKit;
@@ -242,6 +243,51 @@ private Q_SLOTS:
         }
         QCOMPARE(readFile(f.appImage), oldBytes);
         QVERIFY(backups(f.dir->path()).isEmpty());
+    }
+
+    void linkSwappedInDuringTheCopyIsNotReplaced()
+    {
+        // The AppImage path turns into a symbolic link after the first look, while the copy runs.
+        // Committing then would put the new build where the link's owner did not mean it to go.
+        const QString candidate = f.dir->filePath("candidate.AppImage");
+        const QByteArray big = QByteArray("#!/bin/sh\n") + QByteArray(128 << 20, 'n');
+        QVERIFY(writeFile(candidate, big));
+        const UpdateMetadata m = UpdateFixture::newer(big, QDateTime::currentSecsSinceEpoch() + 60);
+        const QString real = f.dir->filePath("elsewhere.AppImage");
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QVERIFY(writeFile(f.appImage, oldBytes));
+            QFile::remove(real);
+            for (const QString &b : backups(f.dir->path()))
+                QFile::remove(f.dir->filePath(b));
+            QString error;
+            QThread *worker = QThread::create([&] {
+                try {
+                    replaceAppImage(f.appImage, candidate, m);
+                } catch (const std::runtime_error &e) {
+                    error = QString::fromUtf8(e.what());
+                }
+            });
+            worker->start();
+            // The backup is complete just before the save file opens and the copy starts.
+            bool swapped = false;
+            while (!worker->isFinished() && !swapped) {
+                const QStringList made = backups(f.dir->path());
+                if (!made.isEmpty() && QFileInfo(f.dir->filePath(made.first())).size() == oldBytes.size()) {
+                    swapped = QFile::rename(f.appImage, real) && QFile::link(real, f.appImage);
+                    break;
+                }
+                QThread::usleep(200);
+            }
+            worker->wait();
+            delete worker;
+            if (!swapped)
+                continue; // the copy won the race; try again
+            QCOMPARE(error, QStringLiteral("The installed or downloaded AppImage has changed"));
+            QVERIFY(QFileInfo(f.appImage).isSymLink());
+            QCOMPARE(readFile(real), oldBytes);
+            return;
+        }
+        QSKIP("the copy finished before the link could be swapped in, five times");
     }
 
     void fullInstallRestartsTheNewBuild()

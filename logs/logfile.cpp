@@ -1,0 +1,516 @@
+#include "logfile.h"
+
+#include "zippy.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <nlohmann/json.hpp>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int DeviceNameMaxBytes = 100;
+constexpr int CountryMaxBytes = 16;
+// metadata.json is a few kilobytes; refuse to inflate anything much larger.
+constexpr qint64 MetadataMaxSize = 4 * 1024 * 1024;
+
+const char *const MetadataEntry = "metadata.json";
+const char *const DataEntry = "data.json";
+
+std::string dumpJson(const json &j)
+{
+    return j.dump(4, ' ', false, json::error_handler_t::replace);
+}
+
+std::string text(const char *field, int width)
+{
+    const QByteArray bytes = headerText(field, width);
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+template <std::size_t N>
+std::string text(const char (&field)[N])
+{
+    return text(field, int(N));
+}
+
+json valueJson(const LogValue &value)
+{
+    return std::visit(
+        [](auto v) -> json {
+            using T = decltype(v);
+            if constexpr (std::is_same_v<T, float>)
+                return double(v);
+            else if constexpr (std::is_same_v<T, char>)
+                return int64_t(uint8_t(v));
+            else if constexpr (std::is_unsigned_v<T>)
+                return uint64_t(v);
+            else
+                return int64_t(v);
+        },
+        value);
+}
+
+void writeCsvValue(QTextStream &out, const LogValue &value)
+{
+    std::visit(
+        [&out](auto v) {
+            using T = decltype(v);
+            if constexpr (std::is_same_v<T, float>)
+                out << v;
+            else if constexpr (std::is_same_v<T, char>)
+                out << int(uint8_t(v));
+            else if constexpr (std::is_unsigned_v<T>)
+                out << qulonglong(v);
+            else
+                out << qlonglong(v);
+        },
+        value);
+}
+
+// A name must not end a CSV line early.
+QString csvText(const QByteArray &bytes)
+{
+    QString s = QString::fromUtf8(bytes);
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+bool insideFolder(const QString &filePath, const QString &folder)
+{
+    const QString dir = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString parent = QDir::cleanPath(QFileInfo(filePath).absolutePath());
+    return parent == dir;
+}
+
+LogFileResult failure(const QString &path, const QString &message)
+{
+    qWarning().noquote() << "Log file not written:" << path << "-" << message;
+    return LogFileResult{false, path, message};
+}
+
+// ---- reading -------------------------------------------------------------------
+
+[[noreturn]] void fail(const std::string &message)
+{
+    throw LogFileError(message);
+}
+
+const json &member(const json &object, const char *key)
+{
+    if (!object.is_object())
+        fail(std::string("not an object where \"") + key + "\" is expected");
+    const auto it = object.find(key);
+    if (it == object.end())
+        fail(std::string("missing key \"") + key + "\"");
+    return *it;
+}
+
+// Integer fields take any JSON number or boolean. Values must fit the field, read as
+// either its unsigned or its signed type (a u32 written as -1 by a signed reader is
+// 0xFFFFFFFF); floats are truncated toward zero first.
+template <typename T>
+T toInteger(const json &v, const char *key)
+{
+    static_assert(std::is_unsigned_v<T> && sizeof(T) <= 4);
+    using S = std::make_signed_t<T>;
+    constexpr int64_t lowest = std::numeric_limits<S>::min();
+    constexpr uint64_t highest = std::numeric_limits<T>::max();
+
+    if (v.is_boolean())
+        return v.get<bool>() ? T(1) : T(0);
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        if (u > highest)
+            fail(std::string("value out of range for \"") + key + "\"");
+        return T(u);
+    }
+    int64_t s = 0;
+    if (v.is_number_integer()) {
+        s = v.get<int64_t>();
+    } else if (v.is_number_float()) {
+        const double d = std::trunc(v.get<double>());
+        // Compared in double before any conversion: 1e20 must not reach an integer cast.
+        if (!std::isfinite(d) || d < double(lowest) || d > double(highest))
+            fail(std::string("value out of range for \"") + key + "\"");
+        s = int64_t(d); // inside [lowest, highest], so inside int64
+    } else {
+        fail(std::string("not a number: \"") + key + "\"");
+    }
+    if (s < lowest || (s > 0 && uint64_t(s) > highest))
+        fail(std::string("value out of range for \"") + key + "\"");
+    return T(s);
+}
+
+template <typename T>
+T field(const json &object, const char *key)
+{
+    return toInteger<T>(member(object, key), key);
+}
+
+// Coordinates: null (how a non-finite value is written) reads as unknown.
+float coordinate(const json &object, const char *key)
+{
+    const json &v = member(object, key);
+    if (v.is_null())
+        return std::numeric_limits<float>::quiet_NaN();
+    if (v.is_boolean())
+        return v.get<bool>() ? 1.0f : 0.0f;
+    if (!v.is_number())
+        fail(std::string("not a number: \"") + key + "\"");
+    const double d = v.get<double>();
+    if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX))
+        fail(std::string("value out of range for \"") + key + "\"");
+    return float(d);
+}
+
+void textField(const json &object, const char *key, char *out, int width)
+{
+    const json &v = member(object, key);
+    std::memset(out, 0, std::size_t(width));
+    if (v.is_string()) {
+        const std::string &s = v.get_ref<const std::string &>();
+        std::memcpy(out, s.data(), std::min(s.size(), std::size_t(width)));
+        return;
+    }
+    if (v.is_array()) {
+        if (v.size() < std::size_t(width))
+            fail(std::string("text array too short: \"") + key + "\"");
+        for (int i = 0; i < width; ++i)
+            out[i] = char(toInteger<uint8_t>(v[std::size_t(i)], key));
+        return;
+    }
+    fail(std::string("not a text: \"") + key + "\"");
+}
+
+template <std::size_t N>
+void textField(const json &object, const char *key, char (&out)[N])
+{
+    textField(object, key, out, int(N));
+}
+
+LogSession parseMetadata(const QByteArray &bytes)
+{
+    const json root = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, true, false);
+    if (!root.is_object())
+        fail("metadata is not an object");
+
+    LogHeader h;
+    const json &head = member(root, "head");
+    h.header = field<uint32_t>(head, "header");
+    h.sessionNumber = field<uint32_t>(head, "sessionNumber");
+    h.dotsCount = field<uint32_t>(head, "dotsCount");
+    h.previousSessionAddress = field<uint32_t>(head, "previousSessionAddress");
+
+    const json &desc = member(root, "parametersDesc");
+    h.parametersDesc.parametersCount = field<uint8_t>(desc, "parametersCount");
+    h.parametersDesc.version = field<uint8_t>(desc, "version");
+    h.parametersDesc.logDotSize = field<uint8_t>(desc, "logDotSize");
+    const json &parameters = member(desc, "parameters");
+    if (!parameters.is_array())
+        fail("\"parameters\" is not an array");
+    const int count = h.parametersDesc.usableParameterCount();
+    if (parameters.size() < std::size_t(count))
+        fail("\"parameters\" shorter than \"parametersCount\"");
+    for (int i = 0; i < count; ++i) {
+        const json &p = parameters[std::size_t(i)];
+        if (!p.is_array() || p.size() < 3)
+            fail("parameter entry is not an array of three");
+        if (!p[0].is_string())
+            fail("parameter name is not a text");
+        const std::string &name = p[0].get_ref<const std::string &>();
+        char *target = h.parametersDesc.name[i];
+        std::memcpy(target, name.data(), std::min(name.size(), std::size_t(LogParameterNameSize - 1)));
+        const uint32_t type = toInteger<uint32_t>(p[1], "parameters");
+        const uint32_t exponent = toInteger<uint32_t>(p[2], "parameters");
+        h.parametersDesc.descriptor[i] = uint8_t((type & 0x0Fu) | (exponent << 4));
+    }
+
+    h.time = field<uint32_t>(root, "time");
+    h.date = field<uint32_t>(root, "date");
+    h.latitude = coordinate(root, "latitude");
+    h.longitude = coordinate(root, "longitude");
+    h.hwVersion = field<uint16_t>(root, "hwVersion");
+    h.fwVersion = field<uint16_t>(root, "fwVersion");
+    h.blVersion = field<uint16_t>(root, "blVersion");
+    h.escVersion = field<uint16_t>(root, "escVersion");
+    textField(root, "userName", h.userName);
+    const json &reg = member(root, "userRegNum");
+    textField(reg, "country", h.country);
+    h.regNum = field<uint16_t>(reg, "num");
+    h.energyRefJ = field<uint32_t>(root, "energyRefJ");
+    textField(root, "settSetName", h.settSetName);
+    h.settingsSet = field<uint8_t>(root, "settingsSet");
+    h.motorPoles = field<uint8_t>(root, "motorPoles");
+    h.loggerFreqHz = field<uint8_t>(root, "loggerFreqHz");
+    textField(root, "modelName", h.modelName);
+    textField(root, "motorName", h.motorName);
+    textField(root, "escName", h.escName);
+
+    LogSession session;
+    session.setHeader(h);
+    const auto name = root.find("deviceName");
+    if (name != root.end()) {
+        if (!name->is_string())
+            fail("\"deviceName\" is not a text");
+        const std::string &s = name->get_ref<const std::string &>();
+        session.setDeviceName(QString::fromUtf8(s.data(), qsizetype(s.size())));
+    }
+    return session;
+}
+
+} // namespace
+
+QString sanitizedFileNameComponent(const QString &text, int maxBytes)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool bad = u == u'/' || u == u'\\' || u < 0x20 || u == 0x7F
+                         || c.category() == QChar::Other_Control;
+        out.append(bad ? QChar(u'_') : c);
+    }
+    for (qsizetype i = 0; i < out.size() && out.at(i) == QLatin1Char('.'); ++i)
+        out[i] = QLatin1Char('_');
+
+    // Cut to the byte budget on a character boundary.
+    qsizetype end = 0;
+    int bytes = 0;
+    while (end < out.size()) {
+        const bool pair = out.at(end).isHighSurrogate() && end + 1 < out.size()
+                          && out.at(end + 1).isLowSurrogate();
+        const qsizetype step = pair ? 2 : 1;
+        const int size = int(out.mid(end, step).toUtf8().size());
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        end += step;
+    }
+    out.truncate(end);
+    return out;
+}
+
+QString logFileDeviceName(const QString &deviceName)
+{
+    return sanitizedFileNameComponent(deviceName, DeviceNameMaxBytes);
+}
+
+QString logFileBaseName(const LogSession &session, const QString &logsDir)
+{
+    const LogHeader h = session.header();
+    const QString country =
+        sanitizedFileNameComponent(QString::fromUtf8(headerText(h.country)), CountryMaxBytes);
+    const QString registration = country + QLatin1Char('-') + QString::number(h.regNum);
+    QString date = session.sessionDateTime().toString(QStringLiteral("dd.MM.yyyy_hh.mm"));
+    if (date.isEmpty())
+        date = QObject::tr("NoDate");
+    // The date text comes from a translation; keep it a single name component too.
+    date = sanitizedFileNameComponent(date, 64);
+
+    QString base = QDir::toNativeSeparators(logsDir) + QLatin1Char('/')
+                   + logFileDeviceName(session.fileDeviceName()) + QStringLiteral("_(")
+                   + registration + QStringLiteral(")_") + date + QLatin1Char('_')
+                   + QStringLiteral("%1").arg(h.sessionNumber, 3, 10, QLatin1Char('0'));
+    if (h.isIncomplete())
+        base += QLatin1Char('x');
+    return base;
+}
+
+QByteArray metadataJson(const LogSession &session)
+{
+    const LogHeader h = session.header();
+    json j;
+    j["blVersion"] = h.blVersion;
+    j["date"] = h.date;
+    j["deviceName"] = session.deviceName().toStdString();
+    j["energyRefJ"] = h.energyRefJ;
+    j["escName"] = text(h.escName);
+    j["escVersion"] = h.escVersion;
+    j["fwVersion"] = h.fwVersion;
+    j["head"] = {{"dotsCount", h.dotsCount},
+                 {"header", h.header},
+                 {"previousSessionAddress", h.previousSessionAddress},
+                 {"sessionNumber", h.sessionNumber}};
+    j["hwVersion"] = h.hwVersion;
+    j["latitude"] = double(h.latitude);
+    j["loggerFreqHz"] = h.loggerFreqHz;
+    j["longitude"] = double(h.longitude);
+    j["modelName"] = text(h.modelName);
+    j["motorName"] = text(h.motorName);
+    j["motorPoles"] = h.motorPoles;
+
+    const ParametersDesc &desc = h.parametersDesc;
+    json parameters = json::array();
+    for (int i = 0; i < desc.usableParameterCount(); ++i) {
+        parameters.push_back(json::array({text(desc.name[i]), int(desc.descriptor[i] & 0x0F),
+                                          int(desc.descriptor[i] >> 4)}));
+    }
+    j["parametersDesc"] = {{"logDotSize", desc.logDotSize},
+                           {"parameters", std::move(parameters)},
+                           {"parametersCount", desc.parametersCount},
+                           {"version", desc.version}};
+    j["settSetName"] = text(h.settSetName);
+    j["settingsSet"] = h.settingsSet;
+    j["time"] = h.time;
+    j["userName"] = text(h.userName);
+    j["userRegNum"] = {{"country", text(h.country)}, {"num", h.regNum}};
+
+    const std::string dumped = dumpJson(j);
+    return QByteArray(dumped.data(), qsizetype(dumped.size()));
+}
+
+QByteArray dataJson(const LogSession &session)
+{
+    const QList<LogDot> dots = session.dots();
+    if (dots.isEmpty())
+        return QByteArrayLiteral("[]");
+
+    // One sample at a time, indented one level deeper, gives the same text as dumping
+    // the whole array while holding only one sample's tree.
+    auto dotText = [](const LogDot &dot) {
+        json values = json::array();
+        for (const LogValue &v : dot.values)
+            values.push_back(valueJson(v));
+        const json object = {{"common", {{"sessionNumber", dot.common.sessionNumber},
+                                         {"time_ms", dot.common.time_ms}}},
+                             {"data", std::move(values)}};
+        return dumpJson(object);
+    };
+
+    // Reserve from a sample of the texts: growing a long race's text by doubling would
+    // briefly need twice its size.
+    const qsizetype probe = std::min<qsizetype>(dots.size(), 64);
+    qsizetype probeBytes = 0;
+    for (qsizetype i = 0; i < probe; ++i)
+        probeBytes += qsizetype(dotText(dots.at(i)).size()) + 16 + 4 * dots.at(i).values.size();
+    QByteArray out;
+    out.reserve(qsizetype(double(probeBytes) / double(probe) * double(dots.size()) * 1.15) + 16);
+
+    out.append("[\n");
+    for (qsizetype i = 0; i < dots.size(); ++i) {
+        const std::string s = dotText(dots.at(i));
+        out.append("    ");
+        std::size_t from = 0;
+        for (std::size_t nl = s.find('\n'); nl != std::string::npos; nl = s.find('\n', from)) {
+            out.append(s.data() + from, qsizetype(nl + 1 - from));
+            out.append("    ");
+            from = nl + 1;
+        }
+        out.append(s.data() + from, qsizetype(s.size() - from));
+        out.append(i + 1 < dots.size() ? ",\n" : "\n");
+    }
+    out.append(']');
+    return out;
+}
+
+LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
+{
+    const QString base = logFileBaseName(session, logsDir);
+    const QString path = base + QStringLiteral(".vyrlog");
+    if (!insideFolder(path, logsDir))
+        return failure(path, QObject::tr("The file name leaves the logs folder"));
+    if (!QDir().mkpath(logsDir))
+        return failure(path, QObject::tr("Cannot create the folder %1").arg(logsDir));
+
+    try {
+        Zippy::ZipArchive zip;
+        zip.Create(path);
+        zip.AddEntry(QString::fromLatin1(MetadataEntry), metadataJson(session), 6);
+        zip.AddEntry(QString::fromLatin1(DataEntry), dataJson(session), 6);
+        zip.Save();
+    } catch (const std::exception &e) {
+        return failure(path, QString::fromUtf8(e.what()));
+    } catch (...) {
+        return failure(path, QObject::tr("Unknown error"));
+    }
+
+    // Only now that the complete race is on disk may its incomplete read go.
+    if (!session.header().isIncomplete()) {
+        const QString incomplete = base + QStringLiteral("x.vyrlog");
+        if (QFile::exists(incomplete) && !QFile::remove(incomplete))
+            qWarning().noquote() << "Could not remove the incomplete log" << incomplete;
+    }
+    return LogFileResult{true, path, QString()};
+}
+
+LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const QDateTime &created)
+{
+    const QString path = logFileBaseName(session, logsDir) + QStringLiteral(".csv");
+    if (!insideFolder(path, logsDir))
+        return failure(path, QObject::tr("The file name leaves the logs folder"));
+    if (!QDir().mkpath(logsDir))
+        return failure(path, QObject::tr("Cannot create the folder %1").arg(logsDir));
+
+    // Written beside and renamed over, so an earlier CSV survives a failed write.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(path, file.errorString());
+
+    const LogHeader h = session.header();
+    const ParametersDesc &desc = h.parametersDesc;
+    {
+        QTextStream out(&file);
+        out.setEncoding(QStringConverter::Utf8);
+        const QDateTime now = created.isValid() ? created : QDateTime::currentDateTime();
+        out << "# VyrLimiter Log File. Created: " << now.toString(Qt::TextDate) << '\n';
+        out << "# Race date: " << session.sessionDateTime().toString(Qt::TextDate) << '\n';
+        out << "# User: " << csvText(headerText(h.userName)) << '\n';
+        out << "# Session: " << h.sessionNumber << '\n';
+        out << "# Time_ms, ";
+        for (int i = 0; i < desc.usableParameterCount(); ++i) {
+            QString name = csvText(headerText(desc.name[i]));
+            name.replace(QStringLiteral(", "), QStringLiteral("_"));
+            out << name << ", ";
+        }
+        out << '\n';
+
+        const QList<LogDot> dots = session.dots();
+        for (const LogDot &dot : dots) {
+            out << dot.common.time_ms << ", ";
+            for (const LogValue &v : dot.values) {
+                writeCsvValue(out, v);
+                out << ", ";
+            }
+            out << '\n';
+        }
+        out.flush();
+        if (out.status() != QTextStream::Ok) {
+            file.cancelWriting();
+            return failure(path, file.errorString());
+        }
+    }
+    if (!file.commit())
+        return failure(path, file.errorString());
+    return LogFileResult{true, path, QString()};
+}
+
+LogSession loadMetadata(const QString &path)
+{
+    try {
+        Zippy::ZipArchive zip;
+        if (!zip.Open(path))
+            fail("not a readable zip archive: " + path.toStdString());
+        if (!zip.HasEntry(QString::fromLatin1(MetadataEntry)))
+            fail("no metadata.json in " + path.toStdString());
+        const QByteArray bytes = zip.GetEntry(QString::fromLatin1(MetadataEntry), MetadataMaxSize);
+        return parseMetadata(bytes);
+    } catch (const LogFileError &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw LogFileError(std::string("cannot read ") + path.toStdString() + ": " + e.what());
+    }
+}

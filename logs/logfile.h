@@ -1,0 +1,58 @@
+#pragma once
+
+#include "logsession.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+// The packed log file (*.vyrlog: a zip with metadata.json and data.json) and the CSV
+// export of a race log. The viewer reads the same files with code of its own, so the
+// byte layout of the JSON texts is part of the format.
+
+class LogFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LogFileResult
+{
+    bool ok = false;
+    QString filePath;    // the file written, or the one that could not be written
+    QString errorString; // empty on success
+    explicit operator bool() const { return ok; }
+};
+
+// Device names and country codes come from the device and end up in a file name: no
+// separators, no control characters, no leading dot (a hidden file would drop out of
+// folder listings), at most maxBytes of UTF-8.
+QString sanitizedFileNameComponent(const QString &text, int maxBytes);
+
+// The device part of saved file names. Use it also when looking saved logs of a
+// device up, so the lookup matches what was written.
+QString logFileDeviceName(const QString &deviceName);
+
+// Folder, "/", then "<device>_(<country>-<num>)_<dd.MM.yyyy_hh.mm>_<session>", with
+// "x" appended for a race whose recording did not complete; no extension.
+QString logFileBaseName(const LogSession &session, const QString &logsDir);
+
+// The two entries of the packed log file, exactly as they are stored.
+QByteArray metadataJson(const LogSession &session);
+QByteArray dataJson(const LogSession &session);
+
+// Writes the packed log file atomically. After a complete race is saved, the earlier
+// file of the same race with the incomplete mark is removed; a failed save leaves
+// every earlier file as it was.
+[[nodiscard]] LogFileResult saveToFile(const LogSession &session, const QString &logsDir);
+
+// Writes the CSV beside the packed log file. `created` goes into the first line; an
+// invalid value means now.
+[[nodiscard]] LogFileResult exportCsv(const LogSession &session, const QString &logsDir,
+                                      const QDateTime &created = QDateTime());
+
+// Reads metadata.json of a packed log file back into a session that carries only the
+// header and the device name. Every failure throws LogFileError.
+LogSession loadMetadata(const QString &path);

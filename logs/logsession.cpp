@@ -1,0 +1,238 @@
+#include "logsession.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+T readRaw(const uint8_t *p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof(T));
+    return value;
+}
+
+struct CrcTable
+{
+    uint32_t entries[256];
+    constexpr CrcTable() : entries()
+    {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+            entries[i] = c;
+        }
+    }
+};
+constexpr CrcTable crcTable;
+
+int bcdByte(uint32_t word, int index)
+{
+    const uint32_t b = (word >> (8 * index)) & 0xFFu;
+    return int(b >> 4) * 10 + int(b & 0x0Fu);
+}
+
+} // namespace
+
+LogHeader LogHeader::fromBytes(const QByteArray &bytes)
+{
+    LogHeader h;
+    std::memcpy(&h, bytes.constData(), std::min<std::size_t>(sizeof h, std::size_t(bytes.size())));
+    return h;
+}
+
+QByteArray LogHeader::toBytes() const
+{
+    return QByteArray(reinterpret_cast<const char *>(this), sizeof(LogHeader));
+}
+
+QByteArray headerText(const char *field, int width)
+{
+    const void *nul = std::memchr(field, '\0', std::size_t(width));
+    const int length = nul ? int(static_cast<const char *>(nul) - field) : width;
+    return QByteArray(field, length);
+}
+
+bool isPositionKnown(float coordinate)
+{
+    return std::isfinite(coordinate) && coordinate != LogNoPosition;
+}
+
+int logValueWidth(uint8_t descriptor)
+{
+    switch (descriptor & 0x0F) {
+    case 1: case 4: case 5: return 4;
+    case 2: case 3: return 8;
+    case 6: case 7: return 2;
+    case 8: case 9: case 10: return 1;
+    default: return 0;
+    }
+}
+
+uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous)
+{
+    // Table form of the bitwise reflected CRC-32; chaining through `previous` lets a
+    // stream be fed in pieces.
+    const auto *p = static_cast<const uint8_t *>(data);
+    uint32_t c = ~previous;
+    for (std::size_t i = 0; i < length; ++i)
+        c = crcTable.entries[(c ^ p[i]) & 0xFFu] ^ (c >> 8);
+    return ~c;
+}
+
+LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t size)
+{
+    LogDot dot;
+    if (size < std::size_t(LogCommonDataSize))
+        return dot;
+    dot.common.time_ms = readRaw<uint32_t>(sample);
+    dot.common.sessionNumber = sample[4];
+
+    const int count = desc.usableParameterCount();
+    dot.values.reserve(std::size_t(count));
+    std::size_t pos = LogCommonDataSize;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t d = desc.descriptor[i];
+        const std::size_t width = std::size_t(logValueWidth(d));
+        if (width == 0 || pos + width > size) {
+            dot.values.emplace_back(int32_t(0));
+            pos += width;
+            continue;
+        }
+        // Computed in double, used in single precision.
+        const float scale = float(std::pow(10.0, int(d >> 4) - 5));
+        const uint8_t *p = sample + pos;
+        switch (d & 0x0F) {
+        case 1: dot.values.emplace_back(readRaw<float>(p) * scale); break;
+        case 2: dot.values.emplace_back(float(double(readRaw<uint64_t>(p)) * double(scale))); break;
+        case 3: dot.values.emplace_back(float(double(readRaw<int64_t>(p)) * double(scale))); break;
+        case 4: dot.values.emplace_back(float(readRaw<uint32_t>(p)) * scale); break;
+        case 5: dot.values.emplace_back(float(readRaw<int32_t>(p)) * scale); break;
+        case 6: dot.values.emplace_back(float(readRaw<uint16_t>(p)) * scale); break;
+        case 7: dot.values.emplace_back(float(readRaw<int16_t>(p)) * scale); break;
+        case 8: {
+            // At most 255 * 1e10: always inside int64, so the truncation is defined.
+            const float scaled = float(*p) * scale;
+            dot.values.emplace_back(uint8_t(int64_t(scaled) & 0xFF));
+            break;
+        }
+        case 9: dot.values.emplace_back(float(*p) * scale); break;
+        case 10: dot.values.emplace_back(char(*p)); break;
+        }
+        pos += width;
+    }
+    return dot;
+}
+
+QDateTime bcdToDateTime(uint32_t date, uint32_t time)
+{
+    const QDate d(2000 + bcdByte(date, 1), bcdByte(date, 2), bcdByte(date, 3));
+    const QTime t(bcdByte(time, 3), bcdByte(time, 2), bcdByte(time, 1));
+    if (!d.isValid() || !t.isValid())
+        return QDateTime();
+    return QDateTime(d, t, Qt::LocalTime);
+}
+
+QVersionNumber hwVersionNumber(uint16_t word)
+{
+    return QVersionNumber(word >> 8, (word >> 4) & 0x0F, word & 0x0F);
+}
+
+QVersionNumber swVersionNumber(uint16_t word)
+{
+    return QVersionNumber(word >> 8, word & 0xFF);
+}
+
+LogSession::LogSession() = default;
+
+void LogSession::setHeader(const LogHeader &header)
+{
+    m_header = header;
+}
+
+QDateTime LogSession::sessionDateTime() const
+{
+    return bcdToDateTime(m_header.date, m_header.time);
+}
+
+void LogSession::headerCompleted()
+{
+    const uint8_t dotSize = m_header.parametersDesc.logDotSize;
+    // Without a start status or with a sample too small for its own time stamp the
+    // sample count is unknown; accept none rather than guess.
+    if (dotSize < LogCommonDataSize || m_fullSessionSize < uint64_t(LogHeaderSize))
+        m_expectedDotCount = 0;
+    else
+        m_expectedDotCount = (m_fullSessionSize - LogHeaderSize) / dotSize;
+
+    if (dotSize < LogCommonDataSize)
+        qWarning() << "Invalid log dot size: " << dotSize << "no samples can be read";
+
+    qDebug() << "Header read finished. Session: " << m_header.sessionNumber
+             << "fullSessionSize:" << m_fullSessionSize;
+    qDebug() << QString::fromUtf8(headerText(m_header.userName))
+             << QString::fromUtf8(headerText(m_header.country)) << m_header.regNum;
+    qDebug() << "LogSize: " << m_fullSessionSize << "header log dots: " << m_header.dotsCount;
+    if (m_header.dotsCount == LogIncompleteDotsCount)
+        qDebug() << "this is not full log. LogSize: " << m_fullSessionSize;
+}
+
+void LogSession::addData(const QByteArray &packet)
+{
+    const auto *data = reinterpret_cast<const uint8_t *>(packet.constData());
+    const uint64_t len = uint64_t(packet.size());
+    const uint64_t c = m_bytesReceived;
+
+    m_crc32 = crc32Update(data, std::size_t(len), m_crc32);
+
+    uint64_t rest = len;
+    const uint8_t *samples = data;
+    if (c < uint64_t(LogHeaderSize)) {
+        auto *image = reinterpret_cast<uint8_t *>(&m_header);
+        if (c + len < uint64_t(LogHeaderSize)) {
+            if (len > 0)
+                std::memcpy(image + c, data, std::size_t(len));
+            m_bytesReceived += len;
+            qDebug() << "HEADER: Bytes read: " << m_bytesReceived;
+            return;
+        }
+        const uint64_t headerPart = LogHeaderSize - c;
+        std::memcpy(image + c, data, std::size_t(headerPart));
+        m_bytesReceived += headerPart;
+        rest = len - headerPart;
+        samples = data + headerPart;
+        headerCompleted();
+    }
+
+    if (rest == 0)
+        return;
+
+    const uint64_t dotSize = m_header.parametersDesc.logDotSize;
+    if (dotSize < uint64_t(LogCommonDataSize))
+        return; // warned once when the header completed
+    if (rest % dotSize != 0) {
+        qWarning() << "Not aligned log data!!! Data size: " << rest;
+        return;
+    }
+
+    uint64_t n = rest / dotSize;
+    const uint64_t held = uint64_t(m_dots.size());
+    const uint64_t left = m_expectedDotCount > held ? m_expectedDotCount - held : 0;
+    if (left == 0)
+        return;
+    if (left < n) {
+        qDebug() << "last dotsLeft = " << left;
+        qDebug() << "last recordsInPacket = " << n;
+        n = left;
+    }
+
+    const ParametersDesc &desc = m_header.parametersDesc;
+    for (uint64_t i = 0; i < n; ++i) {
+        m_dots.append(decodeDot(desc, samples + i * dotSize, std::size_t(dotSize)));
+        m_bytesReceived += dotSize;
+    }
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVersionNumber>
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// The in-memory record of one race log as the device streams it: a fixed 1536-byte
+// header followed by equally sized samples. QtCore only; it knows nothing of BLE,
+// widgets or files.
+
+static_assert(std::endian::native == std::endian::little,
+              "log headers are mapped onto little-endian memory");
+
+constexpr int LogMaxParameters = 32;
+constexpr int LogParameterNameSize = 32;
+constexpr int LogHeaderSize = 1536;
+// Size of s_CommonLogData on the stream: time_ms (u32) and sessionNumber (u8).
+constexpr int LogCommonDataSize = 5;
+// Sample count of a race whose recording did not complete.
+constexpr uint32_t LogIncompleteDotsCount = 0xFFFFFFFFu;
+// Latitude/longitude value the device uses for "no position known" (2^32).
+constexpr float LogNoPosition = 4294967296.0f;
+
+struct ParametersDesc
+{
+    uint8_t parametersCount = 0;
+    uint8_t version = 0;
+    uint8_t logDotSize = 0;
+    uint8_t reserved = 0;
+    uint8_t descriptor[LogMaxParameters] = {};
+    char name[LogMaxParameters][LogParameterNameSize] = {};
+
+    // The tables hold 32 entries whatever the count byte claims.
+    int usableParameterCount() const
+    {
+        return parametersCount > LogMaxParameters ? LogMaxParameters : parametersCount;
+    }
+};
+
+struct LogHeader
+{
+    uint32_t header = 0;
+    uint32_t sessionNumber = 0;
+    uint32_t dotsCount = 0;
+    uint32_t previousSessionAddress = 0;
+    ParametersDesc parametersDesc;
+    uint32_t time = 0;
+    uint32_t date = 0;
+    float latitude = 0;
+    float longitude = 0;
+    uint16_t hwVersion = 0;
+    uint16_t fwVersion = 0;
+    uint16_t blVersion = 0;
+    uint16_t escVersion = 0;
+    char userName[32] = {};
+    char country[4] = {};
+    uint16_t regNum = 0;
+    uint8_t reserved1[2] = {};
+    uint32_t energyRefJ = 0;
+    char settSetName[32] = {};
+    uint8_t settingsSet = 0;
+    uint8_t motorPoles = 0;
+    uint8_t loggerFreqHz = 0;
+    uint8_t reserved2[5] = {};
+    char modelName[32] = {};
+    char motorName[32] = {};
+    char escName[32] = {};
+    uint8_t reserved3[256] = {};
+
+    static LogHeader fromBytes(const QByteArray &bytes); // shorter input is zero-padded
+    QByteArray toBytes() const;
+    bool isIncomplete() const { return dotsCount == LogIncompleteDotsCount; }
+};
+
+static_assert(sizeof(LogHeader) == LogHeaderSize);
+static_assert(std::is_trivially_copyable_v<LogHeader>);
+static_assert(offsetof(LogHeader, parametersDesc) == 0x010);
+static_assert(offsetof(LogHeader, parametersDesc) + offsetof(ParametersDesc, descriptor) == 0x014);
+static_assert(offsetof(LogHeader, parametersDesc) + offsetof(ParametersDesc, name) == 0x034);
+static_assert(offsetof(LogHeader, time) == 0x434);
+static_assert(offsetof(LogHeader, latitude) == 0x43C);
+static_assert(offsetof(LogHeader, hwVersion) == 0x444);
+static_assert(offsetof(LogHeader, userName) == 0x44C);
+static_assert(offsetof(LogHeader, country) == 0x46C);
+static_assert(offsetof(LogHeader, regNum) == 0x470);
+static_assert(offsetof(LogHeader, energyRefJ) == 0x474);
+static_assert(offsetof(LogHeader, settSetName) == 0x478);
+static_assert(offsetof(LogHeader, settingsSet) == 0x498);
+static_assert(offsetof(LogHeader, modelName) == 0x4A0);
+static_assert(offsetof(LogHeader, escName) == 0x4E0);
+static_assert(offsetof(LogHeader, reserved3) == 0x500);
+
+// Text of a fixed-width header field: its bytes up to the first NUL, at most the width.
+QByteArray headerText(const char *field, int width);
+template <std::size_t N>
+QByteArray headerText(const char (&field)[N])
+{
+    return headerText(field, int(N));
+}
+
+// A coordinate is unknown when it is the device's marker or not a finite number.
+bool isPositionKnown(float coordinate);
+
+// Index order is part of the file format's writers: float, u64, i64, u32, i32, u16,
+// i16, u8, i8, char.
+using LogValue = std::variant<float, uint64_t, int64_t, uint32_t, int32_t, uint16_t, int16_t,
+                              uint8_t, int8_t, char>;
+
+struct s_CommonLogData
+{
+    uint32_t time_ms = 0;
+    uint8_t sessionNumber = 0;
+};
+
+struct LogDot
+{
+    s_CommonLogData common;
+    std::vector<LogValue> values;
+};
+
+// Bytes a value of this descriptor's type code takes on the stream.
+int logValueWidth(uint8_t descriptor);
+
+uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous);
+
+// Decodes one sample of `size` bytes. A value that would extend past the sample is not
+// read; it decodes as the integer 0, like a type code without meaning.
+LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t size);
+
+QDateTime bcdToDateTime(uint32_t date, uint32_t time);
+QVersionNumber hwVersionNumber(uint16_t word);
+QVersionNumber swVersionNumber(uint16_t word);
+
+class LogSession
+{
+public:
+    LogSession();
+
+    LogHeader header() const { return m_header; }
+    void setHeader(const LogHeader &header);
+
+    uint64_t fullSessionSize() const { return m_fullSessionSize; }
+    void setFullSessionSize(uint64_t size) { m_fullSessionSize = size; }
+
+    void addData(const QByteArray &packet);
+
+    uint32_t crc32() const { return m_crc32; }
+    uint64_t bytesReceived() const { return m_bytesReceived; }
+    uint64_t expectedDotCount() const { return m_expectedDotCount; }
+
+    QString fileDeviceName() const { return m_fileDeviceName; }
+    void setFileDeviceName(const QString &name) { m_fileDeviceName = name; }
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString &name) { m_deviceName = name; }
+
+    // Implicitly shared: the copy costs nothing until one side changes.
+    QList<LogDot> dots() const { return m_dots; }
+    // For sessions built other than from a device stream (tools, tests).
+    void appendDot(const LogDot &dot) { m_dots.append(dot); }
+
+    QDateTime sessionDateTime() const;
+
+private:
+    void headerCompleted();
+
+    QString m_fileDeviceName;
+    uint64_t m_fullSessionSize = 0;
+    uint64_t m_expectedDotCount = 0;
+    LogHeader m_header;
+    QString m_deviceName;
+    uint64_t m_bytesReceived = 0;
+    uint32_t m_crc32 = 0;
+    QList<LogDot> m_dots;
+};

@@ -1,0 +1,126 @@
+#include "simcontrol.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace {
+const QString service = QStringLiteral("org.bluez");
+const QString simPath = QStringLiteral("/");
+const QString simInterface = QStringLiteral("com.vyrworks.Sim");
+constexpr int callTimeoutMs = 10000;
+} // namespace
+
+SimControl::SimControl() = default;
+
+bool SimControl::isAvailable()
+{
+    bool ok = false;
+    call(QStringLiteral("ListSimDevices"), {}, &ok);
+    return ok;
+}
+
+QString SimControl::uniqueAddress()
+{
+    static QAtomicInt counter;
+    const int n = counter.fetchAndAddRelaxed(1) + 1;
+    const qint64 pid = QCoreApplication::applicationPid();
+    // Static random address: top two bits set; pid and counter keep it unique.
+    return QStringLiteral("F%1:%2:%3:%4:%5:%6")
+        .arg(QString::number((pid >> 16) & 0xF, 16))
+        .arg(QString::number((pid >> 8) & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .arg(QString::number(pid & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .arg(QStringLiteral("5A"))
+        .arg(QString::number((n >> 8) & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .arg(QString::number(n & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .toUpper();
+}
+
+QVariantList SimControl::call(const QString &method, const QVariantList &args, bool *ok)
+{
+    QDBusMessage msg = QDBusMessage::createMethodCall(service, simPath, simInterface, method);
+    msg.setArguments(args);
+    const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, callTimeoutMs);
+    const bool success = reply.type() == QDBusMessage::ReplyMessage;
+    m_lastError = success ? QString() : reply.errorName() + QLatin1String(": ") + reply.errorMessage();
+    if (ok)
+        *ok = success;
+    return success ? reply.arguments() : QVariantList();
+}
+
+QString SimControl::addLimiter(const QString &address, const QVariantMap &values)
+{
+    const QVariantList out = call(QStringLiteral("AddLimiter"), {address, values});
+    return out.isEmpty() ? QString() : out.first().value<QDBusObjectPath>().path();
+}
+
+QString SimControl::addFsrLogger(const QString &address, const QVariantMap &values)
+{
+    const QVariantList out = call(QStringLiteral("AddFsrLogger"), {address, values});
+    return out.isEmpty() ? QString() : out.first().value<QDBusObjectPath>().path();
+}
+
+bool SimControl::removeDevice(const QString &address)
+{
+    bool ok = false;
+    call(QStringLiteral("RemoveSimDevice"), {address}, &ok);
+    return ok;
+}
+
+bool SimControl::setAdvertising(const QString &address, bool on)
+{
+    bool ok = false;
+    call(QStringLiteral("SetAdvertising"), {address, on}, &ok);
+    return ok;
+}
+
+bool SimControl::setAutoChange(const QString &address, bool on)
+{
+    bool ok = false;
+    call(QStringLiteral("SetAutoChange"), {address, on}, &ok);
+    return ok;
+}
+
+bool SimControl::setValues(const QString &address, const QVariantMap &values)
+{
+    bool ok = false;
+    call(QStringLiteral("SetDeviceValues"), {address, values}, &ok);
+    return ok;
+}
+
+QVariantMap SimControl::values(const QString &address)
+{
+    const QVariantList out = call(QStringLiteral("GetDeviceValues"), {address});
+    if (out.isEmpty())
+        return {};
+    QVariantMap map;
+    const QVariant first = out.first();
+    if (first.canConvert<QDBusArgument>())
+        first.value<QDBusArgument>() >> map;
+    else
+        map = first.toMap();
+    return map;
+}
+
+bool SimControl::advertisePacket(const QString &address, quint8 packetType)
+{
+    bool ok = false;
+    call(QStringLiteral("AdvertisePacket"), {address, QVariant::fromValue(uchar(packetType))}, &ok);
+    return ok;
+}
+
+bool SimControl::setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRawManufacturerData"), {address, QVariant::fromValue(ushort(companyId)), data}, &ok);
+    return ok;
+}
+
+QStringList SimControl::devices()
+{
+    const QVariantList out = call(QStringLiteral("ListSimDevices"), {});
+    return out.isEmpty() ? QStringList() : out.first().toStringList();
+}

@@ -19,8 +19,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-const char defaultUpdateServer1[] = "https://updates.vyrworks.com";
-const char defaultUpdateServer2[] = "https://updates-mirror.vyrworks.com";
+const char defaultUpdateServer[] = "https://updates.vyrworks.com";
+const char defaultUpdateMirror[] = "https://updates-mirror.vyrworks.com";
 // Public half of the release signing key (RSA 3072, SubjectPublicKeyInfo PEM).
 const char defaultUpdatePublicKey[] =
     "-----BEGIN PUBLIC KEY-----\n"
@@ -42,6 +42,24 @@ constexpr qsizetype maxMetadataBody = 32768;
 qint64 nowSeconds()
 {
     return QDateTime::currentSecsSinceEpoch();
+}
+
+// Only the scheme, host and port of a server setting count; the path is fixed.
+QString serverOrigin(const QSettings &settings, const char *key, const char *fallback)
+{
+    const QString value = settings.value(QLatin1String(key)).toString();
+    if (value.isEmpty())
+        return QLatin1String(fallback);
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qWarning("Ignoring the update server setting \"%s\" (not an https address); using %s", key, fallback);
+        return QLatin1String(fallback);
+    }
+    QUrl origin;
+    origin.setScheme(url.scheme());
+    origin.setHost(url.host());
+    origin.setPort(url.port());
+    return origin.toString();
 }
 
 QString lockedText()
@@ -107,13 +125,8 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
                    && QFileInfo::exists(d->updaterTool);
 
     const QString path = QStringLiteral("/updates/linux/%1/").arg(channel);
-    for (const char *key : {updateServer1Key, updateServer2Key}) {
-        const QString fallback = QLatin1String(key == updateServer1Key ? defaultUpdateServer1 : defaultUpdateServer2);
-        QString server = d->settings.value(QLatin1String(key), fallback).toString();
-        while (server.endsWith(u'/'))
-            server.chop(1);
-        d->baseUrls << server + path;
-    }
+    d->baseUrls << serverOrigin(d->settings, updateServerKey, defaultUpdateServer) + path
+                << serverOrigin(d->settings, updateMirrorKey, defaultUpdateMirror) + path;
     d->publicKey = d->settings.value(QLatin1String(updatePublicKeyKey), QByteArray(defaultUpdatePublicKey)).toByteArray();
 
     d->automaticCheck->setChecked(d->settings.value(QStringLiteral("automaticCheck"), true).toBool());

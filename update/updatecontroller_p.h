@@ -27,11 +27,11 @@ namespace Ui { class VyrUpdateDialog; }
 
 // Settings keys of the "AppImageUpdate" group that are not part of the user's
 // choices: where updates come from and which key signs them.
-inline constexpr char updateServer1Key[] = "server1";
-inline constexpr char updateServer2Key[] = "server2";
+inline constexpr char updateServerKey[] = "updateServer";
+inline constexpr char updateMirrorKey[] = "updateMirror";
 inline constexpr char updatePublicKeyKey[] = "publicKey";
-extern const char defaultUpdateServer1[];
-extern const char defaultUpdateServer2[];
+extern const char defaultUpdateServer[];
+extern const char defaultUpdateMirror[];
 extern const char defaultUpdatePublicKey[];
 
 struct UpdateController::Impl

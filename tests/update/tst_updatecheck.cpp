@@ -81,8 +81,8 @@ class TestUpdateCheck : public QObject
     UpdateController::Impl *makeWith(const QString &one, const QString &two, bool automaticDownload = false)
     {
         QSettings s;
-        s.setValue("AppImageUpdate/server1", one);
-        s.setValue("AppImageUpdate/server2", two);
+        s.setValue("AppImageUpdate/updateServer", one);
+        s.setValue("AppImageUpdate/updateMirror", two);
         s.setValue("AppImageUpdate/publicKey", key.publicPem);
         s.setValue("AppImageUpdate/automaticDownload", automaticDownload);
         UpdateController::Impl *d = f.make();

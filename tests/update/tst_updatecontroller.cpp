@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTranslator>
 
@@ -76,11 +77,35 @@ private Q_SLOTS:
         UpdateController *viewer = new UpdateController(f.window, f.action, [] { return true; }, "VyrScope",
                                                         "viewer", 1792533395);
         QCOMPARE(viewer->impl()->baseUrls,
-                 QStringList({QString::fromLatin1(defaultUpdateServer1) + "/updates/linux/viewer/",
-                              QString::fromLatin1(defaultUpdateServer2) + "/updates/linux/viewer/"}));
+                 QStringList({QString::fromLatin1(defaultUpdateServer) + "/updates/linux/viewer/",
+                              QString::fromLatin1(defaultUpdateMirror) + "/updates/linux/viewer/"}));
         QCOMPARE(viewer->impl()->publicKey, QByteArray(defaultUpdatePublicKey));
-        QVERIFY(QString::fromLatin1(defaultUpdateServer1).startsWith("https://"));
-        QVERIFY(QString::fromLatin1(defaultUpdateServer2).startsWith("https://"));
+        QVERIFY(QString::fromLatin1(defaultUpdateServer).startsWith("https://"));
+        QVERIFY(QString::fromLatin1(defaultUpdateMirror).startsWith("https://"));
+    }
+
+    void serverSettings_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("base");
+        const QString fallback = QString::fromLatin1(defaultUpdateServer) + "/updates/linux/limiter/";
+        QTest::newRow("origin") << "https://example.org:8443" << "https://example.org:8443/updates/linux/limiter/";
+        QTest::newRow("path and query dropped")
+            << "https://example.org/x/y?z=1" << "https://example.org/updates/linux/limiter/";
+        QTest::newRow("plain http ignored") << "http://example.org" << fallback;
+        QTest::newRow("no host ignored") << "https:///x" << fallback;
+        QTest::newRow("not a URL ignored") << "updates.example.org" << fallback;
+    }
+
+    void serverSettings()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, base);
+        QSettings().setValue("AppImageUpdate/updateServer", value);
+        if (base.startsWith(QLatin1String(defaultUpdateServer)))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("updateServer"));
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->baseUrls.value(0), base);
     }
 
     void writableAppImage_data()
@@ -156,7 +181,7 @@ private Q_SLOTS:
         // A mirror that accepts and never answers keeps the check running.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        QSettings().setValue("AppImageUpdate/server1", QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+        QSettings().setValue("AppImageUpdate/updateServer", QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
         UpdateController::Impl *d = f.make();
         QVERIFY(d->firstCheck->isActive());
         QVERIFY(d->firstCheck->isSingleShot());

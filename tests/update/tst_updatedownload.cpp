@@ -61,7 +61,7 @@ private Q_SLOTS:
     void init()
     {
         f.setUp();
-        QSettings().setValue("AppImageUpdate/server2", "https://mirror.invalid:8443/");
+        QSettings().setValue("AppImageUpdate/updateMirror", "https://mirror.invalid:8443/");
         source = f.dir->filePath("new-build.AppImage");
         QVERIFY(writeFile(source, newBytes));
     }

@@ -39,8 +39,8 @@ struct UpdateFixture
     {
         QSettings settings;
         settings.clear();
-        settings.setValue("AppImageUpdate/server1", "https://127.0.0.1:9");
-        settings.setValue("AppImageUpdate/server2", "https://127.0.0.1:9");
+        settings.setValue("AppImageUpdate/updateServer", "https://127.0.0.1:9");
+        settings.setValue("AppImageUpdate/updateMirror", "https://127.0.0.1:9");
         settings.sync();
         dir = std::make_unique<QTemporaryDir>();
         appImage = dir->filePath("VyrTune.AppImage");

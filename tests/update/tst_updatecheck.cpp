@@ -213,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(!d->dialog->isVisible());
         QCOMPARE(::buttonStates(d), QStringLiteral("100"));
         QVERIFY(!d->tempDir);
-        QVERIFY(!QFile::exists(updaterToolPath() + ".args"));
+        QVERIFY(!QFile::exists(fakeToolState() + ".args"));
     }
 
     void newerBuildNoticeOncePerBuild()
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(seen.contains("Preparing download..."));
         QCOMPARE(::buttonStates(d), QStringLiteral("101"));
         const QStringList args =
-            QString::fromUtf8(readFile(updaterToolPath() + ".args")).split('\n', Qt::SkipEmptyParts);
+            QString::fromUtf8(readFile(fakeToolState() + ".args")).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(args.size(), 5);
         QCOMPARE(args.at(3), "zsync|" + origin(*second) + "/updates/linux/limiter/files/" + sha256Hex(newBytes)
                                  + ".AppImage.zsync");

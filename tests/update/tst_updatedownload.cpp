@@ -44,7 +44,7 @@ class TestUpdateDownload : public QObject
         return d;
     }
 
-    QString toolFile(const char *suffix) const { return updaterToolPath() + QLatin1String(suffix); }
+    QString toolFile(const char *suffix) const { return fakeToolState() + QLatin1String(suffix); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -164,7 +164,7 @@ private Q_SLOTS:
     void toolThatCannotStart()
     {
         UpdateController::Impl *d = prepared("ok");
-        QVERIFY(QFile::remove(updaterToolPath()));
+        d->updaterTool = f.dir->filePath("libexec/appimageupdatetool.AppImage"); // gone since the start
         d->download->click();
         QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
         QVERIFY(d->status->text().startsWith("Update failed: "));

@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
     QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
-    if (!installFakeTool())
+    if (!ensureFakeTool())
         return fatal("fake tool");
     QMainWindow window;
     window.show();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSaveFile>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -120,10 +122,21 @@ QString updaterToolPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/appimageupdatetool.AppImage");
 }
 
-bool installFakeTool()
+QString fakeToolState()
 {
-    static const QByteArray script = R"SH(#!/bin/sh
-tool="$0"
+    // Per run (the isolated TMPDIR), so two runs of one test program never share it.
+    static const QString state = [] {
+        const QString dir = QDir::tempPath() + QStringLiteral("/fake-tool");
+        QDir().mkpath(dir);
+        qputenv("VYR_FAKE_TOOL_STATE", QFile::encodeName(dir + QStringLiteral("/tool")));
+        return dir + QStringLiteral("/tool");
+    }();
+    return state;
+}
+
+namespace {
+const QByteArray script = R"SH(#!/bin/sh
+tool="${VYR_FAKE_TOOL_STATE:-$0}"
 printf '%s\n' "$@" > "$tool.args"
 pwd > "$tool.cwd"
 env > "$tool.env"
@@ -137,26 +150,39 @@ case "$mode" in
 esac
 exit 0
 )SH";
-    const QString tool = updaterToolPath();
+} // namespace
+
+bool installFakeTool()
+{
+    const QString state = fakeToolState();
     for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".child"})
-        QFile::remove(tool + QLatin1String(suffix));
-    return writeFile(tool, script, true);
+        QFile::remove(state + QLatin1String(suffix));
+    return ensureFakeTool();
+}
+
+bool ensureFakeTool()
+{
+    const QString tool = updaterToolPath();
+    if (readFile(tool) == script && QFileInfo(tool).isExecutable())
+        return true;
+    // Replaced in one step: another run may be executing the old copy.
+    QDir().mkpath(QFileInfo(tool).absolutePath());
+    QSaveFile f(tool);
+    if (!f.open(QIODevice::WriteOnly) || f.write(script) != script.size())
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    return f.commit();
 }
 
 void setFakeToolMode(const QString &mode, const QString &source)
 {
-    const QString tool = updaterToolPath();
+    const QString state = fakeToolState();
     for (const char *suffix : {".args", ".cwd", ".env", ".child"})
-        QFile::remove(tool + QLatin1String(suffix));
-    writeFile(tool + QStringLiteral(".mode"), mode.toUtf8());
-    writeFile(tool + QStringLiteral(".source"), source.toUtf8());
+        QFile::remove(state + QLatin1String(suffix));
+    writeFile(state + QStringLiteral(".mode"), mode.toUtf8());
+    writeFile(state + QStringLiteral(".source"), source.toUtf8());
 }
-
-} // namespace UpdateTestKit
-
-#include <QProcess>
-
-namespace UpdateTestKit {
 
 QString HelperResult::line(const QString &key) const
 {

@@ -35,9 +35,13 @@ QByteArray readFile(const QString &path);
 // The updater tool's place as the controller sees it from this test program.
 QString updaterToolPath();
 // Writes the fake tool: it logs its arguments, working folder and environment to
-// <tool>.args/.cwd/.env and behaves as <tool>.mode says ("ok" copies <tool>.source
-// over the candidate; "fail", "crash", "hang", "short").
+// <state>.args/.cwd/.env and behaves as <state>.mode says ("ok" copies the file named in
+// <state>.source over the candidate; "fail", "crash", "hang", "short").
 bool installFakeTool();
+// Only makes sure the tool exists (for a helper process that shares its parent's state).
+bool ensureFakeTool();
+// Where this run's fake tool keeps its files (inside the run's private TMPDIR).
+QString fakeToolState();
 void setFakeToolMode(const QString &mode, const QString &source = QString());
 
 } // namespace UpdateTestKit

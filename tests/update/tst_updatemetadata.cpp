@@ -290,7 +290,7 @@ private Q_SLOTS:
         const QByteArray payload = QJsonDocument(valid()).toJson(QJsonDocument::Indented);
         QVERIFY(writeFile(payloadPath, payload));
         QProcess script;
-        script.start("bash", {qEnvironmentVariable("VYR_SOURCE_DIR") + "/tools/sign-update-metadata.sh", keyPath,
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), keyPath,
                               payloadPath, out});
         QVERIFY(script.waitForFinished(30000));
         QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());

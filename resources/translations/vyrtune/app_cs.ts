@@ -361,4 +361,98 @@ Očekává se pole.</translation>
         <translation>Neznámá chyba</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Druhá aplikace již hledá nebo stahuje aktualizaci.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Automatické aktualizace vyžadují zapisovatelný soubor AppImage. Přesuňte jej do vlastní složky a spusťte jej odtud.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualizace se nezdařila: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Vedle souboru AppImage nelze vytvořit zamykací soubor aktualizace.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Hledání aktualizací...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Máte nejnovější verzi.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>K dispozici: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Příprava stahování...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Stahování aktualizace (%1 z %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Stahování bylo přerušeno. Můžete to zkusit později znovu.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Aktualizace je připravena. Pro instalaci aplikaci restartujte.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizace aplikace</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Před aktualizací aplikací dokončete operace se zařízeními a odpojte je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizace aplikace</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Zkontrolovat novou verzi aplikace.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automaticky kontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Automaticky stahovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Před restartem zavřete druhou aplikaci a dokončete všechny operace se zařízeními. Nastavení a záznamy zůstanou zachovány.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Zkontrolovat nyní</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Stáhnout aktualizaci</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Aktualizovat a restartovat</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Později</translation>
+    </message>
+</context>
 </TS>

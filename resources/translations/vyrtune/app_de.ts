@@ -361,4 +361,98 @@ Array erwartet.</translation>
         <translation>Unbekannter Fehler</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Die andere Anwendung sucht bereits nach einer Aktualisierung oder lädt sie herunter.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Automatische Aktualisierungen erfordern ein beschreibbares AppImage. Verschieben Sie es in einen eigenen Ordner und starten Sie es dort.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Die Sperrdatei für die Aktualisierung kann neben dem AppImage nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Verfügbar: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Download wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Aktualisierung wird heruntergeladen (%1 von %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Der Download wurde unterbrochen. Sie können es später erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Die Aktualisierung ist bereit. Starten Sie neu, um sie zu installieren.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Programmaktualisierungen</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Beenden Sie vor der Aktualisierung der Anwendungen alle Gerätevorgänge und trennen Sie die Geräte.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Programmaktualisierungen</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Nach einer neuen Programmversion suchen.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Aktualisierungen automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Schließen Sie vor dem Neustart die andere Anwendung und beenden Sie alle Gerätevorgänge. Einstellungen und Protokolle bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Aktualisierung herunterladen</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Aktualisieren und neu starten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+</context>
 </TS>

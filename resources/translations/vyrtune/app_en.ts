@@ -361,4 +361,98 @@ Expected array.</translation>
         <translation>Unknown error</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>The other application is already checking or downloading an update.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Update failed: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Cannot create the update lock file beside the AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Checking for updates...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>You have the latest version.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Available: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Preparing download...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Downloading update (%1 of %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>The download was interrupted. You can retry later.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>The update is ready. Restart to install it.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Application updates</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Finish device operations and disconnect devices before updating the applications.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Application updates</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Check for a new application version.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Download updates automatically</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Check now</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Download update</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Update and restart</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,98 @@ Tableau attendu.</translation>
         <translation>Erreur inconnue</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>L&apos;autre application recherche ou télécharge déjà une mise à jour.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Les mises à jour automatiques nécessitent un AppImage accessible en écriture. Déplacez-le dans un dossier qui vous appartient et lancez-le depuis cet emplacement.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Échec de la mise à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Impossible de créer le fichier de verrouillage de mise à jour à côté de l&apos;AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Vous disposez de la dernière version.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Disponible&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Préparation du téléchargement...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Téléchargement de la mise à jour (%1 sur %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Le téléchargement a été interrompu. Vous pourrez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>La mise à jour est prête. Redémarrez pour l&apos;installer.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Mises à jour de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Terminez les opérations sur les appareils et déconnectez-les avant de mettre à jour les applications.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Mises à jour de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Rechercher une nouvelle version de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Télécharger automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Avant de redémarrer, fermez l&apos;autre application et terminez toutes les opérations sur les appareils. Les réglages et les journaux seront conservés.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Rechercher maintenant</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Mettre à jour et redémarrer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,98 @@ Atteso un array.</translation>
         <translation>Errore sconosciuto</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>L&apos;altra applicazione sta già verificando o scaricando un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Gli aggiornamenti automatici richiedono un AppImage scrivibile. Spostalo in una cartella di tua proprietà e avvialo da lì.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Impossibile creare il file di blocco dell&apos;aggiornamento accanto all&apos;AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Verifica degli aggiornamenti in corso...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Hai già la versione più recente.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Disponibile: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Preparazione del download...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Download dell&apos;aggiornamento in corso (%1 di %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Il download è stato interrotto. Puoi riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>L&apos;aggiornamento è pronto. Riavvia per installarlo.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Aggiornamenti dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Prima di aggiornare le applicazioni, completa le operazioni sui dispositivi e disconnettili.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Aggiornamenti dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Verifica la disponibilità di una nuova versione dell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Verifica automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Scarica automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Prima di riavviare, chiudi l&apos;altra applicazione e completa tutte le operazioni sui dispositivi. Impostazioni e log verranno mantenuti.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verifica ora</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Scarica l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Aggiorna e riavvia</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
 </TS>

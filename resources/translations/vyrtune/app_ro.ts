@@ -361,4 +361,98 @@ Se aștepta o matrice.</translation>
         <translation>Eroare necunoscută</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Cealaltă aplicație caută sau descarcă deja o actualizare.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Actualizările automate necesită un AppImage care poate fi scris. Mutați-l într-un dosar care vă aparține și porniți-l de acolo.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Actualizarea a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Nu se poate crea fișierul de blocare a actualizării lângă AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Se caută actualizări...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Aveți cea mai recentă versiune.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Disponibil: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Se pregătește descărcarea...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Se descarcă actualizarea (%1 din %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Descărcarea a fost întreruptă. Puteți reîncerca mai târziu.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Actualizarea este pregătită. Reporniți pentru a o instala.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Actualizări ale aplicației</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Finalizați operațiile cu dispozitivele și deconectați-le înainte de a actualiza aplicațiile.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Actualizări ale aplicației</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Căutați o versiune nouă a aplicației.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Caută automat actualizări</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Descarcă automat actualizările</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Înainte de repornire, închideți cealaltă aplicație și finalizați toate operațiile cu dispozitivele. Setările și jurnalele vor fi păstrate.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verifică acum</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Descarcă actualizarea</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Actualizează și repornește</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mai târziu</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,98 @@ Expected array.</source>
         <translation>Неизвестная ошибка</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Другое приложение уже проверяет или загружает обновление.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Для автоматических обновлений нужен AppImage, доступный для записи. Переместите его в свою папку и запустите оттуда.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Ошибка обновления: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Не удаётся создать файл блокировки обновления рядом с AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Проверка обновлений...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>У вас последняя версия.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Доступно: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Подготовка загрузки...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Загрузка обновления (%1 из %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Загрузка прервана. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Обновление готово. Перезапустите приложение, чтобы установить его.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Обновления приложения</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Перед обновлением приложений завершите операции с устройствами и отключите устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Обновления приложения</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Проверить наличие новой версии приложения.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Автоматически проверять обновления</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Автоматически загружать обновления</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Перед перезапуском закройте другое приложение и завершите все операции с устройствами. Настройки и журналы сохранятся.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Загрузить обновление</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Обновить и перезапустить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+</context>
 </TS>

@@ -361,4 +361,98 @@ Expected array.</source>
         <translation>未知的錯誤</translation>
     </message>
 </context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>另一個應用程式已在檢查或下載更新。</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>自動更新需要可寫入的 AppImage。請將其移至您擁有的資料夾，並從該處啟動。</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>更新失敗：%1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>無法在 AppImage 旁建立更新鎖定檔。</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>正在檢查更新...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>您使用的是最新版本。</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>可用版本：%1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>正在準備下載...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>正在下載更新（%1 / %2）...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>下載已中斷，您可以稍後再試。</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>更新已就緒，請重新啟動以安裝。</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>應用程式更新</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>更新應用程式前，請完成裝置操作並中斷裝置連線。</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>應用程式更新</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>檢查是否有新版應用程式。</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自動檢查更新</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>自動下載更新</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>重新啟動前，請關閉另一個應用程式並完成所有裝置操作。設定與記錄將會保留。</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>立即檢查</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>下載更新</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>更新並重新啟動</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+</context>
 </TS>

@@ -42,6 +42,7 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
                                                 leaves out a characteristic's 0x2902
   SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
   DropLink(s address)                           the link is lost (not asked for)
+Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
 Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
 the capture commands take), terminalReply (s, put before the echoed terminal text),
 logChunk (i, bytes per LOG DATA notification).
@@ -49,6 +50,8 @@ logChunk (i, bytes per LOG DATA notification).
 
 import binascii
 import json
+import os
+import sys
 import random
 import struct
 import time
@@ -59,6 +62,11 @@ from gi.repository import GLib
 
 from dbusmock import OBJECT_MANAGER_IFACE, mockobject
 from dbusmock.templates import bluez5 as _bluez5
+
+# The Secure DFU bootloader lives in a module of its own next to this file.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vyrsim_bootloader  # noqa: E402
+from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, SetDfuOptions  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
 MAIN_OBJ = '/'
@@ -681,6 +689,7 @@ class GattProfile:
         obj = mockobject.objects.get(self.dev.path)
         if obj is not None and self.dev.connected:
             device_disconnect(obj)
+        vyrsim_bootloader.enter_bootloader(self.dev)
         return False
 
     # -- telemetry --------------------------------------------------------------

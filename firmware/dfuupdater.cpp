@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <initializer_list>
 #include <zlib.h>
 
 namespace {
@@ -37,6 +38,14 @@ QByteArray u32Bytes(uint32_t v)
 {
     QByteArray b(4, Qt::Uninitialized);
     qToLittleEndian<quint32>(v, b.data());
+    return b;
+}
+
+QByteArray bytes(std::initializer_list<uint8_t> list)
+{
+    QByteArray b;
+    for (uint8_t v : list)
+        b.append(char(v));
     return b;
 }
 
@@ -215,7 +224,11 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
 {
     const QString text = m_controller ? m_controller->errorString() : QString();
     qDebug() << "Cannot connect to remote device." << error << text;
-    if (m_active)
+    if (!m_active)
+        return;
+    if (error == QLowEnergyController::RemoteHostClosedError)
+        fail(tr("The connection to the device was lost before the update was complete."));
+    else
         fail(tr("Bluetooth error during the firmware update: %1").arg(text));
 }
 
@@ -315,7 +328,7 @@ void DFUUpdater::writeControlPoint(const QByteArray &request)
 void DFUUpdater::selectObject(ObjectType type)
 {
     setState(type == CommandObject ? SelectInit : SelectMain);
-    writeControlPoint(QByteArray{char(OpSelect), char(type)});
+    writeControlPoint(bytes({OpSelect, uint8_t(type)}));
 }
 
 void DFUUpdater::createObject(ObjectType type)
@@ -329,7 +342,7 @@ void DFUUpdater::createObject(ObjectType type)
         size = std::min<uint32_t>(MaxDataObjectSize, uint32_t(objectData(DataObject).size()) - m_sent);
         qDebug() << "Creating new object chunk" << size << m_sent;
     }
-    writeControlPoint(QByteArray{char(OpCreate), char(type)} + u32Bytes(size));
+    writeControlPoint(bytes({OpCreate, uint8_t(type)}) + u32Bytes(size));
 }
 
 void DFUUpdater::setPrn(uint32_t interval)
@@ -439,8 +452,10 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
     const QByteArray data = objectData(type);
     const uint32_t bound = type == CommandObject ? CommandResumeBound : uint32_t(data.size());
 
-    // An offset past our data cannot be ours: start the object again.
-    const bool resumable = offset <= uint32_t(data.size()) && crc == crc32(data, offset) && maxSize >= bound;
+    // An offset past our data cannot be ours, and at offset 0 there is no object to go on
+    // with (packets without one would be dropped by the device): start the object afresh.
+    const bool resumable = offset > 0 && offset <= uint32_t(data.size()) && crc == crc32(data, offset)
+                           && maxSize >= bound;
     if (!resumable) {
         qDebug() << "crc or size is incorrect,  recreating object";
         createObject(type);

@@ -165,11 +165,11 @@ class Bootloader:
         self.gatt = self               # GetGattLog / ClearGattLog read gatt.log
         self.objects = {}
         self.paths = []
-        self.reset_after_response = False
+        # The interval stays set across connections, as long as the bootloader runs.
+        self.prn = 0
         self.new_connection()
 
     def new_connection(self):
-        self.prn = 0
         self.prn_count = 0
         self.current = CMD_OBJECT
         self.op_counts = {}

@@ -34,6 +34,8 @@ Options:
     response to that opcode carries this result (and extended error).
   truncateOpcode (u), truncateLength (u): responses to that opcode are cut short.
   dropAfterPackets (u): the link is lost after that many packet writes.
+  mtu (u, 247): the link's ATT MTU; a packet write longer than mtu - 3 bytes fails,
+    as a write command cannot be split.
 GetDfuState values: init (ay, the executed init packet), image (ay, the image as
   executed so far), complete (b, the whole image executed and verified), connections
   (u), packets (u, packet writes received), prn (u), errors (as, protocol misuse seen),
@@ -95,6 +97,7 @@ DEFAULTS = {
     'truncateOpcode': -1,
     'truncateLength': 0,
     'dropAfterPackets': 0,
+    'mtu': 247,
 }
 
 _defaults = {}
@@ -469,6 +472,9 @@ def char_write(obj, value, options):
     else:
         if wtype != 'command':
             boot.errors.append('packet written with response')
+        if len(data) > boot.options['mtu'] - 3:
+            boot.errors.append(f'packet of {len(data)} bytes does not fit the link')
+            raise dbus.exceptions.DBusException('Invalid Length', name='org.bluez.Error.InvalidValueLength')
         boot.packet(data)
 
 

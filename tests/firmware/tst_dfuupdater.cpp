@@ -525,14 +525,24 @@ private slots:
 
     // A bootloader that keeps a whole command object and the image in one data object lets
     // a new connection go on where the lost one stopped.
+    void resumesWhereTheDeviceStopped_data()
+    {
+        QTest::addColumn<int>("dropAfter");
+        QTest::addColumn<int>("packetsAfter");
+        // Image of 3000 bytes: 24 packets, after the 2 of the init packet.
+        QTest::newRow("in the middle of the image") << 12 << 24 - 10;
+        QTest::newRow("after the last packet, before Execute") << 26 << 0;
+    }
     void resumesWhereTheDeviceStopped()
     {
+        QFETCH(int, dropAfter);
+        QFETCH(int, packetsAfter);
         const QByteArray init = TestPackages::noise(140, 71);
         const QByteArray image = TestPackages::noise(3000, 72);
         const QString address = newAddress();
         QVERIFY(!m_sim.addBootloader(address, expecting(init, image,
                                                         {{QStringLiteral("maxCommandSize"), 1024},
-                                                         {QStringLiteral("dropAfterPackets"), 12}}))
+                                                         {QStringLiteral("dropAfterPackets"), dropAfter}}))
                      .isEmpty());
         const QBluetoothDeviceInfo info = scanFor(address);
         QVERIFY(info.isValid());
@@ -544,6 +554,7 @@ private slots:
         updater.connectToDevice(info);
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
         QTest::qWait(200);
+        QVERIFY(!m_sim.state(address).value(QStringLiteral("complete")).toBool());
 
         QVERIFY(m_sim.setOptions(address, {{QStringLiteral("dropAfterPackets"), 0}}));
         errors.clear();
@@ -552,11 +563,12 @@ private slots:
         updater.connectToDevice(info);
         QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(successCount(status), 1);
         const QVariantMap st = m_sim.state(address);
         QVERIFY(st.value(QStringLiteral("complete")).toBool());
         QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
-        // 12 packets before the loss (2 init + 10 image), then the 14 missing image packets.
-        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), 12 + packetsFor(3000) - 10);
+        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), dropAfter + packetsAfter);
+        // The second connection neither creates objects nor sends the init packet again.
         const QStringList requests = st.value(QStringLiteral("requests")).toStringList();
         QCOMPARE(requests.mid(requests.indexOf(QStringLiteral("04")) + 3),
                  QStringList({"0601", "04", "0602", "04"}));

@@ -388,6 +388,7 @@ NUS_TX = vendor_uuid(NUS_BASE, 0x0003)
 DFU_BUTTONLESS = vendor_uuid(DFU_BASE, 0x0003)
 
 RW = ['read', 'write']
+FILLER_UUID = '0000fff0-0000-1000-8000-00805f9b34fb'
 
 
 def module_block(rng, name, date, time_text, hw, version):
@@ -533,9 +534,12 @@ class GattProfile:
             mock.AddObject(spath, GATT_SERVICE_IFACE, sprops, [])
             added = [(spath, GATT_SERVICE_IFACE, sprops)]
             self.services.append(spath)
+            chars = [(u, f, c and ('cccd:' + u) not in self.missing) for u, f, c in chars if u not in self.missing]
+            if not any('read' in f or c for _, f, c in chars):
+                # Qt 6.4 never finishes discovering a service in which nothing can be
+                # read; a service cut down by a test keeps one readable spare.
+                chars.append((FILLER_UUID, ['read'], False))
             for uuid, flags, has_cccd in chars:
-                if uuid in self.missing:
-                    continue
                 cpath = f'{spath}/char{handle:04x}'
                 handle += 2
                 cprops = {'UUID': dbus.String(uuid, variant_level=1),
@@ -554,7 +558,7 @@ class GattProfile:
                 cobj.uuid = uuid
                 self.objects[uuid] = cobj
                 added.append((cpath, GATT_CHAR_IFACE, cprops))
-                if has_cccd and ('cccd:' + uuid) not in self.missing:
+                if has_cccd:
                     dpath = f'{cpath}/desc{handle:04x}'
                     handle += 1
                     dprops = {'UUID': dbus.String(CCCD_UUID, variant_level=1),
@@ -618,12 +622,18 @@ class GattProfile:
                        [GATT_CHAR_IFACE, changed, []])
         return True
 
+    def notify_once(self, uuid, value):
+        self.notify(uuid, value)
+        return False  # one-shot GLib callback
+
     def notifying(self, uuid):
         obj = self.objects.get(uuid)
         return obj is not None and bool(obj.props[GATT_CHAR_IFACE]['Notifying'])
 
     # -- reads and writes -------------------------------------------------------
     def read(self, uuid):
+        if uuid == FILLER_UUID:
+            return b'\x00'
         if uuid == DEVICE_INFO:
             return self.device_info()
         if uuid in self.records:
@@ -644,10 +654,10 @@ class GattProfile:
             GLib.idle_add(self.log_request, bytes(value))
         elif uuid == NUS_RX:
             reply = v['terminalReply'].encode('utf-8') + bytes(value)
-            GLib.idle_add(self.notify, NUS_TX, reply)
+            GLib.idle_add(self.notify_once, NUS_TX, reply)
         elif uuid == DFU_BUTTONLESS:
             if value[:1] == b'\x01' and self.notifying(DFU_BUTTONLESS):
-                GLib.idle_add(self.notify, DFU_BUTTONLESS, b'\x20\x01\x01')
+                GLib.idle_add(self.notify_once, DFU_BUTTONLESS, b'\x20\x01\x01')
                 GLib.timeout_add(200, self.leave_for_bootloader)
             elif value[:1] == b'\x01':
                 pass  # without indications the device does not jump
@@ -1018,6 +1028,7 @@ def GetDeviceValues(_self, address):
     values['path'] = dev.path
     values['advertising'] = dev.advertising
     values['autoChange'] = dev.auto_change
+    values['connected'] = dev.connected
     return to_variant_dict(values)
 
 

@@ -146,6 +146,7 @@ private slots:
     void missingParts_data();
     void missingParts();
     void withoutLinkNothingIsWritten();
+    void fsrLoggerSetUp();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1009,6 +1010,42 @@ void tst_GattClient::withoutLinkNothingIsWritten()
     device->resetLimitSettings(14);
     QTest::qWait(500);
     QCOMPARE(sim.gattLog(address).size(), 0);
+}
+
+void tst_GattClient::fsrLoggerSetUp()
+{
+    const QString address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addFsrLogger(address, {{"advertising", false}}).isEmpty());
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrFsr-test"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    auto device = std::make_shared<LimiterDevice>(info);
+    SignalOrder order(device.get());
+    QSignalSpy telemetry(device.get(), &LimiterDevice::telemetryUpdated);
+    const int mark = messageMark();
+    device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("def5")) && order.names.contains(QStringLiteral("logger")),
+                             setUpTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(telemetry.count() >= 1, 5000);
+    QTest::qWait(300);
+    // No speed-controller records on a logger; everything else as on a limiter.
+    QStringList expected = fullSetUpOrder;
+    expected.removeAll(QStringLiteral("motor"));
+    expected.removeAll(QStringLiteral("drive"));
+    expected.removeAll(QStringLiteral("table"));
+    QStringList got = order.names;
+    got.removeAll(QStringLiteral("logger"));
+    QCOMPARE(got, expected);
+    const QStringList messages = messagesSince(mark);
+    QVERIFY(messages.contains(QStringLiteral("Settings failed to get characteristic BLE_UUID_MOTOR_SETT_UUID")));
+    QVERIFY(messages.contains(QStringLiteral("Settings failed to get characteristic BLE_UUID_MOTOR_TIMING_TABLE2_UUID")));
+    QCOMPARE(QByteArray(device->deviceInformation().firmware.name), QByteArray("VyrFsr"));
+    // Motor writes have nowhere to go.
+    QVERIFY(sim.clearGattLog(address));
+    device->setMotorSettings(s_MotorSettBle{});
+    device->setMotorDriveSettings(s_MotorDriveSettBle{});
+    QTest::qWait(300);
+    for (const SimControl::GattEvent &e : sim.gattLog(address))
+        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
 }
 
 QTEST_MAIN(tst_GattClient)

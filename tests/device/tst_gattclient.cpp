@@ -147,6 +147,7 @@ private slots:
     void missingParts();
     void withoutLinkNothingIsWritten();
     void fsrLoggerSetUp();
+    void controllerErrorThenConnect();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1046,6 +1047,28 @@ void tst_GattClient::fsrLoggerSetUp()
     QTest::qWait(300);
     for (const SimControl::GattEvent &e : sim.gattLog(address))
         QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+}
+
+void tst_GattClient::controllerErrorThenConnect()
+{
+    // An address BlueZ does not know: the controller fails.
+    const QString address = SimControl::uniqueAddress();
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrLimiter-gone"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    auto device = std::make_shared<LimiterDevice>(info);
+    QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+    device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QCOMPARE(status.last().at(0).value<LimiterConnectionStatus>(), LimiterConnectionStatus::Error);
+    QCOMPARE(device->status(), LimiterConnectionStatus::Error);
+    QVERIFY(device->controllerError() != QLowEnergyController::NoError);
+    QVERIFY(!device->controllerErrorString().isEmpty());
+
+    // Once the device is there, a new request connects.
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}}).isEmpty());
+    QVERIFY(connectFully(device));
+    QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
+    QCOMPARE(device->controllerError(), QLowEnergyController::NoError);
 }
 
 QTEST_MAIN(tst_GattClient)

@@ -1,0 +1,292 @@
+#include "httpstestserver.h"
+#include "updatefixture.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+using namespace UpdateTestKit;
+using namespace VyrTest;
+
+namespace {
+
+const QByteArray metadataPath = "/updates/linux/limiter/latest.vyrupdate";
+const QByteArray newBytes = QByteArray("#!/bin/sh\n# new build\n") + QByteArray(100000, 'n') + '\n';
+
+QString origin(const HttpsTestServer &server)
+{
+    QString s = server.url("/").toString();
+    s.chop(1);
+    return s;
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+    UpdateFixture f;
+    KeyPair key;
+    KeyPair otherKey;
+    std::unique_ptr<HttpsTestServer> first;
+    std::unique_ptr<HttpsTestServer> second;
+    std::unique_ptr<HttpsTestServer> elsewhere;
+    std::unique_ptr<TestCa> strangerCa;
+    std::unique_ptr<HttpsTestServer> untrusted;
+    quint16 closedPort = 0;
+
+    QByteArray metadata(qint64 build, const QByteArray &privatePem) const
+    {
+        return metadataFile(metadataFields("VyrTune", build, newBytes, QDateTime::currentSecsSinceEpoch() + 86400),
+                            privatePem);
+    }
+    QByteArray valid() const { return metadata(UpdateFixture::ownBuild + 1, key.privatePem); }
+
+    // Gives a mirror one kind of behaviour and returns its origin for the settings.
+    QString serve(HttpsTestServer &server, const QString &kind)
+    {
+        if (kind == "closed")
+            return QStringLiteral("https://127.0.0.1:%1").arg(closedPort);
+        if (kind == "untrusted") {
+            untrusted->setRoute(metadataPath, Route::ok(valid()));
+            return origin(*untrusted);
+        }
+        if (kind == "valid")
+            server.setRoute(metadataPath, Route::ok(valid()));
+        else if (kind == "bad signature")
+            server.setRoute(metadataPath, Route::ok(metadata(UpdateFixture::ownBuild + 1, otherKey.privatePem)));
+        else if (kind == "404")
+            server.setRoute(metadataPath, Route::reply(404));
+        else if (kind == "203")
+            server.setRoute(metadataPath, Route::reply(203, valid()));
+        else if (kind == "stall")
+            server.setRoute(metadataPath, Route::stalled());
+        else if (kind == "oversized")
+            server.setRoute(metadataPath, Route::ok(valid() + QByteArray(32768, ' ')));
+        else if (kind == "endless")
+            server.setRoute(metadataPath, Route::slow(valid() + QByteArray(8 << 20, ' '), 16384, 100));
+        else if (kind == "cut short")
+            server.setRoute(metadataPath, Route::closeEarly(valid(), 100));
+        else if (kind == "cross-origin redirect") {
+            elsewhere->setRoute(metadataPath, Route::ok(valid()));
+            server.setRoute(metadataPath, Route::redirect(elsewhere->url(QString::fromLatin1(metadataPath))));
+        } else if (kind == "same-origin redirect") {
+            server.setRoute("/moved/latest.vyrupdate", Route::ok(valid()));
+            server.setRoute(metadataPath, Route::redirect(server.url("/moved/latest.vyrupdate")));
+        }
+        return origin(server);
+    }
+
+    UpdateController::Impl *makeWith(const QString &one, const QString &two, bool automaticDownload = false)
+    {
+        QSettings s;
+        s.setValue("AppImageUpdate/updateServer", one);
+        s.setValue("AppImageUpdate/updateMirror", two);
+        s.setValue("AppImageUpdate/publicKey", key.publicPem);
+        s.setValue("AppImageUpdate/automaticDownload", automaticDownload);
+        UpdateController::Impl *d = f.make();
+        d->transferTimeout = 1500; // the stalled mirror gives up sooner than 30 s
+        return d;
+    }
+
+    static void waitIdle(UpdateController::Impl *d) { QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("VyrWorks");
+        QCoreApplication::setApplicationName("VyrTune");
+        trustTestCaByDefault();
+        key = generateKeyPair(3072);
+        otherKey = generateKeyPair(3072);
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+        probe.close();
+    }
+
+    void init()
+    {
+        f.setUp();
+        first = std::make_unique<HttpsTestServer>();
+        second = std::make_unique<HttpsTestServer>();
+        elsewhere = std::make_unique<HttpsTestServer>();
+        strangerCa = std::make_unique<TestCa>();
+        untrusted = std::make_unique<HttpsTestServer>(HttpsTestServer::Https, strangerCa.get());
+        QVERIFY(first->isListening() && second->isListening() && elsewhere->isListening());
+    }
+
+    void cleanup()
+    {
+        f.tearDown();
+        untrusted.reset();
+        strangerCa.reset();
+        elsewhere.reset();
+        second.reset();
+        first.reset();
+    }
+
+    void defaults()
+    {
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->transferTimeout, 30000);
+    }
+
+    void mirrors_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("mirror");
+        const QString available = "Available: VyrTune 26.3";
+        const QString unavailable = "Update failed: Update server is unavailable";
+        const QString untrustedText = "Update failed: Invalid or untrusted update metadata";
+        QTest::newRow("first valid") << "valid" << "404" << available << 0;
+        QTest::newRow("same-origin redirect followed") << "same-origin redirect" << "404" << available << 0;
+        QTest::newRow("first unreachable") << "closed" << "valid" << available << 1;
+        QTest::newRow("first bad signature") << "bad signature" << "valid" << available << 1;
+        QTest::newRow("first 404") << "404" << "valid" << available << 1;
+        QTest::newRow("first status 203") << "203" << "valid" << available << 1;
+        QTest::newRow("first times out") << "stall" << "valid" << available << 1;
+        QTest::newRow("first oversized") << "oversized" << "valid" << available << 1;
+        QTest::newRow("first cut short") << "cut short" << "valid" << available << 1;
+        QTest::newRow("first untrusted certificate") << "untrusted" << "valid" << available << 1;
+        QTest::newRow("time-out then 404") << "stall" << "404" << unavailable << 2;
+        QTest::newRow("both bad signature") << "bad signature" << "bad signature" << untrustedText << 2;
+        QTest::newRow("bad signature then 404") << "bad signature" << "404" << unavailable << 2;
+        QTest::newRow("404 then bad signature") << "404" << "bad signature" << untrustedText << 2;
+        QTest::newRow("cross-origin redirect refused") << "cross-origin redirect" << "404" << unavailable << 2;
+    }
+
+    void mirrors()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, two);
+        QFETCH(QString, status);
+        QFETCH(int, mirror);
+        UpdateController::Impl *d = makeWith(serve(*first, one), serve(*second, two));
+        d->checkNow();
+        QVERIFY(d->busy);
+        QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+        waitIdle(d);
+        QCOMPARE(d->status->text(), status);
+        QCOMPARE(d->mirrorIndex, mirror);
+        QCOMPARE(elsewhere->requestCount(), 0);
+        QCOMPARE(second->requestCount(metadataPath), mirror == 0 ? 0 : (two == "closed" ? 0 : 1));
+        const bool found = mirror < 2;
+        QCOMPARE(d->metadata.build, found ? UpdateFixture::ownBuild + 1 : 0);
+        QCOMPARE(d->settings.contains("lastCheck"), found);
+        QCOMPARE(::buttonStates(d), found ? QStringLiteral("110") : QStringLiteral("100"));
+        QVERIFY(!QFile::exists(f.lockPath()));
+        QVERIFY(d->dialog->isVisible()); // an interactive check shows both outcomes
+        if (found) {
+            const QList<Request> seen = (mirror == 0 ? first : second)->requests();
+            QVERIFY(!seen.isEmpty());
+            QCOMPARE(seen.first().method, QByteArray("GET"));
+        }
+    }
+
+    void bodyIsCappedWhileItArrives()
+    {
+        UpdateController::Impl *d = makeWith(serve(*first, "endless"), serve(*second, "valid"));
+        d->transferTimeout = 30000;
+        QElapsedTimer timer;
+        timer.start();
+        d->checkNow();
+        waitIdle(d);
+        // 8 MiB at 160 KiB/s would take almost a minute; the cap ends it at the first pieces.
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
+        QCOMPARE(d->mirrorIndex, 1);
+    }
+
+    void sameBuild()
+    {
+        second->setRoute(metadataPath, Route::ok(metadata(UpdateFixture::ownBuild, key.privatePem)));
+        UpdateController::Impl *d = makeWith(serve(*first, "404"), origin(*second), true);
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        d->checkAutomatically();
+        waitIdle(d);
+        QCOMPARE(d->status->text(), QStringLiteral("You have the latest version."));
+        QVERIFY(d->settings.value("lastCheck").toLongLong() >= before);
+        QVERIFY(!d->dialog->isVisible());
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        QVERIFY(!d->tempDir);
+        QVERIFY(!QFile::exists(fakeToolState() + ".args"));
+    }
+
+    void newerBuildNoticeOncePerBuild()
+    {
+        UpdateController::Impl *d = makeWith(serve(*first, "valid"), serve(*second, "404"));
+        d->checkAutomatically();
+        waitIdle(d);
+        QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
+        QVERIFY(d->dialog->isVisible());
+        QCOMPARE(d->settings.value("notifiedBuild").toLongLong(), UpdateFixture::ownBuild + 1);
+
+        // A later day, the same build: no second notice.
+        d->dialog->hide();
+        d->settings.setValue("lastCheck", QDateTime::currentSecsSinceEpoch() - 86400);
+        d->checkAutomatically();
+        QVERIFY(d->busy);
+        waitIdle(d);
+        QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
+        QVERIFY(!d->dialog->isVisible());
+        QCOMPARE(first->requestCount(metadataPath), 2);
+
+        // "Check now" shows it every time.
+        d->checkNow();
+        waitIdle(d);
+        QVERIFY(d->dialog->isVisible());
+        QVERIFY(!d->tempDir);
+    }
+
+    void automaticDownloadRunsTheWholeChainOnTheMirrorThatAnswered()
+    {
+        const QString source = f.dir->filePath("new-build.AppImage");
+        QVERIFY(writeFile(source, newBytes));
+        setFakeToolMode("ok", source);
+        UpdateController::Impl *d = makeWith(serve(*first, "closed"), serve(*second, "valid"), true);
+        QStringList seen;
+        QObject watcher;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &watcher, [&] {
+            if (seen.isEmpty() || seen.last() != d->status->text())
+                seen << d->status->text();
+        });
+        poll.start(0);
+        d->checkAutomatically();
+        QTRY_VERIFY_WITH_TIMEOUT(d->ready, 30000);
+        poll.stop();
+        QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
+        // The available text is replaced at once by the download.
+        QVERIFY(!seen.contains("Available: VyrTune 26.3"));
+        QVERIFY(seen.contains("Preparing download..."));
+        QCOMPARE(::buttonStates(d), QStringLiteral("101"));
+        const QStringList args =
+            QString::fromUtf8(readFile(fakeToolState() + ".args")).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(args.at(3), "zsync|" + origin(*second) + "/updates/linux/limiter/files/" + sha256Hex(newBytes)
+                                 + ".AppImage.zsync");
+        QCOMPARE(readFile(d->candidatePath()), newBytes);
+        QCOMPARE(d->settings.value("readyBuild").toLongLong(), UpdateFixture::ownBuild + 1);
+        QVERIFY(d->dialog->isVisible());
+    }
+
+    void secondProcessCannotCheckMeanwhile()
+    {
+        first->setRoute(metadataPath, Route::stalled());
+        UpdateController::Impl *d = makeWith(origin(*first), serve(*second, "valid"));
+        d->transferTimeout = 30000;
+        d->checkNow();
+        QVERIFY(first->waitForRequests(1, 20000));
+        // Another process started from the same AppImage tries at the same time.
+        const HelperResult r = runHelper({"hold-lock", f.lockPath()}, false);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(d->busy);
+    }
+};
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"

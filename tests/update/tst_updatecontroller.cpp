@@ -1,0 +1,446 @@
+#include "updatefixture.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTranslator>
+
+using namespace UpdateTestKit;
+
+namespace {
+
+// Marks every text of the two update contexts, so a test sees which context a text used.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray c(context);
+        if (c == "VyrUpdateDialog" || c == "UpdateController")
+            return QStringLiteral("[%1] %2").arg(QString::fromLatin1(c), QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestUpdateController : public QObject
+{
+    Q_OBJECT
+
+    UpdateFixture f;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("VyrWorks");
+        QCoreApplication::setApplicationName("VyrTune");
+    }
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void constructionBuildsTheIdleDialog()
+    {
+        UpdateController::Impl *d = f.make();
+        QVERIFY(d->canUpdate);
+        QCOMPARE(d->dialog->objectName(), QStringLiteral("VyrUpdateDialog"));
+        QCOMPARE(d->dialog->parent(), f.window);
+        QCOMPARE(d->dialog->minimumSize(), QSize(540, 360));
+        QCOMPARE(d->dialog->windowTitle(), QStringLiteral("Application updates"));
+        QCOMPARE(d->status->text(), UpdateFixture::idleText);
+        QCOMPARE(d->status->textFormat(), Qt::PlainText);
+        QVERIFY(d->status->wordWrap());
+        QVERIFY(d->progress->isHidden());
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        QVERIFY(d->automaticCheck->isChecked());
+        QVERIFY(d->automaticDownload->isChecked());
+        QCOMPARE(d->baseUrls, QStringList({"https://127.0.0.1:9/updates/linux/limiter/",
+                                           "https://127.0.0.1:9/updates/linux/limiter/"}));
+        QCOMPARE(d->updaterTool, QCoreApplication::applicationDirPath() + "/../libexec/appimageupdatetool.AppImage");
+        QVERIFY(!d->dialog->isVisible());
+        // The menu action brings the modeless dialog up.
+        f.action->trigger();
+        QVERIFY(d->dialog->isVisible());
+        QVERIFY(!d->dialog->isModal());
+    }
+
+    void builtInServersAndKey()
+    {
+        QSettings().clear();
+        delete f.window;
+        f.window = new QWidget;
+        f.action = new QAction(f.window);
+        UpdateController *viewer = new UpdateController(f.window, f.action, [] { return true; }, "VyrScope",
+                                                        "viewer", 1792533395);
+        QCOMPARE(viewer->impl()->baseUrls,
+                 QStringList({QString::fromLatin1(defaultUpdateServer) + "/updates/linux/viewer/",
+                              QString::fromLatin1(defaultUpdateMirror) + "/updates/linux/viewer/"}));
+        QCOMPARE(viewer->impl()->publicKey, QByteArray(defaultUpdatePublicKey));
+        QVERIFY(QString::fromLatin1(defaultUpdateServer).startsWith("https://"));
+        QVERIFY(QString::fromLatin1(defaultUpdateMirror).startsWith("https://"));
+    }
+
+    void serverSettings_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("base");
+        const QString fallback = QString::fromLatin1(defaultUpdateServer) + "/updates/linux/limiter/";
+        QTest::newRow("origin") << "https://example.org:8443" << "https://example.org:8443/updates/linux/limiter/";
+        QTest::newRow("path and query dropped")
+            << "https://example.org/x/y?z=1" << "https://example.org/updates/linux/limiter/";
+        QTest::newRow("plain http ignored") << "http://example.org" << fallback;
+        QTest::newRow("no host ignored") << "https:///x" << fallback;
+        QTest::newRow("not a URL ignored") << "updates.example.org" << fallback;
+    }
+
+    void serverSettings()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, base);
+        QSettings().setValue("AppImageUpdate/updateServer", value);
+        if (base.startsWith(QLatin1String(defaultUpdateServer)))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("updateServer"));
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->baseUrls.value(0), base);
+    }
+
+    void writableAppImage_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("writable AppImage and tool") << "valid" << true;
+        QTest::newRow("APPIMAGE unset") << "unset" << false;
+        QTest::newRow("APPIMAGE empty") << "empty" << false;
+        QTest::newRow("relative path") << "relative" << false;
+        QTest::newRow("symbolic link") << "symlink" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("missing file") << "missing" << false;
+        QTest::newRow("no updater tool") << "no tool" << false;
+    }
+
+    void writableAppImage()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, expected);
+        if (situation == "unset")
+            qunsetenv("APPIMAGE");
+        else if (situation == "empty")
+            qputenv("APPIMAGE", "");
+        else if (situation == "relative")
+            qputenv("APPIMAGE", "VyrTune.AppImage");
+        else if (situation == "symlink") {
+            const QString link = f.dir->filePath("link.AppImage");
+            QVERIFY(QFile::link(f.appImage, link));
+            qputenv("APPIMAGE", QFile::encodeName(link));
+        } else if (situation == "folder")
+            qputenv("APPIMAGE", QFile::encodeName(f.dir->path()));
+        else if (situation == "missing")
+            qputenv("APPIMAGE", QFile::encodeName(f.dir->filePath("gone.AppImage")));
+        else if (situation == "no tool")
+            QVERIFY(QFile::remove(updaterToolPath()));
+
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->canUpdate, expected);
+        QCOMPARE(d->status->text(), expected ? UpdateFixture::idleText : UpdateFixture::unavailableText);
+        QCOMPARE(d->check->isEnabled(), expected);
+        d->checkAutomatically();
+        QCOMPARE(d->busy, expected);
+        d->check->click();
+        QCOMPARE(d->busy, expected);
+        if (!expected) {
+            QVERIFY(!QFile::exists(f.lockPath()));
+            QCOMPARE(::buttonStates(d), QStringLiteral("000"));
+        }
+    }
+
+    void readOnlyAppImage_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("read-only file") << "readonly-file";
+        QTest::newRow("read-only folder") << "readonly-folder";
+    }
+
+    void readOnlyAppImage()
+    {
+        QFETCH(QString, mode);
+        if (!canUnshareMounts())
+            QSKIP("needs a private mount namespace (unshare -m) to make a folder read-only for root");
+        QTemporaryDir mountPoint;
+        const HelperResult r = runHelper({mode, mountPoint.path()}, true);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(r.line("canUpdate"), QStringLiteral("0"));
+        QCOMPARE(r.line("status"), UpdateFixture::unavailableText);
+    }
+
+    void timers()
+    {
+        // A mirror that accepts and never answers keeps the check running.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QSettings().setValue("AppImageUpdate/updateServer", QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+        UpdateController::Impl *d = f.make();
+        QVERIFY(d->firstCheck->isActive());
+        QVERIFY(d->firstCheck->isSingleShot());
+        QCOMPARE(d->firstCheck->interval(), 10000);
+        QCOMPARE(d->firstCheck->timerType(), Qt::CoarseTimer);
+        QVERIFY(d->hourly->isActive());
+        QVERIFY(!d->hourly->isSingleShot());
+        QCOMPARE(d->hourly->interval(), 3600000);
+        QVERIFY(!d->busy);
+        // Without a stored check, the first timer starts one.
+        d->firstCheck->start(1);
+        QTRY_VERIFY(d->busy);
+        QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+        QVERIFY(QFile::exists(f.lockPath()));
+        QVERIFY(!d->interactive);
+        QVERIFY(!d->dialog->isVisible());
+    }
+
+    void dayRule_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<qint64>("age");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("never checked") << false << qint64(0) << true << true;
+        QTest::newRow("86399 s ago") << true << qint64(86399) << true << false;
+        QTest::newRow("86400 s ago") << true << qint64(86400) << true << true;
+        QTest::newRow("just now") << true << qint64(0) << true << false;
+        QTest::newRow("one second in the future") << true << qint64(-1) << true << true;
+        QTest::newRow("automatic checks off") << false << qint64(0) << false << false;
+    }
+
+    void dayRule()
+    {
+        QFETCH(bool, stored);
+        QFETCH(qint64, age);
+        QFETCH(bool, automatic);
+        QFETCH(bool, expected);
+        if (!automatic)
+            QSettings().setValue("AppImageUpdate/automaticCheck", false);
+        UpdateController::Impl *d = f.make();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            if (stored)
+                d->settings.setValue("lastCheck", now - age);
+            d->checkAutomatically();
+            if (QDateTime::currentSecsSinceEpoch() == now)
+                break; // the second did not turn over meanwhile
+            d->finish();
+        }
+        QCOMPARE(d->busy, expected);
+        QCOMPARE(QFile::exists(f.lockPath()), expected);
+        // A check that cannot reach a mirror leaves "lastCheck" alone.
+        if (expected) {
+            QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+            QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
+            QCOMPARE(d->settings.contains("lastCheck"), stored);
+            QVERIFY(!QFile::exists(f.lockPath()));
+            QVERIFY(!d->dialog->isVisible());
+        }
+    }
+
+    void checkNowIgnoresTheDayRuleAndTheCheckBox()
+    {
+        QSettings().setValue("AppImageUpdate/automaticCheck", false);
+        UpdateController::Impl *d = f.make();
+        d->settings.setValue("lastCheck", QDateTime::currentSecsSinceEpoch());
+        d->check->click();
+        QVERIFY(d->busy);
+        QVERIFY(d->interactive);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+        // An interactive failure brings the dialog forward.
+        QVERIFY(d->dialog->isVisible());
+    }
+
+    void settingsAreWrittenOnlyByToggles()
+    {
+        UpdateController::Impl *d = f.make();
+        QSettings settings;
+        QVERIFY(!settings.contains("AppImageUpdate/automaticCheck"));
+        QVERIFY(!settings.contains("AppImageUpdate/automaticDownload"));
+        d->automaticCheck->setChecked(false);
+        QCOMPARE(QSettings().value("AppImageUpdate/automaticCheck"), QVariant(false));
+        QVERIFY(!QSettings().contains("AppImageUpdate/automaticDownload"));
+        d->automaticDownload->setChecked(false);
+        QCOMPARE(QSettings().value("AppImageUpdate/automaticDownload"), QVariant(false));
+
+        d = f.remake();
+        QVERIFY(!d->automaticCheck->isChecked());
+        QVERIFY(!d->automaticDownload->isChecked());
+        // The rule reads the box: ticking it allows automatic checks again.
+        d->checkAutomatically();
+        QVERIFY(!d->busy);
+        d->automaticCheck->setChecked(true);
+        d->checkAutomatically();
+        QVERIFY(d->busy);
+    }
+
+    void lockHeldByAnotherProcess()
+    {
+        QProcess holder;
+        holder.start(QStringLiteral(UPDATE_HELPER), {"hold-lock", f.lockPath()});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+
+        UpdateController::Impl *d = f.make();
+        d->checkAutomatically();
+        QVERIFY(!d->busy);
+        QCOMPARE(d->status->text(), UpdateFixture::lockedText);
+        QVERIFY(!d->dialog->isVisible());
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+
+        // A download of a known newer build meets the same lock; quiet after an automatic check.
+        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
+        d->finish();
+        d->download->click();
+        QCOMPARE(d->status->text(), UpdateFixture::lockedText);
+        QVERIFY(!d->dialog->isVisible());
+
+        d->check->click();
+        QVERIFY(!d->busy);
+        QCOMPARE(d->status->text(), UpdateFixture::lockedText);
+        QVERIFY(d->dialog->isVisible());
+        QVERIFY(QFile::exists(f.lockPath()));
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(20000));
+        QCOMPARE(holder.exitCode(), 0);
+        d->check->click();
+        QVERIFY(d->busy);
+    }
+
+    void lockOfADeadProcessIsTakenOver()
+    {
+        const HelperResult r = runHelper({"die-holding-lock", f.lockPath()}, false);
+        QCOMPARE(r.line("locked").isNull(), true);
+        QVERIFY(r.out.startsWith("locked"));
+        QVERIFY(QFile::exists(f.lockPath()));
+        UpdateController::Impl *d = f.make();
+        d->check->click();
+        QVERIFY(d->busy);
+        QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+    }
+
+    void lockInAFolderThatCannotBeWritten()
+    {
+        if (!canUnshareMounts())
+            QSKIP("needs a private mount namespace (unshare -m) to make a folder read-only for root");
+        QTemporaryDir mountPoint;
+        const HelperResult r = runHelper({"lock-readonly", mountPoint.path()}, true);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(r.line("status"),
+                 QStringLiteral("Update failed: Cannot create the update lock file beside the AppImage."));
+    }
+
+    void buttonStates_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("idle, nothing known") << "idle" << "100";
+        QTest::newRow("operation running") << "busy" << "000";
+        QTest::newRow("idle, same build known") << "same" << "100";
+        QTest::newRow("idle, newer build known") << "newer" << "110";
+        QTest::newRow("verified download ready") << "ready" << "101";
+        QTest::newRow("failure after ready") << "failed" << "110";
+        QTest::newRow("check started while ready") << "recheck" << "000";
+        QTest::newRow("not a writable AppImage") << "unavailable" << "000";
+    }
+
+    void buttonStates()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, buttons);
+        if (situation == "unavailable")
+            qunsetenv("APPIMAGE");
+        UpdateController::Impl *d = f.make();
+        const qint64 later = QDateTime::currentSecsSinceEpoch() + 3600;
+        if (situation == "busy") {
+            QVERIFY(d->acquireLock());
+        } else if (situation == "same") {
+            d->metadata = UpdateFixture::newer("x", later);
+            d->metadata.build = UpdateFixture::ownBuild;
+            d->finish();
+        } else if (situation == "newer") {
+            d->metadata = UpdateFixture::newer("x", later);
+            d->finish();
+        } else if (situation == "ready" || situation == "failed" || situation == "recheck") {
+            d->metadata = UpdateFixture::newer("x", later);
+            d->ready = true;
+            d->finish();
+            if (situation == "failed") {
+                d->fail("broken");
+                QCOMPARE(d->status->text(), QStringLiteral("Update failed: broken"));
+                QVERIFY(!d->ready);
+            }
+            if (situation == "recheck") {
+                d->check->click();
+                QVERIFY(!d->ready);
+                QCOMPARE(d->metadata.build, 0);
+            }
+        }
+        QCOMPARE(::buttonStates(d), buttons);
+        QVERIFY(d->later->isEnabled());
+    }
+
+    void languageChangeRetranslates()
+    {
+        UpdateController::Impl *d = f.make();
+        d->automaticCheck->setChecked(false);
+        d->fail("before");
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(d->dialog->windowTitle(), QStringLiteral("[VyrUpdateDialog] Application updates"));
+        QCOMPARE(d->status->text(), QStringLiteral("[VyrUpdateDialog] Check for a new application version."));
+        QCOMPARE(d->automaticCheck->text(), QStringLiteral("[VyrUpdateDialog] Check for updates automatically"));
+        QCOMPARE(d->automaticDownload->text(), QStringLiteral("[VyrUpdateDialog] Download updates automatically"));
+        QCOMPARE(d->hint->text(), QStringLiteral("[VyrUpdateDialog] Before restarting, close the other application "
+                                                 "and finish all device operations. Settings and logs will be "
+                                                 "preserved."));
+        QCOMPARE(d->check->text(), QStringLiteral("[VyrUpdateDialog] Check now"));
+        QCOMPARE(d->download->text(), QStringLiteral("[VyrUpdateDialog] Download update"));
+        QCOMPARE(d->install->text(), QStringLiteral("[VyrUpdateDialog] Update and restart"));
+        QCOMPARE(d->later->text(), QStringLiteral("[VyrUpdateDialog] Later"));
+        QVERIFY(!d->automaticCheck->isChecked());
+        QVERIFY(d->automaticDownload->isChecked());
+        // The controller's own texts use its class as context.
+        d->fail("after");
+        QCOMPARE(d->status->text(), QStringLiteral("[UpdateController] Update failed: after"));
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(d->check->text(), QStringLiteral("Check now"));
+    }
+
+    void laterOnlyHides()
+    {
+        UpdateController::Impl *d = f.make();
+        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
+        d->finish();
+        d->status->setText("Available");
+        d->showDialog();
+        QVERIFY(d->dialog->isVisible());
+        d->later->click();
+        QVERIFY(!d->dialog->isVisible());
+        QCOMPARE(d->status->text(), QStringLiteral("Available"));
+        QCOMPARE(::buttonStates(d), QStringLiteral("110"));
+        QVERIFY(!QSettings().contains("AppImageUpdate/notifiedBuild"));
+    }
+
+    void mirrorIndexNeverRunsPastTheList()
+    {
+        UpdateController::Impl *d = f.make();
+        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
+        d->mirrorIndex = int(d->baseUrls.size());
+        d->finish();
+        d->download->click();
+        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
+        QVERIFY(!d->busy);
+        QVERIFY(!QFile::exists(f.lockPath()));
+    }
+};
+
+QTEST_MAIN(TestUpdateController)
+#include "tst_updatecontroller.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "updatemetadata.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// What the update tests share: a key pair made at test time, signing in the
+// release format, and the fake updater tool beside the test program.
+namespace UpdateTestKit {
+
+struct KeyPair
+{
+    QByteArray privatePem;
+    QByteArray publicPem;
+};
+
+enum class Padding { Pss, Pkcs1 };
+
+KeyPair generateKeyPair(int bits = 3072);
+QByteArray sign(const QByteArray &payload, const QByteArray &privatePem, Padding padding = Padding::Pss,
+                int saltLength = 32);
+// Signature line (Base64), a line feed, then the payload.
+QByteArray metadataFile(const QByteArray &payload, const QByteArray &privatePem);
+QByteArray metadataFile(const QJsonObject &fields, const QByteArray &privatePem);
+// A complete, valid payload for the given image bytes.
+QJsonObject metadataFields(const QString &app, qint64 build, const QByteArray &image, qint64 expires,
+                           const QString &version = QStringLiteral("26.3"));
+QString sha256Hex(const QByteArray &bytes);
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false);
+QByteArray readFile(const QString &path);
+
+// The updater tool's place as the controller sees it from this test program.
+QString updaterToolPath();
+// Writes the fake tool: it logs its arguments, working folder and environment to
+// <state>.args/.cwd/.env and behaves as <state>.mode says ("ok" copies the file named in
+// <state>.source over the candidate; "fail", "crash", "hang", "short").
+bool installFakeTool();
+// Only makes sure the tool exists (for a helper process that shares its parent's state).
+bool ensureFakeTool();
+// Where this run's fake tool keeps its files (inside the run's private TMPDIR).
+QString fakeToolState();
+void setFakeToolMode(const QString &mode, const QString &source = QString());
+
+} // namespace UpdateTestKit
+
+namespace UpdateTestKit {
+
+struct HelperResult
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    // The value of the first output line that starts with key + " ".
+    QString line(const QString &key) const;
+};
+
+// True when this machine lets us make a private mount namespace.
+bool canUnshareMounts();
+// Runs the helper program, optionally inside "unshare -m --propagation private".
+HelperResult runHelper(const QStringList &arguments, bool privateMounts, int timeoutMs = 60000);
+
+} // namespace UpdateTestKit

@@ -1,0 +1,498 @@
+#include "updatecontroller_p.h"
+#include "ui_vyrupdatedialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFutureWatcher>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/types.h>
+#include <unistd.h>
+
+const char defaultUpdateServer[] = "https://updates.vyrworks.com";
+const char defaultUpdateMirror[] = "https://updates-mirror.vyrworks.com";
+// Public half of the release signing key (RSA 3072, SubjectPublicKeyInfo PEM).
+const char defaultUpdatePublicKey[] =
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MIIBojANBgkqhkiG9w0BAQEFAAOCAY8AMIIBigKCAYEA0AywbCV3c78nzJQW2nCh\n"
+    "04XdiqiDSeU60MBD5bho6rqVSKJJSY2L+0nZCZWOAe/WZmzZPvaJano/vdpXgaJu\n"
+    "++7XUhXeRF2Ml/bR1XmeO3MWN7u0Z0RBgmYOXQ4NXAxf4V83cH1jrjjVtNX5V5kb\n"
+    "Ky5uUBFClJw2XTO88i5Vn88fgdd3y/7sWq/1l86TOS9eW0bc1hi5B9G2SXrwMd+w\n"
+    "jPHV0t/P/swDffwmtOtcSUi/YewzWBAg4xkhHJp6iRuq7ckRncCS2JBDFGCZa3wg\n"
+    "FZd5rkCNosRac+HZqT6lFuVrv5yfjtz0moeiRqhaJIHAhQluAVRPXE9FnjP03n8s\n"
+    "KfOJqUn/G0ekFmDz2SLjGCIHExSMXOsLrGISBu+aJIzfSkos/uwYHuVE3EBo0Vih\n"
+    "eHMkdSSirGiHPUG21w/Dpa33FFr+DyGMzlaEpejUZtq089MRSM48uHnwRDf2rObF\n"
+    "5rmRiFZnF/sJolMjBVC0OcKtrMugwHPpf8CXLtG5/rgTAgMBAAE=\n"
+    "-----END PUBLIC KEY-----\n";
+
+namespace {
+
+constexpr qsizetype maxMetadataBody = 32768;
+
+qint64 nowSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+// Only the scheme, host and port of a server setting count; the path is fixed.
+QString serverOrigin(const QSettings &settings, const char *key, const char *fallback)
+{
+    const QString value = settings.value(QLatin1String(key)).toString();
+    if (value.isEmpty())
+        return QLatin1String(fallback);
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qWarning("Ignoring the update server setting \"%s\" (not an https address); using %s", key, fallback);
+        return QLatin1String(fallback);
+    }
+    QUrl origin;
+    origin.setScheme(url.scheme());
+    origin.setHost(url.host());
+    origin.setPort(url.port());
+    return origin.toString();
+}
+
+QString lockedText()
+{
+    return UpdateController::tr("The other application is already checking or downloading an update.");
+}
+
+} // namespace
+
+UpdateController::Impl::Impl(UpdateController *q, QWidget *window, std::function<bool()> mayInstallNow)
+    : q(q)
+    , window(window)
+    , dialog(new QDialog(window))
+    , ui(new Ui::VyrUpdateDialog)
+    , mayInstallNow(std::move(mayInstallNow))
+{
+}
+
+UpdateController::Impl::~Impl()
+{
+    delete lock;
+    if (!dialog->parent())
+        delete dialog;
+}
+
+UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, std::function<bool()> mayInstallNow,
+                                   const QString &applicationName, const QString &channel, qint64 build,
+                                   const QString &version)
+    : QObject(parentWindow)
+    , d(new Impl(this, parentWindow, std::move(mayInstallNow)))
+{
+    d->applicationName = applicationName;
+    d->channel = channel;
+    d->ownBuild = build;
+    d->ownVersion = version;
+
+    d->ui->setupUi(d->dialog);
+    d->layout = d->ui->layout;
+    d->status = d->ui->status;
+    d->progress = d->ui->progress;
+    d->automaticCheck = d->ui->automaticCheck;
+    d->automaticDownload = d->ui->automaticDownload;
+    d->hint = d->ui->hint;
+    d->buttons = d->ui->buttons;
+    d->check = d->ui->check;
+    d->download = d->ui->download;
+    d->install = d->ui->install;
+    d->later = d->ui->later;
+    d->dialog->installEventFilter(this);
+
+    d->settings.beginGroup(QStringLiteral("AppImageUpdate"));
+
+    d->appImage = qEnvironmentVariable("APPIMAGE");
+    d->appImageInfo = QFileInfo(d->appImage);
+    // QFileInfo reads lazily: fetch size and time now, they are the reference for the install.
+    d->appImageInfo.size();
+    d->appImageInfo.lastModified();
+    d->updaterTool = QCoreApplication::applicationDirPath() + QLatin1String("/../libexec/appimageupdatetool.AppImage");
+
+    const QFileInfo &info = d->appImageInfo;
+    d->canUpdate = !d->appImage.isEmpty() && !QFileInfo(d->appImage).isRelative() && info.isFile()
+                   && !info.isSymLink() && info.isWritable() && QFileInfo(info.absolutePath()).isWritable()
+                   && QFileInfo::exists(d->updaterTool);
+
+    const QString path = QStringLiteral("/updates/linux/%1/").arg(channel);
+    d->baseUrls << serverOrigin(d->settings, updateServerKey, defaultUpdateServer) + path
+                << serverOrigin(d->settings, updateMirrorKey, defaultUpdateMirror) + path;
+    d->publicKey = d->settings.value(QLatin1String(updatePublicKeyKey), QByteArray(defaultUpdatePublicKey)).toByteArray();
+
+    d->automaticCheck->setChecked(d->settings.value(QStringLiteral("automaticCheck"), true).toBool());
+    d->automaticDownload->setChecked(d->settings.value(QStringLiteral("automaticDownload"), true).toBool());
+
+    if (menuAction)
+        connect(menuAction, &QAction::triggered, this, [this] { d->showDialog(); });
+    connect(d->later, &QPushButton::clicked, d->dialog, &QDialog::hide);
+    connect(d->check, &QPushButton::clicked, this, [this] { d->checkNow(); });
+    connect(d->download, &QPushButton::clicked, this, [this] { d->startDownload(); });
+    connect(d->install, &QPushButton::clicked, this, [this] { d->installUpdate(); });
+    connect(d->automaticCheck, &QCheckBox::toggled, this,
+            [this](bool on) { d->settings.setValue(QStringLiteral("automaticCheck"), on); });
+    connect(d->automaticDownload, &QCheckBox::toggled, this,
+            [this](bool on) { d->settings.setValue(QStringLiteral("automaticDownload"), on); });
+    connect(&d->process, &QProcess::readyReadStandardOutput, this, [this] { d->process.readAllStandardOutput(); });
+    connect(&d->process, &QProcess::readyReadStandardError, this, [this] { d->process.readAllStandardError(); });
+    connect(&d->process, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus status) { d->downloaded(code, status); });
+    connect(&d->process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            d->fail(d->process.errorString());
+    });
+    connect(&d->watchdog, &QTimer::timeout, this, [this] { d->stopTool(); });
+    d->watchdog.setSingleShot(true);
+
+    // The tool gets a process group of its own, so stopping it stops whatever it started.
+    d->process.setChildProcessModifier([] { ::setpgid(0, 0); });
+
+    d->firstCheck = new QTimer(this);
+    d->firstCheck->setSingleShot(true);
+    d->firstCheck->setTimerType(Qt::CoarseTimer);
+    d->firstCheck->setInterval(10000);
+    connect(d->firstCheck, &QTimer::timeout, this, [this] { d->checkAutomatically(); });
+    d->firstCheck->start();
+    d->hourly = new QTimer(this);
+    d->hourly->setInterval(3600000);
+    connect(d->hourly, &QTimer::timeout, this, [this] { d->checkAutomatically(); });
+    d->hourly->start();
+
+    d->finish();
+    if (!d->canUpdate)
+        d->status->setText(tr("Automatic updates require a writable AppImage. Move it to a folder you own and start it there."));
+}
+
+UpdateController::~UpdateController()
+{
+    if (d->reply) {
+        d->reply->disconnect(this);
+        d->reply->abort();
+    }
+    d->process.disconnect(this);
+    d->stopTool();
+    d->process.waitForFinished(1000);
+    delete d;
+}
+
+bool UpdateController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->dialog && event->type() == QEvent::LanguageChange)
+        d->retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void UpdateController::Impl::retranslate()
+{
+    ui->retranslateUi(dialog);
+}
+
+void UpdateController::Impl::stopTool()
+{
+    const qint64 pid = process.processId();
+    if (process.state() != QProcess::NotRunning && pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process.kill();
+}
+
+QString UpdateController::Impl::candidatePath() const
+{
+    return tempDir ? tempDir->filePath(QStringLiteral("candidate.AppImage")) : QString();
+}
+
+void UpdateController::Impl::finish()
+{
+    busy = false;
+    watchdog.stop();
+    progress->hide();
+    check->setEnabled(canUpdate);
+    download->setEnabled(metadata.build > ownBuild && !ready);
+    install->setEnabled(ready);
+    delete lock;
+    lock = nullptr;
+}
+
+void UpdateController::Impl::fail(const QString &reason)
+{
+    ready = false;
+    status->setText(UpdateController::tr("Update failed: %1").arg(reason));
+    finish();
+    if (interactive)
+        showDialog();
+}
+
+bool UpdateController::Impl::acquireLock()
+{
+    delete lock;
+    lock = new QLockFile(appImage + QLatin1String(".vyr-update.lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        busy = true;
+        check->setEnabled(false);
+        download->setEnabled(false);
+        install->setEnabled(false);
+        return true;
+    }
+    // Only a lock held by a live process means the other application is at work.
+    if (lock->error() == QLockFile::LockFailedError)
+        fail(lockedText());
+    else
+        fail(UpdateController::tr("Cannot create the update lock file beside the AppImage."));
+    return false;
+}
+
+void UpdateController::Impl::showDialog()
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void UpdateController::Impl::checkAutomatically()
+{
+    const qint64 last = settings.value(QStringLiteral("lastCheck"), 0).toLongLong();
+    const qint64 now = nowSeconds();
+    if (!automaticCheck->isChecked())
+        return;
+    if (!(now - last > 86399 || last > now))
+        return;
+    if (busy || !canUpdate)
+        return;
+    interactive = false;
+    startCheck();
+}
+
+void UpdateController::Impl::checkNow()
+{
+    if (busy || !canUpdate)
+        return;
+    interactive = true;
+    startCheck();
+}
+
+void UpdateController::Impl::startCheck()
+{
+    if (!acquireLock())
+        return;
+    metadata = UpdateMetadata();
+    ready = false;
+    mirrorIndex = 0;
+    status->setText(UpdateController::tr("Checking for updates..."));
+    requestMetadata();
+}
+
+void UpdateController::Impl::requestMetadata()
+{
+    if (mirrorIndex < 0 || mirrorIndex >= baseUrls.size()) {
+        fail(QStringLiteral("Update server is unavailable"));
+        return;
+    }
+    QNetworkRequest request(QUrl(baseUrls.at(mirrorIndex) + QLatin1String("latest.vyrupdate")));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(transferTimeout);
+    QNetworkReply *r = network.get(request);
+    reply = r;
+    auto body = std::make_shared<QByteArray>();
+    QObject::connect(r, &QNetworkReply::readyRead, q, [r, body] {
+        body->append(r->readAll());
+        if (body->size() > maxMetadataBody)
+            r->abort();
+    });
+    QObject::connect(r, &QNetworkReply::finished, q, [this, r, body] { metadataReceived(r, body); });
+}
+
+void UpdateController::Impl::metadataReceived(QNetworkReply *finished, const std::shared_ptr<QByteArray> &body)
+{
+    body->append(finished->readAll());
+    finished->deleteLater();
+    reply = nullptr;
+
+    QString failure;
+    if (finished->error() != QNetworkReply::NoError
+        || finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        failure = QStringLiteral("Update server is unavailable");
+    } else {
+        try {
+            metadata = parseUpdateMetadata(*body, publicKey, applicationName, ownVersion, ownBuild, nowSeconds());
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
+    if (!failure.isEmpty()) {
+        ++mirrorIndex;
+        if (mirrorIndex < baseUrls.size())
+            requestMetadata();
+        else
+            fail(failure);
+        return;
+    }
+
+    settings.setValue(QStringLiteral("lastCheck"), nowSeconds());
+    if (metadata.build == ownBuild) {
+        status->setText(UpdateController::tr("You have the latest version."));
+        finish();
+        return;
+    }
+    status->setText(UpdateController::tr("Available: %1 %2").arg(applicationName, metadata.version));
+    finish();
+    if (automaticDownload->isChecked()) {
+        startDownload();
+        return;
+    }
+    if (!interactive && settings.value(QStringLiteral("notifiedBuild"), 0).toLongLong() == metadata.build)
+        return;
+    settings.setValue(QStringLiteral("notifiedBuild"), metadata.build);
+    showDialog();
+}
+
+void UpdateController::Impl::startDownload()
+{
+    if (busy || metadata.build <= ownBuild)
+        return;
+    if (!acquireLock())
+        return;
+    ready = false;
+    // The update information names the mirror the metadata came from.
+    if (mirrorIndex < 0 || mirrorIndex >= baseUrls.size()) {
+        fail(QStringLiteral("Update server is unavailable"));
+        return;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    tempDir = std::make_shared<QTemporaryDir>(cache + QLatin1String("/update-XXXXXX"));
+    if (!tempDir->isValid()) {
+        fail(tempDir->errorString());
+        return;
+    }
+    progress->setRange(0, 0);
+    progress->show();
+    status->setText(UpdateController::tr("Preparing download..."));
+
+    auto *watcher = new QFutureWatcher<bool>(q);
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, q, [this, watcher] {
+        watcher->deleteLater();
+        candidateCopied(watcher->result());
+    });
+    const std::shared_ptr<QTemporaryDir> dir = tempDir;
+    const QString source = appImage;
+    watcher->setFuture(QtConcurrent::run([dir, source] {
+        return QFile::copy(source, dir->filePath(QStringLiteral("candidate.AppImage")));
+    }));
+}
+
+void UpdateController::Impl::candidateCopied(bool ok)
+{
+    if (!busy)
+        return;
+    if (!ok) {
+        fail(QStringLiteral("Cannot create a temporary AppImage copy"));
+        return;
+    }
+    process.setProcessEnvironment(cleanedEnvironment());
+    process.setWorkingDirectory(tempDir->path());
+    status->setText(UpdateController::tr("Downloading update (%1 of %2)...").arg(1).arg(1));
+    process.start(updaterTool,
+                  {QStringLiteral("--appimage-extract-and-run"), QStringLiteral("--overwrite"),
+                   QStringLiteral("--update-info"),
+                   QLatin1String("zsync|") + baseUrls.at(mirrorIndex) + metadata.zsync, candidatePath()},
+                  QIODevice::ReadWrite);
+    if (busy)
+        watchdog.start(watchdogInterval);
+}
+
+void UpdateController::Impl::downloaded(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    watchdog.stop();
+    if (!busy)
+        return;
+    if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
+        fail(UpdateController::tr("The download was interrupted. You can retry later."));
+        return;
+    }
+    auto *watcher = new QFutureWatcher<bool>(q);
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, q, [this, watcher] {
+        watcher->deleteLater();
+        candidateVerified(watcher->result());
+    });
+    const std::shared_ptr<QTemporaryDir> dir = tempDir;
+    const UpdateMetadata expected = metadata;
+    watcher->setFuture(QtConcurrent::run([dir, expected] {
+        return verifyAppImageFile(dir->filePath(QStringLiteral("candidate.AppImage")), expected);
+    }));
+}
+
+void UpdateController::Impl::candidateVerified(bool ok)
+{
+    if (!busy)
+        return;
+    if (!ok) {
+        fail(QStringLiteral("Downloaded AppImage failed SHA-256 verification"));
+        return;
+    }
+    ready = true;
+    status->setText(UpdateController::tr("The update is ready. Restart to install it."));
+    finish();
+    if (!interactive && settings.value(QStringLiteral("readyBuild"), 0).toLongLong() == metadata.build)
+        return;
+    settings.setValue(QStringLiteral("readyBuild"), metadata.build);
+    showDialog();
+}
+
+void UpdateController::Impl::installUpdate()
+{
+    if (busy || !ready)
+        return;
+    if (!mayInstallNow || !mayInstallNow()) {
+        QMessageBox::information(dialog, UpdateController::tr("Application updates"),
+                                 UpdateController::tr("Finish device operations and disconnect devices before updating the applications."));
+        return;
+    }
+    if (!acquireLock())
+        return;
+
+    const QString changed = QStringLiteral("The installed or downloaded AppImage has changed. Check for updates again.");
+    const QFileInfo now(appImage);
+    if (now.isSymLink() || now.size() != appImageInfo.size()
+        || now.lastModified() != appImageInfo.lastModified() || metadata.expires <= nowSeconds()
+        || !verifyAppImageFile(candidatePath(), metadata)) {
+        fail(changed);
+        return;
+    }
+    QString backup;
+    try {
+        backup = replaceAppImage(appImage, candidatePath(), metadata);
+    } catch (const std::exception &e) {
+        fail(QString::fromUtf8(e.what()));
+        return;
+    }
+    ready = false;
+    finish();
+
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    dialog->hide();
+    if (!window->close()) {
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+        return;
+    }
+    QProcess restart;
+    restart.setProgram(appImage);
+    restart.setArguments(QCoreApplication::arguments().mid(1));
+    restart.setProcessEnvironment(cleanedEnvironment());
+    if (restart.startDetached()) {
+        QCoreApplication::quit();
+        return;
+    }
+    window->show();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    fail(QStringLiteral("Could not start the new version. Previous AppImage: ") + backup);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+
+// Accepted update metadata; an empty record stands for "no known update".
+struct UpdateMetadata
+{
+    QString version;
+    QString image;
+    QString zsync;
+    QString sha256;
+    qint64 build = 0;
+    qint64 expires = 0;
+    qint64 size = 0;
+};
+
+// Checks the signature and every field of a "latest.vyrupdate" file.
+// Throws std::runtime_error("Invalid or untrusted update metadata") on any failed check.
+UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &publicKeyPem,
+                                   const QString &applicationName, const QString &ownVersion,
+                                   qint64 ownBuild, qint64 now);
+
+// True when the file has the record's size and SHA-256. Never throws.
+bool verifyAppImageFile(const QString &path, const UpdateMetadata &metadata);
+
+// The process environment without what belongs to the running AppImage or to Qt.
+QProcessEnvironment cleanedEnvironment();
+
+// Replaces the AppImage with the candidate, keeping a backup beside it.
+// Returns the backup's path; throws std::runtime_error on failure (the AppImage keeps its content).
+QString replaceAppImage(const QString &appImage, const QString &candidate, const UpdateMetadata &metadata);

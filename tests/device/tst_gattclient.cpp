@@ -3,6 +3,7 @@
 
 #include "authorizationdialog.h"
 #include "limiterdevice.h"
+#include "logsession.h"
 #include "recordstore.h"
 #include "simcontrol.h"
 #include "vendoruuid.h"
@@ -148,6 +149,7 @@ private slots:
     void withoutLinkNothingIsWritten();
     void fsrLoggerSetUp();
     void controllerErrorThenConnect();
+    void storedRaceIsALogStream();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1069,6 +1071,39 @@ void tst_GattClient::controllerErrorThenConnect()
     QVERIFY(connectFully(device));
     QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
     QCOMPARE(device->controllerError(), QLowEnergyController::NoError);
+}
+
+void tst_GattClient::storedRaceIsALogStream()
+{
+    // What the log page does with a race the simulated limiter has stored.
+    QString address;
+    LimiterDevicePtr device = connectedDevice(&address);
+    QVERIFY(device);
+    LogSession session;
+    s_LogReadStatus end{};
+    connect(device.get(), &LimiterDevice::logReadStatusReceived, this, [&](const s_LogReadStatus &s) {
+        if (s.status == 1)
+            session.setFullSessionSize(s.fullSize);
+        else if (s.status == 3)
+            end = s;
+    });
+    connect(device.get(), &LimiterDevice::logDataReceived, this, [&](const QByteArray &d) { session.addData(d); });
+    device->readLog(4);
+    QTRY_COMPARE_WITH_TIMEOUT(end.status, uint8_t(3), 10000);
+    QCOMPARE(session.crc32(), end.crc32);
+    const LogHeader header = session.header();
+    QCOMPARE(header.sessionNumber, 4u);
+    QCOMPARE(header.dotsCount, 300u);
+    QCOMPARE(session.dots().size(), 300);
+    QCOMPARE(session.bytesReceived(), session.fullSessionSize());
+    QVERIFY(session.sessionDateTime().isValid());
+    const QVariantMap values = sim.values(address);
+    QCOMPARE(QString::fromUtf8(header.userName), values.value(QStringLiteral("userName")).toString());
+    const LogDot last = session.dots().last();
+    QCOMPARE(last.common.time_ms, 29900u);
+    QCOMPARE(last.values.size(), size_t(6));
+    const float voltage = std::get<float>(last.values.at(0));
+    QVERIFY2(voltage > 10.0f && voltage < 17.0f, qPrintable(QString::number(voltage)));
 }
 
 QTEST_MAIN(tst_GattClient)

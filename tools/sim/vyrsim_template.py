@@ -36,7 +36,9 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
   GetRecord(s address, s uuid) -> ay            the device's stored value of a characteristic
   SetRecord(s address, s uuid, ay value)        replace it (no notification)
   Notify(s address, s uuid, ay value)           send a notification/indication now
-  SetStoredLog(s address, u session, ay data)   a race stored on the device (empty: remove)
+  SetStoredLog(s address, u session, ay data)   a race stored on the device (empty: remove);
+                                                every device starts with races 3-5 of 30 s
+                                                each (header and samples as the device sends them)
   SetMissing(s address, as uuids)               leave these services/characteristics out
                                                 from the next connection on; "cccd:<uuid>"
                                                 leaves out a characteristic's 0x2902
@@ -409,6 +411,57 @@ PREDEFINED_SETS = [('No limits!', 0, 0, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 
                    ('VOD-A 180Wh', 180, 10, 720), ('Test only!', 1, 2, 60)]
 
 
+def bcd(value):
+    return ((value // 10) << 4) | (value % 10)
+
+
+# Logged parameters of a simulated race: (name, descriptor byte, struct format).
+# Descriptor: low nibble type code, high nibble exponent e (value = raw x 10^(e-5)).
+RACE_PARAMETERS = [('Voltage', 0x51, 'f'), ('Current', 0x51, 'f'), ('Energy', 0x64, 'I'),
+                   ('RPM', 0x54, 'I'), ('Temperature', 0x47, 'h'), ('Throttle', 0x59, 'B')]
+RACE_DOT_SIZE = 24
+
+
+def race_log(dev, session, rng, seconds=30, frequency=10):
+    '''One stored race as the device streams it: the 1536-byte header, then the samples.'''
+    v = dev.values
+    dots = seconds * frequency
+    header = bytearray(1536)
+    struct.pack_into('<IIII', header, 0, 0xA55A0001, session, dots, 0x1000 * session)
+    struct.pack_into('<BBB', header, 0x10, len(RACE_PARAMETERS), 1, RACE_DOT_SIZE)
+    for i, (name, desc, _) in enumerate(RACE_PARAMETERS):
+        header[0x14 + i] = desc
+        header[0x34 + 32 * i:0x34 + 32 * (i + 1)] = fixed_text(name, 32)
+    hour, minute, second = 9 + session % 8, (7 * session) % 60, (13 * session) % 60
+    time_word = (bcd(hour) << 24) | (bcd(minute) << 16) | (bcd(second) << 8)
+    date_word = (bcd(1 + session % 28) << 24) | (bcd(1 + session % 12) << 16) | (bcd(26) << 8)
+    struct.pack_into('<IIffHHHH', header, 0x434, time_word, date_word, 50.0755, 14.4378,
+                     v['hardwareVersionWord'], v['firmwareVersionWord'], v['bootloaderVersionWord'], 0x0204)
+    header[0x44C:0x46C] = fixed_text(v['userName'], 32)
+    header[0x46C:0x470] = fixed_text(v['country'], 4)
+    struct.pack_into('<HHI', header, 0x470, v['regNumber'], 0, 21 * 3600)
+    header[0x478:0x498] = fixed_text('Mini Exp/Mono/Hydro 21Wh', 32)
+    header[0x498:0x49B] = bytes([1, 4, frequency])
+    header[0x4A0:0x4C0] = fixed_text('Hydro H1', 32)
+    header[0x4C0:0x4E0] = fixed_text('Leopard 4074', 32)
+    header[0x4E0:0x500] = fixed_text('VyrESC 120A', 32)
+    samples = bytearray()
+    energy_j = 0.0
+    temperature = 24.0
+    for k in range(dots):
+        t = k / frequency
+        throttle = 0 if t < 2 else min(100, int(60 + 40 * rng.random()))
+        current = 0.2 if throttle == 0 else 30.0 + throttle * 0.5 + rng.random() * 5
+        voltage = 16.4 - 0.03 * t - current * 0.01
+        energy_j += voltage * current / frequency
+        temperature += current * 0.0004
+        rpm = int(throttle * 450 + rng.randrange(0, 300))
+        dot = struct.pack('<IB', int(t * 1000), session & 0xFF)
+        dot += struct.pack('<ffIIhB', voltage, current, int(energy_j / 10), rpm, int(temperature * 10), throttle)
+        samples += dot.ljust(RACE_DOT_SIZE, b'\x00')
+    return bytes(header) + bytes(samples)
+
+
 class GattProfile:
     '''Records, password and commands of one device; lives as long as the device,
     so stored writes survive a reconnection. Objects on the bus exist while connected.'''
@@ -432,7 +485,7 @@ class GattProfile:
         self.records = self.initial_records(rng)
         self.defaults = dict(self.records)
         for n in range(3, 6):
-            self.races[n] = bytes(rng.randrange(0, 256) for _ in range(1500 + 700 * n))
+            self.races[n] = race_log(dev, n, random.Random(f'race/{dev.address}/{n}'))
 
     # -- records -------------------------------------------------------------
     def initial_records(self, rng):
@@ -730,6 +783,9 @@ class GattProfile:
         crc = binascii.crc32(data) & 0xFFFFFFFF
         self.notify(LOG_READ_STATUS, self.status(session, len(data), 0, 1))
         state = {'pos': 0, 'crc': 0, 'n': 0}
+        # The device sends the 1536-byte header, then whole samples per packet.
+        dot_size = data[0x12] if len(data) > 1536 else 0
+        sample_chunk = (chunk // dot_size) * dot_size if 5 <= dot_size <= chunk else chunk
 
         def step():
             for _ in range(4):
@@ -737,7 +793,9 @@ class GattProfile:
                     self.notify(LOG_READ_STATUS, self.status(session, len(data), crc, 3))
                     self.stream_timer = 0
                     return False
-                part = data[state['pos']:state['pos'] + chunk]
+                pos = state['pos']
+                size = min(chunk, 1536 - pos) if pos < 1536 else sample_chunk
+                part = data[pos:pos + size]
                 state['pos'] += len(part)
                 state['crc'] = binascii.crc32(part, state['crc'])
                 self.notify(LOG_DATA, part)

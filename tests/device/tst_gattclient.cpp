@@ -150,6 +150,7 @@ private slots:
     void fsrLoggerSetUp();
     void controllerErrorThenConnect();
     void storedRaceIsALogStream();
+    void setUpAgainOnTheSameLink();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1104,6 +1105,40 @@ void tst_GattClient::storedRaceIsALogStream()
     QCOMPARE(last.values.size(), size_t(6));
     const float voltage = std::get<float>(last.values.at(0));
     QVERIFY2(voltage > 10.0f && voltage < 17.0f, qPrintable(QString::number(voltage)));
+}
+
+void tst_GattClient::setUpAgainOnTheSameLink()
+{
+    // A confirmed authorisation reads the device information again, and the set-up
+    // runs again over services that are already discovered.
+    QString address;
+    LimiterDevicePtr device = connectedDevice(&address);
+    QVERIFY(device);
+    const auto oldServices = device->findChildren<QLowEnergyService *>(Qt::FindDirectChildrenOnly);
+    SignalOrder order(device.get());
+    QVERIFY(device->authorize(QStringLiteral("not needed")));
+    QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("table")) && order.names.contains(QStringLiteral("logger")),
+                             setUpTimeoutMs);
+    QStringList settings = order.names;
+    settings.removeAll(QStringLiteral("logger"));
+    QCOMPARE(settings, fullSetUpOrder);
+
+    // The earlier service objects still exist; each notification counts once.
+    QVERIFY(device->findChildren<QLowEnergyService *>(Qt::FindDirectChildrenOnly).size() > oldServices.size());
+    QSignalSpy terminal(device.get(), &LimiterDevice::terminalDataReceived);
+    device->sendTerminalData("once");
+    QTRY_COMPARE_WITH_TIMEOUT(terminal.count(), 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(terminal.count(), 1);
+    QSignalSpy numbers(device.get(), &LimiterDevice::logSessionNumberReceived);
+    device->readLogNumber();
+    QTRY_COMPARE_WITH_TIMEOUT(numbers.count(), 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(numbers.count(), 1);
+    QSignalSpy telemetry(device.get(), &LimiterDevice::telemetryUpdated);
+    QTest::qWait(1000);
+    // 5 Hz from the device; doubled delivery would show as about 10.
+    QVERIFY2(telemetry.count() >= 3 && telemetry.count() <= 7, qPrintable(QString::number(telemetry.count())));
 }
 
 QTEST_MAIN(tst_GattClient)

@@ -328,7 +328,7 @@ const QBluetoothUuid cccdUuid(QBluetoothUuid::DescriptorType::ClientCharacterist
 const QByteArray enableNotification = QByteArray::fromHex("0100");
 const QByteArray enableIndication = QByteArray::fromHex("0200");
 
-QString hexWithRaw(const QByteArray &value)
+QString hexText(const QByteArray &value)
 {
     return QString::fromLatin1(value.toHex(':'));
 }
@@ -947,7 +947,7 @@ void LimiterDevice::onCharacteristicWritten(const QLowEnergyCharacteristic &char
         // A password never reaches the log.
         qDebug() << "value" << value.size() << "bytes";
     } else {
-        qDebug().noquote() << "value" << hexWithRaw(value) << "(" << value << ")";
+        qDebug().noquote() << "value" << hexText(value) << "(" << value << ")";
     }
     if (!isCurrentService(sender()))
         return;

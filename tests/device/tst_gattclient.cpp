@@ -434,7 +434,7 @@ void tst_GattClient::writesByteForByte_data()
     QTest::newRow("motor drive") << int(OpMotorDrive) << 0 << settingsUuid(BLE_UUID_MOTOR_DRIVE_SETT_UUID) << QByteArray();
     const QString flagsUuid = settingsUuid(BLE_UUID_FLAGS_WR_UUID);
     QTest::newRow("reset set 0") << int(OpResetLimit) << 0 << flagsUuid << flags(1, 1);
-    QTest::newRow("reset set 13") << int(OpResetLimit) << 13 << flagsUuid << QByteArray::fromHex("000e0000000000000000");
+    QTest::newRow("reset set 13") << int(OpResetLimit) << 13 << flagsUuid << QByteArray::fromHex("000e000000000000000000");
     QTest::newRow("reset common") << int(OpResetCommon) << 0 << flagsUuid << flags(2, 1);
     QTest::newRow("reset esc") << int(OpResetEsc) << 0 << flagsUuid << flags(4, 1);
     QTest::newRow("full throttle") << int(OpFullThrottle) << 0 << flagsUuid << flags(6, 1);
@@ -457,8 +457,6 @@ void tst_GattClient::writesByteForByte()
     QFETCH(int, index);
     QFETCH(QString, uuid);
     QFETCH(QByteArray, bytes);
-    if (op == OpResetLimit && bytes.size() == 10)
-        bytes.append('\0'); // 11 bytes: the hex literal above lists ten
     if (!writeDevice) {
         writeDevice = connectedDevice(&writeAddress);
         QVERIFY(writeDevice);

@@ -151,6 +151,7 @@ private slots:
     void controllerErrorThenConnect();
     void storedRaceIsALogStream();
     void setUpAgainOnTheSameLink();
+    void disconnectBeforeTheSecondIsOver();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1137,6 +1138,30 @@ void tst_GattClient::setUpAgainOnTheSameLink()
     QTest::qWait(1000);
     // 5 Hz from the device; doubled delivery would show as about 10.
     QVERIFY2(telemetry.count() >= 3 && telemetry.count() <= 7, qPrintable(QString::number(telemetry.count())));
+}
+
+void tst_GattClient::disconnectBeforeTheSecondIsOver()
+{
+    QString address;
+    LimiterDevicePtr device = addDevice(&address);
+    QVERIFY(device);
+    QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+    device->connectToDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, setUpTimeoutMs);
+    QTest::qWait(200); // discovery is over, the one-second pause is running
+    device->disconnectFromDevice();
+    QTest::qWait(1500);
+    // The teardown reports Disconnected; the pause then reports the status of its
+    // moment and finds no controller to set up.
+    QList<LimiterConnectionStatus> seen;
+    for (const QList<QVariant> &args : status)
+        seen << args.at(0).value<LimiterConnectionStatus>();
+    QCOMPARE(seen, QList<LimiterConnectionStatus>({LimiterConnectionStatus::Connected, LimiterConnectionStatus::Disconnected,
+                                                   LimiterConnectionStatus::Disconnected}));
+    QCOMPARE(device->findChildren<QLowEnergyService *>().size(), 0);
+    // Not even the settings service was looked at.
+    for (const SimControl::GattEvent &e : sim.gattLog(address))
+        QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
 }
 
 QTEST_MAIN(tst_GattClient)

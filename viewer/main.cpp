@@ -1,0 +1,29 @@
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+    QCoreApplication::setApplicationName(QStringLiteral("VyrScope"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
+
+    QApplication app(argc, argv);
+
+    QIcon icon;
+    for (int size : {64, 128, 256, 512})
+        icon.addFile(QStringLiteral(":/appicon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    // TRANSLATIONS: installTranslations() goes here once the shared library is available.
+
+    MainWindow window;
+    // The updater restarts the program with its own options; those are no log files.
+    const QString path = logPathFromArguments(QCoreApplication::arguments());
+    if (!path.isEmpty())
+        window.openLogInTab(path);
+
+    window.show();
+    return app.exec();
+}

@@ -226,8 +226,17 @@ void PlotView::loadSamples(const QStringList &names, const json &samples)
         const int b = int(random->bounded(256));
         p.graph->setPen(QPen(QColor(r, g, b)));
     }
-    if (!parameters.isEmpty())
-        parameters.first().graph->rescaleKeyAxis(false);
+    if (!parameters.isEmpty()) {
+        // The whole span, breaks included: QCustomPlot's own key range passes over NaN
+        // points and would hide a late start.
+        const QSharedPointer<QCPGraphDataContainer> data = parameters.first().graph->data();
+        const double first = data->isEmpty() ? 0 : data->constBegin()->key;
+        const double last = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
+        if (first < last)
+            timeAxis->setRange(first, last);
+        else
+            parameters.first().graph->rescaleKeyAxis(false);
+    }
 
     QSharedPointer<QCPAxisTickerTime> ticker(new QCPAxisTickerTime);
     ticker->setTimeFormat(QStringLiteral("%m:%s:%z"));

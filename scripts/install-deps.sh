@@ -10,7 +10,7 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libzip-dev zlib1g-dev nlohmann-json3-dev libssl-dev openssl
   dbus dbus-daemon python3 python3-dbus python3-dbusmock python3-gi
-  xvfb xauth famfamfam-flag-png librsvg2-bin
+  xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
   util-linux procps fonts-dejavu-core
 )
 

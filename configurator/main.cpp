@@ -1,0 +1,36 @@
+#include "applog.h"
+#include "logcategories.h"
+#include "mainwindow.h"
+#include "translations.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qSetMessagePattern(QString::fromLatin1(appMessagePattern));
+    qInstallMessageHandler(appMessageHandler);
+
+    QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+
+    QIcon icon;
+    for (const int size : {64, 128, 256, 512})
+        icon.addFile(QStringLiteral(":/appicon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    const TranslatorList translators = installTranslations();
+
+    qCDebug(lcUi) << "Aplication started: " << QCoreApplication::applicationName()
+                  << QCoreApplication::applicationVersion();
+
+    int result = 0;
+    {
+        MainWindow window(translators);
+        window.show();
+        result = QApplication::exec();
+    }
+    return result;
+}

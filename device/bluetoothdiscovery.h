@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QBluetoothDeviceInfo>
+#include <QObject>
+#include <QTimer>
+
+class QBluetoothDeviceDiscoveryAgent;
+
+// Kind of device an advertisement comes from, by the packet-type byte of company 0x0059.
+enum class DeviceKind { None = 0, Limiter = 1, FsrLogger = 2 };
+
+// The program's one continuous BLE scan: restarted whenever a run finishes, and a few
+// seconds after an error (never at once: without an adapter that would spin).
+class BluetoothDiscovery : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int retryDelayMs = 3000;
+
+    explicit BluetoothDiscovery(QObject *parent = nullptr);
+    ~BluetoothDiscovery() override;
+
+    void start();
+
+    static DeviceKind deviceKind(const QBluetoothDeviceInfo &info);
+
+signals:
+    void deviceDiscovered(QBluetoothDeviceInfo info);
+    void deviceUpdated(QBluetoothDeviceInfo info, QBluetoothDeviceInfo::Fields updatedFields);
+
+private slots:
+    void onDiscoveryFinished();
+
+private:
+    void onError();
+
+    QBluetoothDeviceDiscoveryAgent *agent = nullptr;
+    QTimer retryTimer;
+};

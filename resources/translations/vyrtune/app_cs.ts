@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>BluetoothDeviceModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>Jedinečné ID</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>Reg. číslo</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Batt state %</source>
+        <translation>Stav baterie %</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Sett set</source>
+        <translation>Sada nastavení</translation>
+    </message>
+    <message>
+        <source>AEC status</source>
+        <translation>Stav AEC</translation>
+    </message>
+    <message>
+        <source>Energy cons</source>
+        <translation>Spotřeba energie</translation>
+    </message>
+    <message>
+        <source>Current avg, A</source>
+        <translation>Průměrný proud, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Napětí, V</translation>
+    </message>
+    <message>
+        <source>Energy, Wh</source>
+        <translation>Energie, Wh</translation>
+    </message>
+    <message>
+        <source>Energy ref, Wh</source>
+        <translation>Referenční energie, Wh</translation>
+    </message>
+    <message>
+        <source>Capacity, mAh</source>
+        <translation>Kapacita, mAh</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Verze hardwaru</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothFsrLoggerModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>Jedinečné ID</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>Reg. číslo</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Avg speed, km/h</source>
+        <translation>Průměrná rychlost, km/h</translation>
+    </message>
+    <message>
+        <source>Avg rpm, 1/min</source>
+        <translation>Průměrné otáčky, ot/min</translation>
+    </message>
+    <message>
+        <source>Max speed, km/h</source>
+        <translation>Max. rychlost, km/h</translation>
+    </message>
+    <message>
+        <source>Max rpm, 1/min</source>
+        <translation>Max. otáčky, ot/min</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Teplota, °C</translation>
+    </message>
+    <message>
+        <source>Satelites</source>
+        <translation>Satelity</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Verze hardwaru</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Seznam firmwarů je větší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Nesprávný formát vzdálených dat.
+Očekává se pole.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Nesprávná vzdálená data. Nebyly přijaty informace o firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Chyba při načítání souboru firmwaru: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>soubor je větší než %1 bajtů</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Soubor firmwaru nelze uložit, stáhněte jej prosím ručně</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Soubor firmwaru je poškozený, aktualizace není možná</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Přepólované napětí!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Chyba kalibrace</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Obrácený směr proudu!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Chyba autotestu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Kalibrováno: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Přepětí na startu!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Podpětí na konci!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>SIGNÁLNÍ VODIČ REGULÁTORU ŠPATNĚ ZAPOJEN!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>PŘERUŠENÝ ČERVENÝ VODIČ!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Omezeno</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nepodporováno</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktivní</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Bez omezení!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Pouze pro test!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Uživatelský režim 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Uživatelský režim 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Uživatelský režim 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Uživatelský režim 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Uživatelský režim 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Uživatelský režim 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Uživatelský režim 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Uživatelský režim 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Skener</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Rodina zařízení</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Protokol aplikace</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Obnovit zařízení</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Zobrazit/skrýt protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aktualizace aplikace...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Omezovač</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Záznamník FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>BezData</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Název souboru vede mimo složku záznamů</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nelze vytvořit složku %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Druhá aplikace již hledá nebo stahuje aktualizaci.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Automatické aktualizace vyžadují zapisovatelný soubor AppImage. Přesuňte jej do vlastní složky a spusťte jej odtud.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualizace se nezdařila: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Vedle souboru AppImage nelze vytvořit zamykací soubor aktualizace.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Hledání aktualizací...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Máte nejnovější verzi.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>K dispozici: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Příprava stahování...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Stahování aktualizace (%1 z %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Stahování bylo přerušeno. Můžete to zkusit později znovu.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Aktualizace je připravena. Pro instalaci aplikaci restartujte.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizace aplikace</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Před aktualizací aplikací dokončete operace se zařízeními a odpojte je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizace aplikace</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Zkontrolovat novou verzi aplikace.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automaticky kontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Automaticky stahovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Před restartem zavřete druhou aplikaci a dokončete všechny operace se zařízeními. Nastavení a záznamy zůstanou zachovány.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Zkontrolovat nyní</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Stáhnout aktualizaci</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Aktualizovat a restartovat</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Později</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>BluetoothDeviceModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>ID univoco</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>N. reg.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Batt state %</source>
+        <translation>Stato batteria %</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Sett set</source>
+        <translation>Set impostazioni</translation>
+    </message>
+    <message>
+        <source>AEC status</source>
+        <translation>Stato AEC</translation>
+    </message>
+    <message>
+        <source>Energy cons</source>
+        <translation>Consumo energia</translation>
+    </message>
+    <message>
+        <source>Current avg, A</source>
+        <translation>Corrente media, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tensione, V</translation>
+    </message>
+    <message>
+        <source>Energy, Wh</source>
+        <translation>Energia, Wh</translation>
+    </message>
+    <message>
+        <source>Energy ref, Wh</source>
+        <translation>Energia di rif., Wh</translation>
+    </message>
+    <message>
+        <source>Capacity, mAh</source>
+        <translation>Capacità, mAh</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothFsrLoggerModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>ID univoco</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>N. reg.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Avg speed, km/h</source>
+        <translation>Velocità media, km/h</translation>
+    </message>
+    <message>
+        <source>Avg rpm, 1/min</source>
+        <translation>Giri medi, 1/min</translation>
+    </message>
+    <message>
+        <source>Max speed, km/h</source>
+        <translation>Velocità massima, km/h</translation>
+    </message>
+    <message>
+        <source>Max rpm, 1/min</source>
+        <translation>Giri massimi, 1/min</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatura, °C</translation>
+    </message>
+    <message>
+        <source>Satelites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>L&apos;elenco dei firmware supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Formato dei dati remoti non corretto.
+Atteso un array.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Dati remoti non corretti. Nessuna informazione sul firmware ricevuta</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Errore durante il caricamento del file del firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>il file supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Impossibile salvare il file del firmware, scaricalo manualmente</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>File del firmware danneggiato, impossibile aggiornare</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Tensione invertita!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Errore di calibrazione</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Corrente invertita!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Errore dell&apos;autotest</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Calibrato: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Sovratensione alla partenza!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Sottotensione al termine!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>CAVO SEGNALE ESC COLLEGATO MALE!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>FILO ROSSO INTERROTTO!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitato</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Non supportato</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Nessun limite!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Solo per test!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Modalità utente 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Modalità utente 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Modalità utente 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Modalità utente 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Modalità utente 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Modalità utente 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Modalità utente 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Modalità utente 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Famiglia di dispositivi</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Log dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Ripristina dispositivo</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Mostra/nascondi il log dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aggiornamenti dell&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limitatore</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Logger FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>SenzaData</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Il nome del file esce dalla cartella dei log</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>L&apos;altra applicazione sta già verificando o scaricando un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Gli aggiornamenti automatici richiedono un AppImage scrivibile. Spostalo in una cartella di tua proprietà e avvialo da lì.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Impossibile creare il file di blocco dell&apos;aggiornamento accanto all&apos;AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Verifica degli aggiornamenti in corso...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Hai già la versione più recente.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Disponibile: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Preparazione del download...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Download dell&apos;aggiornamento in corso (%1 di %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Il download è stato interrotto. Puoi riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>L&apos;aggiornamento è pronto. Riavvia per installarlo.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Aggiornamenti dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Prima di aggiornare le applicazioni, completa le operazioni sui dispositivi e disconnettili.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Aggiornamenti dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Verifica la disponibilità di una nuova versione dell&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Verifica automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Scarica automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Prima di riavviare, chiudi l&apos;altra applicazione e completa tutte le operazioni sui dispositivi. Impostazioni e log verranno mantenuti.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verifica ora</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Scarica l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Aggiorna e riavvia</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
+</TS>

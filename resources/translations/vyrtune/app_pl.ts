@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>BluetoothDeviceModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>Unikalny ID</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>Nr rej.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Batt state %</source>
+        <translation>Stan baterii %</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Self test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Sett set</source>
+        <translation>Zestaw ustawień</translation>
+    </message>
+    <message>
+        <source>AEC status</source>
+        <translation>Stan AEC</translation>
+    </message>
+    <message>
+        <source>Energy cons</source>
+        <translation>Zużycie energii</translation>
+    </message>
+    <message>
+        <source>Current avg, A</source>
+        <translation>Średni prąd, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Napięcie, V</translation>
+    </message>
+    <message>
+        <source>Energy, Wh</source>
+        <translation>Energia, Wh</translation>
+    </message>
+    <message>
+        <source>Energy ref, Wh</source>
+        <translation>Energia odniesienia, Wh</translation>
+    </message>
+    <message>
+        <source>Capacity, mAh</source>
+        <translation>Pojemność, mAh</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Wersja firmware</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothFsrLoggerModel</name>
+    <message>
+        <source>Unique ID</source>
+        <translation>Unikalny ID</translation>
+    </message>
+    <message>
+        <source>Reg num</source>
+        <translation>Nr rej.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Avg speed, km/h</source>
+        <translation>Średnia prędkość, km/h</translation>
+    </message>
+    <message>
+        <source>Avg rpm, 1/min</source>
+        <translation>Średnie obroty, obr/min</translation>
+    </message>
+    <message>
+        <source>Max speed, km/h</source>
+        <translation>Prędkość maks., km/h</translation>
+    </message>
+    <message>
+        <source>Max rpm, 1/min</source>
+        <translation>Obroty maks., obr/min</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Temperatura, °C</translation>
+    </message>
+    <message>
+        <source>Satelites</source>
+        <translation>Satelity</translation>
+    </message>
+    <message>
+        <source>Hardware ver</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>Firmware ver</source>
+        <translation>Wersja firmware</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareDownloader</name>
+    <message>
+        <source>The firmware list is larger than %1 bytes</source>
+        <translation>Lista firmware jest większa niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data format.
+Expected array.</source>
+        <translation>Nieprawidłowy format danych zdalnych.
+Oczekiwano tablicy.</translation>
+    </message>
+    <message>
+        <source>Incorrect remote data. No firmware info received</source>
+        <translation>Nieprawidłowe dane zdalne. Nie otrzymano informacji o firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware file: %1</source>
+        <translation>Błąd wczytywania pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>plik jest większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>Cannot save firmware file, please download it manually</source>
+        <translation>Nie można zapisać pliku firmware, pobierz go ręcznie</translation>
+    </message>
+    <message>
+        <source>Firmware file corrupted, can&apos;t update</source>
+        <translation>Plik firmware jest uszkodzony, aktualizacja niemożliwa</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterDevice</name>
+    <message>
+        <source>Voltage reverse!</source>
+        <translation>Odwrócona polaryzacja napięcia!</translation>
+    </message>
+    <message>
+        <source>Calibrate error</source>
+        <translation>Błąd kalibracji</translation>
+    </message>
+    <message>
+        <source>Current reverse!</source>
+        <translation>Odwrócony kierunek prądu!</translation>
+    </message>
+    <message>
+        <source>Self test error</source>
+        <translation>Błąd autotestu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1.%2</source>
+        <translation>Skalibrowano: %1.%2</translation>
+    </message>
+    <message>
+        <source>Start overvoltage!</source>
+        <translation>Przepięcie na starcie!</translation>
+    </message>
+    <message>
+        <source>End undervoltage!</source>
+        <translation>Zbyt niskie napięcie na końcu!</translation>
+    </message>
+    <message>
+        <source>ESC SIGNAL WIRE CONNECT WRONG!</source>
+        <translation>PRZEWÓD SYGNAŁOWY ESC ŹLE PODŁĄCZONY!</translation>
+    </message>
+    <message>
+        <source>RED WIRE BROKEN!</source>
+        <translation>PRZERWANY CZERWONY PRZEWÓD!</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ograniczony</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wyścig</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktywne</translation>
+    </message>
+    <message>
+        <source>No limits!</source>
+        <translation>Bez limitów!</translation>
+    </message>
+    <message>
+        <source>Test only!</source>
+        <translation>Tylko do testów!</translation>
+    </message>
+    <message>
+        <source>User mode1</source>
+        <translation>Tryb użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User mode2</source>
+        <translation>Tryb użytkownika 2</translation>
+    </message>
+    <message>
+        <source>User mode3</source>
+        <translation>Tryb użytkownika 3</translation>
+    </message>
+    <message>
+        <source>User mode4</source>
+        <translation>Tryb użytkownika 4</translation>
+    </message>
+    <message>
+        <source>User mode5</source>
+        <translation>Tryb użytkownika 5</translation>
+    </message>
+    <message>
+        <source>User mode6</source>
+        <translation>Tryb użytkownika 6</translation>
+    </message>
+    <message>
+        <source>User mode7</source>
+        <translation>Tryb użytkownika 7</translation>
+    </message>
+    <message>
+        <source>User mode8</source>
+        <translation>Tryb użytkownika 8</translation>
+    </message>
+    <message>
+        <source>VOD-A mini</source>
+        <translation>VOD-A mini</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Rodzina urządzeń</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Przywróć urządzenie</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Pokaż/ukryj dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aktualizacje aplikacji...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Ogranicznik</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Rejestrator FSR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NoDate</source>
+        <translation>BezDaty</translation>
+    </message>
+    <message>
+        <source>The file name leaves the logs folder</source>
+        <translation>Nazwa pliku wychodzi poza folder dzienników</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateController</name>
+    <message>
+        <source>The other application is already checking or downloading an update.</source>
+        <translation>Druga aplikacja już sprawdza lub pobiera aktualizację.</translation>
+    </message>
+    <message>
+        <source>Automatic updates require a writable AppImage. Move it to a folder you own and start it there.</source>
+        <translation>Automatyczne aktualizacje wymagają zapisywalnego pliku AppImage. Przenieś go do własnego folderu i uruchom stamtąd.</translation>
+    </message>
+    <message>
+        <source>Update failed: %1</source>
+        <translation>Aktualizacja nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the update lock file beside the AppImage.</source>
+        <translation>Nie można utworzyć pliku blokady aktualizacji obok pliku AppImage.</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>Masz najnowszą wersję.</translation>
+    </message>
+    <message>
+        <source>Available: %1 %2</source>
+        <translation>Dostępna: %1 %2</translation>
+    </message>
+    <message>
+        <source>Preparing download...</source>
+        <translation>Przygotowywanie pobierania...</translation>
+    </message>
+    <message>
+        <source>Downloading update (%1 of %2)...</source>
+        <translation>Pobieranie aktualizacji (%1 z %2)...</translation>
+    </message>
+    <message>
+        <source>The download was interrupted. You can retry later.</source>
+        <translation>Pobieranie zostało przerwane. Możesz spróbować ponownie później.</translation>
+    </message>
+    <message>
+        <source>The update is ready. Restart to install it.</source>
+        <translation>Aktualizacja jest gotowa. Uruchom ponownie, aby ją zainstalować.</translation>
+    </message>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizacje aplikacji</translation>
+    </message>
+    <message>
+        <source>Finish device operations and disconnect devices before updating the applications.</source>
+        <translation>Przed aktualizacją aplikacji zakończ operacje na urządzeniach i rozłącz je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrUpdateDialog</name>
+    <message>
+        <source>Application updates</source>
+        <translation>Aktualizacje aplikacji</translation>
+    </message>
+    <message>
+        <source>Check for a new application version.</source>
+        <translation>Sprawdź, czy jest nowa wersja aplikacji.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Automatycznie pobieraj aktualizacje</translation>
+    </message>
+    <message>
+        <source>Before restarting, close the other application and finish all device operations. Settings and logs will be preserved.</source>
+        <translation>Przed ponownym uruchomieniem zamknij drugą aplikację i zakończ wszystkie operacje na urządzeniach. Ustawienia i dzienniki zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Pobierz aktualizację</translation>
+    </message>
+    <message>
+        <source>Update and restart</source>
+        <translation>Zaktualizuj i uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Runs VyrTune against simulated devices: installs what is missing, builds VyrTune, starts a
+# simulated BlueZ with several limiters and FSR loggers on a private D-Bus system bus and
+# starts VyrTune on that bus. Ending VyrTune ends the simulation.
+#
+#   bash scripts/run.sh [--limiters N] [--fsr N] [--silence-after S] [-- VyrTune/Qt arguments]
+#
+# --silence-after S: the first limiter stops advertising after S seconds, so its row turns
+# grey a minute later and disappears after five minutes (0 = never; default 45).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+limiters=3
+fsr=2
+silence_after=45
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --limiters) limiters="$2"; shift 2 ;;
+    --fsr) fsr="$2"; shift 2 ;;
+    --silence-after) silence_after="$2"; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+
+bash scripts/install-deps.sh
+build=build/run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target VyrTune
+
+simdir=$(mktemp -d "${TMPDIR:-/tmp}/vyrsim.XXXXXX")
+/usr/bin/python3 tools/sim/vyrsim.py --dir "$simdir" --limiters "$limiters" --fsr "$fsr" --watch-pid $$ &
+simpid=$!
+helper=""
+cleanup() {
+  [ -n "$helper" ] && kill "$helper" 2>/dev/null || true
+  kill -TERM "$simpid" 2>/dev/null || true
+  wait "$simpid" 2>/dev/null || true
+  rm -rf "$simdir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+for _ in $(seq 300); do
+  [ -e "$simdir/ready" ] && break
+  if ! kill -0 "$simpid" 2>/dev/null; then
+    echo "The simulated devices did not start:" >&2
+    cat "$simdir/vyrsim.log" >&2 2>/dev/null || true
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -e "$simdir/ready" ]; then
+  echo "The simulated devices did not come up within 30 s" >&2
+  exit 1
+fi
+
+export DBUS_SYSTEM_BUS_ADDRESS
+DBUS_SYSTEM_BUS_ADDRESS=$(cat "$simdir/bus-address")
+export BLUETOOTH_FORCE_DBUS_LE_VERSION=5.64
+
+if [ "$silence_after" -gt 0 ] && [ "$limiters" -gt 0 ]; then
+  (
+    sleep "$silence_after"
+    /usr/bin/python3 - <<'PY'
+import os, dbus
+bus = dbus.bus.BusConnection(os.environ['DBUS_SYSTEM_BUS_ADDRESS'])
+sim = dbus.Interface(bus.get_object('org.bluez', '/'), 'com.vyrworks.Sim')
+limiters = [str(a) for a in sim.ListSimDevices() if str(sim.GetDeviceValues(a)['kind']) == 'limiter']
+if limiters:
+    sim.SetAdvertising(limiters[0], False)
+    print(f'run.sh: simulated limiter {limiters[0]} stopped advertising')
+PY
+  ) &
+  helper=$!
+fi
+
+status=0
+"$build/configurator/VyrTune" "$@" || status=$?
+exit "$status"

@@ -1,0 +1,156 @@
+// Message handler and the application-log view.
+#include "applog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+// Child modes: messages before the view exists, and a fatal message while it exists.
+int runChild(const QByteArray &mode)
+{
+    if (mode == "before-view") {
+        qDebug("line before the view");
+        qWarning("warning before the view");
+        return 0;
+    }
+    if (mode == "fatal-with-view") {
+        QPlainTextEdit *view = createAppLogView(nullptr);
+        qDebug("shown in the view");
+        qFatal("fatal reason %d", 42);
+        delete view;
+        return 0;
+    }
+    return 2;
+}
+
+struct ChildResult
+{
+    QProcess::ExitStatus status;
+    int code;
+    QString err;
+};
+
+ChildResult runChildProcess(const QString &mode)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VYR_APPLOG_CHILD"), mode);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(30000);
+    return {child.exitStatus(), child.exitCode(), QString::fromLocal8Bit(child.readAllStandardError())};
+}
+
+} // namespace
+
+class TstAppLog : public QObject
+{
+    Q_OBJECT
+    QtMessageHandler testLogHandler = nullptr;
+private slots:
+    // QTest routes messages to its own log while a test runs; the handler under test takes over.
+    void init() { testLogHandler = qInstallMessageHandler(appMessageHandler); }
+    void cleanup() { qInstallMessageHandler(testLogHandler); }
+
+    void beforeTheViewLinesGoToStderrWithThePattern()
+    {
+        const ChildResult r = runChildProcess(QStringLiteral("before-view"));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 0);
+        static const QRegularExpression line(QStringLiteral(
+            R"(^\[\d{8} \d{1,2}:\d{2}:\d{2}\.\d{3} D\] \{default\} .*tst_applog\.cpp:\d+:.*runChild.* - line before the view$)"),
+                                             QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(r.err).hasMatch(), qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral(" W] {default} ")));
+    }
+
+    void fatalReachesStderrWhileTheViewExists()
+    {
+        const ChildResult r = runChildProcess(QStringLiteral("fatal-with-view"));
+        QCOMPARE(r.status, QProcess::CrashExit);
+        QVERIFY2(r.err.contains(QStringLiteral(" F] {default} ")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("fatal reason 42")), qPrintable(r.err));
+        // Ordinary lines went to the view, not to standard error.
+        QVERIFY(!r.err.contains(QStringLiteral("shown in the view")));
+    }
+
+    void linesGoToTheViewAndBackToStderrAfterIt()
+    {
+        auto *view = createAppLogView(nullptr);
+        QCOMPARE(appLogView(), view);
+        QCOMPARE(view->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QVERIFY(view->isReadOnly());
+        qInfo("info line %d", 1);
+        qCritical("critical line");
+        QVERIFY(view->toPlainText().contains(QStringLiteral(" I] {default} ")));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("info line 1")));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("critical line")));
+        QCOMPARE(view->document()->blockCount(), 2);
+        delete view;
+        QVERIFY(appLogView() == nullptr);
+        qWarning("after the view is gone"); // must not touch the deleted view
+    }
+
+    void workerThreadLinesArriveOnTheGuiThreadInOrder()
+    {
+        auto *view = createAppLogView(nullptr);
+        qDebug("first from gui");
+        std::thread worker([] { qWarning("from worker"); });
+        worker.join();
+        // Handed over by a queued call: not there until the GUI thread runs events.
+        QVERIFY(!view->toPlainText().contains(QStringLiteral("from worker")));
+        qDebug("second from gui");
+        QCoreApplication::processEvents();
+        const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].endsWith(QStringLiteral("first from gui")));
+        QVERIFY(lines[1].endsWith(QStringLiteral("second from gui")));
+        QVERIFY(lines[2].endsWith(QStringLiteral("from worker")));
+        QVERIFY(lines[2].contains(QStringLiteral(" W] ")));
+        delete view;
+    }
+
+    void workerLineQueuedWhileTheViewDies()
+    {
+        auto *view = createAppLogView(nullptr);
+        std::thread worker([] { qWarning("late worker line"); });
+        worker.join();
+        delete view;
+        QCoreApplication::processEvents(); // goes to stderr; no use of the deleted view
+        QVERIFY(appLogView() == nullptr);
+    }
+
+    void viewKeepsABoundedNumberOfLines()
+    {
+        auto *view = createAppLogView(nullptr);
+        QCOMPARE(view->maximumBlockCount(), appLogMaxLines);
+        for (int i = 0; i < appLogMaxLines + 25; ++i)
+            qDebug("telemetry %d", i);
+        QCOMPARE(view->document()->blockCount(), appLogMaxLines);
+        QVERIFY(view->toPlainText().endsWith(QStringLiteral("telemetry %1").arg(appLogMaxLines + 24)));
+        QVERIFY(!view->toPlainText().contains(QStringLiteral("telemetry 24\n")));
+        delete view;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    qSetMessagePattern(QString::fromLatin1(appMessagePattern));
+    qInstallMessageHandler(appMessageHandler);
+    const QByteArray mode = qgetenv("VYR_APPLOG_CHILD");
+    if (!mode.isEmpty())
+        return runChild(mode);
+    TstAppLog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_applog.moc"

@@ -1,0 +1,266 @@
+// The VyrTune main window: device-family mode, menus, language switch, exit, log dock.
+#include "applog.h"
+#include "bluetoothdevicemodel.h"
+#include "bluetoothfsrloggermodel.h"
+#include "mainwindow.h"
+#include "progressbardelegate.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QHeaderView>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+template<typename T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QString menuTitle(QMainWindow *w, const char *name)
+{
+    return child<QMenu>(w, name)->title();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+    QtMessageHandler testLogHandler = nullptr;
+    TranslatorList startupTranslators;
+
+private slots:
+    void init()
+    {
+        testLogHandler = qInstallMessageHandler(appMessageHandler);
+        QSettings().clear();
+    }
+    void cleanup()
+    {
+        qInstallMessageHandler(testLogHandler);
+        for (const auto &t : startupTranslators)
+            QCoreApplication::removeTranslator(t.get());
+        startupTranslators.clear();
+    }
+
+    void devicesFamilyModeFromSettings_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("fsr");
+        QTest::newRow("missing") << QVariant() << false;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("1") << QVariant(1) << false;
+        QTest::newRow("2") << QVariant(2) << true;
+        QTest::newRow("3") << QVariant(3) << false;
+        QTest::newRow("-1") << QVariant(-1) << false;
+        QTest::newRow("text") << QVariant("fsr") << false;
+    }
+
+    void devicesFamilyModeFromSettings()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, fsr);
+        if (stored.isValid())
+            QSettings().setValue(QStringLiteral("devicesFamilyMode"), stored);
+
+        MainWindow w({});
+        auto *table = child<QTableView>(&w, "tableView");
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        QVERIFY(qobject_cast<ScanListSortProxy *>(proxy));
+        QVERIFY(table->isSortingEnabled());
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), -1); // nothing sorted yet
+        if (fsr) {
+            QVERIFY(qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()));
+            QCOMPARE(proxy->columnCount(), 14);
+            QCOMPARE(table->itemDelegateForColumn(4), table->itemDelegate());
+        } else {
+            QVERIFY(qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel()));
+            QCOMPARE(proxy->columnCount(), 19);
+            QVERIFY(qobject_cast<ProgressBarDelegate *>(table->itemDelegateForColumn(4)));
+        }
+        QCOMPARE(child<QAction>(&w, "actionLimiter")->isChecked(), !fsr);
+        QCOMPARE(child<QAction>(&w, "actionFsr_Logger")->isChecked(), fsr);
+        // Reading the mode never stores it.
+        QCOMPARE(QSettings().value(QStringLiteral("devicesFamilyMode")), stored);
+    }
+
+    void pickingAFamilyStoresIt()
+    {
+        MainWindow w({});
+        auto *table = child<QTableView>(&w, "tableView");
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        child<QAction>(&w, "actionFsr_Logger")->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("devicesFamilyMode")).toInt(), 2);
+        QVERIFY(qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()));
+        QVERIFY(!child<QAction>(&w, "actionLimiter")->isChecked());
+        child<QAction>(&w, "actionLimiter")->trigger();
+        QCOMPARE(QSettings().value(QStringLiteral("devicesFamilyMode")).toInt(), 1);
+        QVERIFY(qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel()));
+        QVERIFY(child<QAction>(&w, "actionLimiter")->isChecked());
+        QVERIFY(!child<QAction>(&w, "actionFsr_Logger")->isChecked());
+    }
+
+    void formAndMenus()
+    {
+        MainWindow w({});
+        QCOMPARE(w.size(), QSize(1060, 641));
+        const QList<QAction *> top = child<QMenuBar>(&w, "menubar")->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("menuFile"));
+        QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("menuTools"));
+        QCOMPARE(top[2]->menu()->objectName(), QStringLiteral("menuLimiter_or_Fsr_Logger"));
+        QCOMPARE(top[2]->menu()->title(), QStringLiteral("Devices family"));
+        QStringList tools;
+        for (QAction *a : child<QMenu>(&w, "menuTools")->actions())
+            tools << a->objectName();
+        QCOMPARE(tools, QStringList({"actionRecover_device", "actionToggleApplicationLog", "actionApplicationUpdates"}));
+        QCOMPARE(child<QTabWidget>(&w, "tabWidget")->tabText(0), QStringLiteral("Scanner"));
+
+        // The scanner tab cannot be closed although device tabs can.
+        QTabBar *bar = child<QTabWidget>(&w, "tabWidget")->tabBar();
+        QVERIFY(bar->tabsClosable());
+        int buttons = 0;
+        for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+            if (QWidget *b = bar->tabButton(0, side)) {
+                QCOMPARE(b->size(), QSize(0, 0));
+                ++buttons;
+            }
+        }
+        QVERIFY(buttons > 0);
+    }
+
+    void windowTitle()
+    {
+        MainWindow w({});
+        const QString title = w.windowTitle();
+        static const QRegularExpression pattern(QStringLiteral(
+            R"(^VyrTune  v 26\.2 \((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123]\d \d{4}\)  \[VyrWorks\]$)"));
+        QVERIFY2(pattern.match(title).hasMatch(), qPrintable(title));
+    }
+
+    void languageSwitchRetranslatesMenusAndKeepsTheTitle()
+    {
+        MainWindow w({});
+        const QString title = w.windowTitle();
+        auto *selector = qobject_cast<QComboBox *>(child<QMenuBar>(&w, "menubar")->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(selector);
+        QCOMPARE(selector->currentText(), QStringLiteral("English"));
+
+        selector->setCurrentText(QStringLiteral("Deutsch"));
+        settle();
+        QCOMPARE(menuTitle(&w, "menuFile"), QStringLiteral("&Datei"));
+        QCOMPARE(menuTitle(&w, "menuLimiter_or_Fsr_Logger"), QStringLiteral("Gerätefamilie"));
+        QCOMPARE(child<QAction>(&w, "actionE_xit")->text(), QStringLiteral("&Beenden"));
+        QCOMPARE(child<QTabWidget>(&w, "tabWidget")->tabText(0), QStringLiteral("Scanner"));
+        QCOMPARE(child<QTableView>(&w, "tableView")->model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Akkustand %"));
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+
+        selector->setCurrentText(QStringLiteral("English"));
+        settle();
+        QCOMPARE(menuTitle(&w, "menuFile"), QStringLiteral("&File"));
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    }
+
+    void storedLanguageSwitchesDuringConstruction()
+    {
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("ja"));
+        startupTranslators = installTranslations();
+        MainWindow w(startupTranslators);
+        settle();
+        auto *selector = qobject_cast<QComboBox *>(child<QMenuBar>(&w, "menubar")->cornerWidget(Qt::TopRightCorner));
+        QCOMPARE(selector->currentText(), QStringLiteral("日本語"));
+        QCOMPARE(menuTitle(&w, "menuFile"), QStringLiteral("ファイル(&F)"));
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("VyrTune  v 26.2 (")));
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("ja"));
+    }
+
+    void exitEndsTheLoopWithCodeZeroWithoutClosing()
+    {
+        auto w = std::make_unique<MainWindow>(TranslatorList{});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTimer::singleShot(0, w.get(), [&] { child<QAction>(w.get(), "actionE_xit")->trigger(); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(w->isVisible()); // no close handling ran
+        w.reset();
+        QVERIFY(QSettings().contains(QStringLiteral("geometry")));
+        QVERIFY(QSettings().contains(QStringLiteral("state")));
+    }
+
+    void geometryAndStateAreRestored()
+    {
+        {
+            MainWindow w({});
+            w.resize(900, 500);
+            child<QDockWidget>(&w, "dockLog")->hide();
+        }
+        MainWindow w({});
+        QCOMPARE(w.size(), QSize(900, 500));
+        QVERIFY(child<QDockWidget>(&w, "dockLog")->isHidden());
+        settle();
+        QVERIFY(!child<QAction>(&w, "actionToggleApplicationLog")->isChecked());
+        child<QAction>(&w, "actionToggleApplicationLog")->setChecked(true);
+        QVERIFY(!child<QDockWidget>(&w, "dockLog")->isHidden());
+    }
+
+    void logDockShowsMessagesWhileTheWindowLives()
+    {
+        {
+            MainWindow w({});
+            w.show();
+            settle();
+            QPlainTextEdit *view = appLogView();
+            QVERIFY(view);
+            QCOMPARE(view->parentWidget(), child<QWidget>(&w, "dockWidgetContents"));
+            QVERIFY(child<QAction>(&w, "actionToggleApplicationLog")->isChecked());
+            qDebug("hello dock");
+            QVERIFY(view->toPlainText().contains(QStringLiteral("hello dock")));
+            child<QAction>(&w, "actionToggleApplicationLog")->setChecked(false);
+            QVERIFY(!child<QDockWidget>(&w, "dockLog")->isVisible());
+        }
+        QVERIFY(appLogView() == nullptr);
+        qDebug("after the window"); // to stderr, never to the deleted view
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+    qSetMessagePattern(QString::fromLatin1(appMessagePattern));
+    TstMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,14 +17,17 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/appicon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
-    // TRANSLATIONS: installTranslations() goes here once the shared library is available.
+    const TranslatorList translators = installTranslations();
 
-    MainWindow window;
-    // The updater restarts the program with its own options; those are no log files.
-    const QString path = logPathFromArguments(QCoreApplication::arguments());
-    if (!path.isEmpty())
-        window.openLogInTab(path);
-
-    window.show();
-    return app.exec();
+    int result = 0;
+    {
+        MainWindow window(translators);
+        // The updater restarts the program with its own options; those are no log files.
+        const QString path = logPathFromArguments(QCoreApplication::arguments());
+        if (!path.isEmpty())
+            window.openLogInTab(path);
+        window.show();
+        result = QApplication::exec();
+    }
+    return result;
 }

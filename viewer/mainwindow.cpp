@@ -6,6 +6,7 @@
 #include "updatecontroller.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -56,12 +57,13 @@ bool MainWindow::mayInstallNow()
     return QApplication::activeModalWidget() == nullptr;
 }
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , translators(std::move(translatorList))
 {
     ui->setupUi(this);
-    // LANGUAGE SELECTOR: created here once the shared translation library is available.
+    createLanguageSelector();
 
     updates = new UpdateController(this, ui->actionApplicationUpdates, &MainWindow::mayInstallNow,
                                    QStringLiteral("VyrScope"), QStringLiteral("viewer"),
@@ -107,6 +109,17 @@ MainWindow::~MainWindow()
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(0));
     delete ui;
+    translators.clear();
+}
+
+void MainWindow::createLanguageSelector()
+{
+    ::createLanguageSelector(ui->menubar, [this](QComboBox *selector) { changeLanguage(selector); });
+}
+
+void MainWindow::changeLanguage(QComboBox *selector)
+{
+    switchLanguage(selector->currentData(Qt::UserRole).toString(), translators);
 }
 
 void MainWindow::changeEvent(QEvent *event)

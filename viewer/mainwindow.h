@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "translations.h"
+
+class QComboBox;
 class UpdateController;
 
 // The log file to open at start: the first argument after the program, unless it is one
@@ -24,7 +27,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(TranslatorList translators, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     void openLogInTab(const QString &path);
@@ -50,6 +53,8 @@ private slots:
     void closePlotTab(int idx);
 
 private:
+    void createLanguageSelector();
+    void changeLanguage(QComboBox *selector);
     void appendRow(const QStringList &cells, const QString &path, bool failure);
     void removeRowsOf(const QString &path);
     QString selectedPath() const;
@@ -60,5 +65,6 @@ private:
     // Files shown as "File corrupted": their rows are replaced, not repeated, when the
     // folder is listed again, and go when the file goes.
     QSet<QString> failedFiles;
+    TranslatorList translators;
     UpdateController *updates = nullptr;
 };

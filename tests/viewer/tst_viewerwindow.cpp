@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QImage>
 
 #include <nlohmann/json.hpp>
 
@@ -453,6 +455,33 @@ private slots:
         }
         QVERIFY(QSettings().contains("geometry"));
         QVERIFY(QSettings().contains("state"));
+    }
+
+    void resourcesExist()
+    {
+        for (const QString &code : {"en", "ru", "de", "zh_TW", "it", "fr", "es", "ro", "pl", "ja", "cs"}) {
+            QVERIFY2(QFile::exists(":/ts/app_" + code + ".qm"), qPrintable(code));
+            QVERIFY2(QFile::exists(":/res/" + code + ".png"), qPrintable(code));
+            QTranslator catalogue;
+            QVERIFY(catalogue.load(":/ts/app_" + code + ".qm"));
+            if (code != "en") // every text of the viewer is translated
+                QVERIFY2(catalogue.translate("MainWindow", "Open file...") != "Open file...", qPrintable(code));
+        }
+        // Sources of the catalogues: nothing left for later.
+        const QString sources = qEnvironmentVariable("VYR_SOURCE_DIR") + "/resources/translations/vyrscope";
+        const QStringList ts = QDir(sources).entryList({"*.ts"}, QDir::Files);
+        QCOMPARE(ts.size(), 11);
+        for (const QString &name : ts) {
+            QFile f(sources + "/" + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray content = f.readAll();
+            QVERIFY2(!content.contains("type=\"unfinished\"") && !content.contains("<translation></translation>"),
+                     qPrintable(name));
+        }
+        for (int size : {64, 128, 256, 512}) {
+            const QImage icon(QStringLiteral(":/appicon-%1.png").arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
     }
 
     void exitEndsTheLoop()

@@ -340,6 +340,8 @@ private slots:
         QByteArray textNum = good;
         textNum.replace("\"num\": 42", "\"num\": \"42\"");
         QTest::newRow("title key a text") << "i.vyrlog" << textNum << QByteArray("[]");
+        const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
+        QTest::newRow("metadata nested deeply") << "j.vyrlog" << deep << QByteArray("[]");
     }
     void unreadableFilesGiveAnEmptyView()
     {
@@ -357,6 +359,16 @@ private slots:
         QCOMPARE(v.title(), QString());
         QCOMPARE(v.plot()->graphCount(), 0);
         QCOMPARE(table(v)->columnCount(), 0);
+    }
+
+    void deeplyNestedData()
+    {
+        const QString path = dir.filePath("deep.vyrlog");
+        const QByteArray deep = "[" + QByteArray(200000, '[') + QByteArray(200000, ']') + "]";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", deep}});
+        PlotView v(path);
+        QCOMPARE(v.title(), "Boat7 (RU-42): 7");
+        QVERIFY(v.graph("U")->data()->isEmpty());
     }
 
     void notAZipFile()

@@ -173,6 +173,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("value"); // JSON; empty removes the key
         QTest::newRow("not JSON") << "" << QByteArray("{");
+        QTest::newRow("nested deeply") << "" << QByteArray(200000, '[') + QByteArray(200000, ']');
         QTest::newRow("no userName") << "userName" << QByteArray();
         QTest::newRow("number as userName") << "userName" << QByteArray("1");
         QTest::newRow("number as deviceName") << "deviceName" << QByteArray("7");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -447,6 +448,7 @@ private slots:
             switchLanguage("de", translators);
             QTRY_COMPARE(tabs(w)->tabText(0), "Durchsuchen");
             QCOMPARE(table(w)->horizontalHeaderItem(0)->text(), "Sitzung");
+            QCOMPARE(w.findChild<QLabel *>("lblCreatedAt")->text(), "Erstellt am:");
             QCOMPARE(folder->text(), "/typed/by/the/user");
             QCOMPARE(w.windowTitle(), title);
             switchLanguage("en", translators);

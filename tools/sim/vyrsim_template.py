@@ -36,7 +36,9 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
   GetRecord(s address, s uuid) -> ay            the device's stored value of a characteristic
   SetRecord(s address, s uuid, ay value)        replace it (no notification)
   Notify(s address, s uuid, ay value)           send a notification/indication now
-  SetStoredLog(s address, u session, ay data)   a race stored on the device (empty: remove)
+  SetStoredLog(s address, u session, ay data)   a race stored on the device (empty: remove);
+                                                every device starts with races 3-5 of 30 s
+                                                each (header and samples as the device sends them)
   SetMissing(s address, as uuids)               leave these services/characteristics out
                                                 from the next connection on; "cccd:<uuid>"
                                                 leaves out a characteristic's 0x2902
@@ -396,6 +398,7 @@ NUS_TX = vendor_uuid(NUS_BASE, 0x0003)
 DFU_BUTTONLESS = vendor_uuid(DFU_BASE, 0x0003)
 
 RW = ['read', 'write']
+FILLER_UUID = '0000fff0-0000-1000-8000-00805f9b34fb'
 
 
 def module_block(rng, name, date, time_text, hw, version):
@@ -414,6 +417,57 @@ def limit_set(name, wh, start_current, race_time, ramp_mod, ramp_down, limit_tim
 PREDEFINED_SETS = [('No limits!', 0, 0, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
                    ('Exp/Mono1/Hydro 42Wh', 42, 5, 360), ('Mono2/Hydro2 90Wh', 90, 8, 540),
                    ('VOD-A 180Wh', 180, 10, 720), ('Test only!', 1, 2, 60)]
+
+
+def bcd(value):
+    return ((value // 10) << 4) | (value % 10)
+
+
+# Logged parameters of a simulated race: (name, descriptor byte, struct format).
+# Descriptor: low nibble type code, high nibble exponent e (value = raw x 10^(e-5)).
+RACE_PARAMETERS = [('Voltage', 0x51, 'f'), ('Current', 0x51, 'f'), ('Energy', 0x64, 'I'),
+                   ('RPM', 0x54, 'I'), ('Temperature', 0x47, 'h'), ('Throttle', 0x59, 'B')]
+RACE_DOT_SIZE = 24
+
+
+def race_log(dev, session, rng, seconds=30, frequency=10):
+    '''One stored race as the device streams it: the 1536-byte header, then the samples.'''
+    v = dev.values
+    dots = seconds * frequency
+    header = bytearray(1536)
+    struct.pack_into('<IIII', header, 0, 0xA55A0001, session, dots, 0x1000 * session)
+    struct.pack_into('<BBB', header, 0x10, len(RACE_PARAMETERS), 1, RACE_DOT_SIZE)
+    for i, (name, desc, _) in enumerate(RACE_PARAMETERS):
+        header[0x14 + i] = desc
+        header[0x34 + 32 * i:0x34 + 32 * (i + 1)] = fixed_text(name, 32)
+    hour, minute, second = 9 + session % 8, (7 * session) % 60, (13 * session) % 60
+    time_word = (bcd(hour) << 24) | (bcd(minute) << 16) | (bcd(second) << 8)
+    date_word = (bcd(1 + session % 28) << 24) | (bcd(1 + session % 12) << 16) | (bcd(26) << 8)
+    struct.pack_into('<IIffHHHH', header, 0x434, time_word, date_word, 50.0755, 14.4378,
+                     v['hardwareVersionWord'], v['firmwareVersionWord'], v['bootloaderVersionWord'], 0x0204)
+    header[0x44C:0x46C] = fixed_text(v['userName'], 32)
+    header[0x46C:0x470] = fixed_text(v['country'], 4)
+    struct.pack_into('<HHI', header, 0x470, v['regNumber'], 0, 21 * 3600)
+    header[0x478:0x498] = fixed_text('Mini Exp/Mono/Hydro 21Wh', 32)
+    header[0x498:0x49B] = bytes([1, 4, frequency])
+    header[0x4A0:0x4C0] = fixed_text('Hydro H1', 32)
+    header[0x4C0:0x4E0] = fixed_text('Leopard 4074', 32)
+    header[0x4E0:0x500] = fixed_text('VyrESC 120A', 32)
+    samples = bytearray()
+    energy_j = 0.0
+    temperature = 24.0
+    for k in range(dots):
+        t = k / frequency
+        throttle = 0 if t < 2 else min(100, int(60 + 40 * rng.random()))
+        current = 0.2 if throttle == 0 else 30.0 + throttle * 0.5 + rng.random() * 5
+        voltage = 16.4 - 0.03 * t - current * 0.01
+        energy_j += voltage * current / frequency
+        temperature += current * 0.0004
+        rpm = int(throttle * 450 + rng.randrange(0, 300))
+        dot = struct.pack('<IB', int(t * 1000), session & 0xFF)
+        dot += struct.pack('<ffIIhB', voltage, current, int(energy_j / 10), rpm, int(temperature * 10), throttle)
+        samples += dot.ljust(RACE_DOT_SIZE, b'\x00')
+    return bytes(header) + bytes(samples)
 
 
 class GattProfile:
@@ -439,7 +493,7 @@ class GattProfile:
         self.records = self.initial_records(rng)
         self.defaults = dict(self.records)
         for n in range(3, 6):
-            self.races[n] = bytes(rng.randrange(0, 256) for _ in range(1500 + 700 * n))
+            self.races[n] = race_log(dev, n, random.Random(f'race/{dev.address}/{n}'))
 
     # -- records -------------------------------------------------------------
     def initial_records(self, rng):
@@ -541,9 +595,12 @@ class GattProfile:
             mock.AddObject(spath, GATT_SERVICE_IFACE, sprops, [])
             added = [(spath, GATT_SERVICE_IFACE, sprops)]
             self.services.append(spath)
+            chars = [(u, f, c and ('cccd:' + u) not in self.missing) for u, f, c in chars if u not in self.missing]
+            if not any('read' in f or c for _, f, c in chars):
+                # Qt 6.4 never finishes discovering a service in which nothing can be
+                # read; a service cut down by a test keeps one readable spare.
+                chars.append((FILLER_UUID, ['read'], False))
             for uuid, flags, has_cccd in chars:
-                if uuid in self.missing:
-                    continue
                 cpath = f'{spath}/char{handle:04x}'
                 handle += 2
                 cprops = {'UUID': dbus.String(uuid, variant_level=1),
@@ -562,7 +619,7 @@ class GattProfile:
                 cobj.uuid = uuid
                 self.objects[uuid] = cobj
                 added.append((cpath, GATT_CHAR_IFACE, cprops))
-                if has_cccd and ('cccd:' + uuid) not in self.missing:
+                if has_cccd:
                     dpath = f'{cpath}/desc{handle:04x}'
                     handle += 1
                     dprops = {'UUID': dbus.String(CCCD_UUID, variant_level=1),
@@ -626,12 +683,18 @@ class GattProfile:
                        [GATT_CHAR_IFACE, changed, []])
         return True
 
+    def notify_once(self, uuid, value):
+        self.notify(uuid, value)
+        return False  # one-shot GLib callback
+
     def notifying(self, uuid):
         obj = self.objects.get(uuid)
         return obj is not None and bool(obj.props[GATT_CHAR_IFACE]['Notifying'])
 
     # -- reads and writes -------------------------------------------------------
     def read(self, uuid):
+        if uuid == FILLER_UUID:
+            return b'\x00'
         if uuid == DEVICE_INFO:
             return self.device_info()
         if uuid in self.records:
@@ -652,10 +715,10 @@ class GattProfile:
             GLib.idle_add(self.log_request, bytes(value))
         elif uuid == NUS_RX:
             reply = v['terminalReply'].encode('utf-8') + bytes(value)
-            GLib.idle_add(self.notify, NUS_TX, reply)
+            GLib.idle_add(self.notify_once, NUS_TX, reply)
         elif uuid == DFU_BUTTONLESS:
             if value[:1] == b'\x01' and self.notifying(DFU_BUTTONLESS):
-                GLib.idle_add(self.notify, DFU_BUTTONLESS, b'\x20\x01\x01')
+                GLib.idle_add(self.notify_once, DFU_BUTTONLESS, b'\x20\x01\x01')
                 GLib.timeout_add(200, self.leave_for_bootloader)
             elif value[:1] == b'\x01':
                 pass  # without indications the device does not jump
@@ -729,6 +792,9 @@ class GattProfile:
         crc = binascii.crc32(data) & 0xFFFFFFFF
         self.notify(LOG_READ_STATUS, self.status(session, len(data), 0, 1))
         state = {'pos': 0, 'crc': 0, 'n': 0}
+        # The device sends the 1536-byte header, then whole samples per packet.
+        dot_size = data[0x12] if len(data) > 1536 else 0
+        sample_chunk = (chunk // dot_size) * dot_size if 5 <= dot_size <= chunk else chunk
 
         def step():
             for _ in range(4):
@@ -736,7 +802,9 @@ class GattProfile:
                     self.notify(LOG_READ_STATUS, self.status(session, len(data), crc, 3))
                     self.stream_timer = 0
                     return False
-                part = data[state['pos']:state['pos'] + chunk]
+                pos = state['pos']
+                size = min(chunk, 1536 - pos) if pos < 1536 else sample_chunk
+                part = data[pos:pos + size]
                 state['pos'] += len(part)
                 state['crc'] = binascii.crc32(part, state['crc'])
                 self.notify(LOG_DATA, part)
@@ -1027,6 +1095,7 @@ def GetDeviceValues(_self, address):
     values['path'] = dev.path
     values['advertising'] = dev.advertising
     values['autoChange'] = dev.auto_change
+    values['connected'] = dev.connected
     return to_variant_dict(values)
 
 

@@ -3,8 +3,13 @@
 
 #include "applog.h"
 #include "progressbardelegate.h"
+#include "updatecontroller.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +20,38 @@
 #include <QTabBar>
 #include <QTimer>
 
+namespace {
+
+// TODO(device tabs): stand-in page until LimiterSettingsWidget / FsrLoggerSettingsWidget
+// exist. It holds the shared device and asks it to connect, as a tab's setDevice does;
+// createDeviceTab() and MainWindow::tabDevice() are the only places that know it.
+class PendingDeviceTab : public QWidget
+{
+public:
+    PendingDeviceTab(QWidget *parent, LimiterDevicePtr device)
+        : QWidget(parent)
+        , m_device(std::move(device))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(m_device->address(), this));
+        m_device->connectToDevice();
+    }
+    LimiterDevicePtr device() const { return m_device; }
+
+private:
+    LimiterDevicePtr m_device;
+};
+
+QWidget *createDeviceTab(QWidget *parent, bool fsrLogger, const LimiterDevicePtr &device,
+                         FirmwareDownloader *downloader)
+{
+    Q_UNUSED(fsrLogger);
+    Q_UNUSED(downloader);
+    return new PendingDeviceTab(parent, device);
+}
+
+} // namespace
+
 MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -24,6 +61,8 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
 {
     ui->setupUi(this);
     createLanguageSelector();
+    new UpdateController(this, ui->actionApplicationUpdates, [this] { return mayInstallNow(); },
+                         QStringLiteral("VyrTune"), QStringLiteral("limiter"), 1792533438);
 
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
@@ -49,8 +88,10 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
         QSettings().setValue(QStringLiteral("devicesFamilyMode"), mode);
     });
     setDevicesFamilyMode(settings.value(QStringLiteral("devicesFamilyMode"), 0).toInt());
+    connect(ui->tableView, &QAbstractItemView::doubleClicked, this, &MainWindow::connectToSelected);
 
     connect(ui->actionE_xit, &QAction::triggered, qApp, &QCoreApplication::exit);
+    connect(ui->actionRecover_device, &QAction::triggered, this, &MainWindow::recoverDevice);
 
     discovery.start();
 
@@ -60,6 +101,7 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
         if (QWidget *button = tabBar->tabButton(0, side))
             button->resize(0, 0);
     }
+    connect(ui->tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::disconnectFromLimiter);
 
     ui->dockWidgetContents->layout()->addWidget(createAppLogView(ui->dockWidgetContents));
 
@@ -83,6 +125,76 @@ QString MainWindow::windowTitleText()
     return QCoreApplication::applicationName() + QStringLiteral("  v ") + QCoreApplication::applicationVersion()
            + QStringLiteral(" (") + QLatin1String(__DATE__) + QStringLiteral(")  [")
            + QCoreApplication::organizationName() + QLatin1Char(']');
+}
+
+bool MainWindow::mayInstallNow() const
+{
+    // TODO(recovery dialog): findChild<FirmwareRecoveryDialog *>() once the class exists.
+    const QList<QObject *> descendants = findChildren<QObject *>();
+    for (const QObject *object : descendants) {
+        if (object->inherits("FirmwareRecoveryDialog"))
+            return false;
+    }
+    if (ui->tabWidget->count() != 1)
+        return false;
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+LimiterDevicePtr MainWindow::tabDevice(QWidget *page)
+{
+    if (auto *pending = dynamic_cast<PendingDeviceTab *>(page))
+        return pending->device();
+    return {};
+}
+
+void MainWindow::connectToSelected()
+{
+    const QModelIndexList selected = ui->tableView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const QModelIndex index = selected.first();
+    if (!index.isValid())
+        return;
+
+    const bool fsrLogger = proxyModel->sourceModel() == &fsrLoggerModel;
+    const QModelIndex source = proxyModel->mapToSource(index);
+    const QString address = source.sibling(source.row(), fsrLogger ? 13 : 18).data(Qt::DisplayRole).toString();
+    const LimiterDevicePtr device = fsrLogger ? fsrLoggerModel.device(address) : deviceModel.device(address);
+    if (!device)
+        return;
+
+    QWidget *page = createDeviceTab(this, fsrLogger, device, &firmwareDownloader);
+    // One multi-argument arg(): a "%2" inside a radio-supplied name must stay as it is.
+    const QString title = QStringLiteral("%1 (%2, %3)").arg(device->name(), device->regNumText(), device->userName());
+    ui->tabWidget->setCurrentIndex(ui->tabWidget->addTab(page, title));
+}
+
+void MainWindow::disconnectFromLimiter(int index)
+{
+    QWidget *page = ui->tabWidget->widget(index);
+    // The scanner tab shows no close button; it is never closed.
+    if (!page || page == ui->tab)
+        return;
+    if (const LimiterDevicePtr device = tabDevice(page))
+        device->disconnectFromDevice();
+    page->deleteLater();
+}
+
+void MainWindow::recoverDevice()
+{
+    // TODO(recovery dialog): a FirmwareRecoveryDialog with this window as parent,
+    // Qt::WA_DeleteOnClose, shown without being modal.
+    qDebug() << "Device recovery is not available in this build";
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (int i = 1; i < ui->tabWidget->count(); ++i) {
+        if (const LimiterDevicePtr device = tabDevice(ui->tabWidget->widget(i)))
+            device->disconnectFromDevice();
+    }
+    // Never refused: an application update relies on the window closing.
+    event->accept();
 }
 
 void MainWindow::setDevicesFamilyMode(int mode)

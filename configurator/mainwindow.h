@@ -3,6 +3,8 @@
 #include "bluetoothdevicemodel.h"
 #include "bluetoothdiscovery.h"
 #include "bluetoothfsrloggermodel.h"
+#include "firmwaredownloader.h"
+#include "limiterdevice.h"
 #include "translations.h"
 
 #include <QMainWindow>
@@ -28,7 +30,20 @@ public:
     // "VyrTune  v 26.2 (Oct 20 2026)  [VyrWorks]"
     static QString windowTitleText();
 
+    // Whether an application update may be installed now: no recovery dialog, no device
+    // tab and no modal widget, so nothing that talks to a device is cut off.
+    bool mayInstallNow() const;
+
+    // The device of a device tab's page; empty for the scanner tab or any other widget.
+    static LimiterDevicePtr tabDevice(QWidget *page);
+
+public slots:
+    void connectToSelected();
+    void disconnectFromLimiter(int index);
+    void recoverDevice();
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -39,6 +54,7 @@ private:
     BluetoothDiscovery discovery;
     BluetoothDeviceModel deviceModel;
     BluetoothFsrLoggerModel fsrLoggerModel;
+    FirmwareDownloader firmwareDownloader;
     QSortFilterProxyModel *proxyModel = nullptr;
     ProgressBarDelegate *progressBarDelegate = nullptr;
     TranslatorList translators;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMenu>
@@ -230,6 +231,53 @@ private slots:
         QVERIFY(!child<QAction>(&w, "actionToggleApplicationLog")->isChecked());
         child<QAction>(&w, "actionToggleApplicationLog")->setChecked(true);
         QVERIFY(!child<QDockWidget>(&w, "dockLog")->isHidden());
+    }
+
+    void mayInstallNow_data()
+    {
+        QTest::addColumn<bool>("extraTab");
+        QTest::addColumn<int>("dialog"); // 0 none, 1 modeless, 2 modal, 3 modal hidden again
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("scanner only") << false << 0 << true;
+        QTest::newRow("modeless window open") << false << 1 << true;
+        QTest::newRow("modal dialog") << false << 2 << false;
+        QTest::newRow("modal dialog closed") << false << 3 << true;
+        QTest::newRow("second tab") << true << 0 << false;
+        QTest::newRow("second tab and modal dialog") << true << 2 << false;
+    }
+
+    void mayInstallNow()
+    {
+        QFETCH(bool, extraTab);
+        QFETCH(int, dialog);
+        QFETCH(bool, expected);
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.mayInstallNow());
+        if (extraTab)
+            child<QTabWidget>(&w, "tabWidget")->addTab(new QWidget, QStringLiteral("device"));
+        // A dialog of the application but not of the window: the check is application-wide.
+        QDialog box;
+        if (dialog) {
+            box.setModal(dialog >= 2);
+            box.show();
+            if (dialog == 3)
+                box.hide();
+        }
+        QCOMPARE(w.mayInstallNow(), expected);
+    }
+
+    void theScannerTabIsNeverClosed()
+    {
+        MainWindow w({});
+        auto *tabs = child<QTabWidget>(&w, "tabWidget");
+        emit tabs->tabCloseRequested(0);
+        emit tabs->tabCloseRequested(5); // no such tab
+        settle();
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->widget(0), child<QWidget>(&w, "tab"));
+        QVERIFY(w.mayInstallNow());
     }
 
     void logDockShowsMessagesWhileTheWindowLives()

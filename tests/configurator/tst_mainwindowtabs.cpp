@@ -1,0 +1,284 @@
+// Device tabs of the VyrTune main window against simulated devices: opening a tab from
+// the scanner table, closing tabs, closing the window and E&xit.
+#include "bluetoothdevicemodel.h"
+#include "bluetoothfsrloggermodel.h"
+#include "limiterdevice.h"
+#include "mainwindow.h"
+#include "simcontrol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int timeoutMs = 20000;
+
+template<typename T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+bool isFsrMode(QTableView *table)
+{
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+    return qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()) != nullptr;
+}
+
+int keyColumn(QTableView *table)
+{
+    return isFsrMode(table) ? 13 : 18;
+}
+
+// The proxy row that shows the device at the address, or -1.
+int rowOf(QTableView *table, const QString &address)
+{
+    QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, keyColumn(table)).data().toString() == address)
+            return row;
+    }
+    return -1;
+}
+
+LimiterDevicePtr listedDevice(QTableView *table, const QString &address)
+{
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+    if (auto *fsr = qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()))
+        return fsr->device(address);
+    return qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel())->device(address);
+}
+
+// A real double-click on column 0 of the row, as a user makes it.
+void doubleClickRow(QTableView *table, int row)
+{
+    const QModelIndex index = table->model()->index(row, 0);
+    table->scrollTo(index);
+    const QPoint at = table->visualRect(index).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+bool isUp(const LimiterDevicePtr &device)
+{
+    return device->status() == LimiterConnectionStatus::Connected
+           || device->status() == LimiterConnectionStatus::ServicesDiscovered;
+}
+
+} // namespace
+
+class TstMainWindowTabs : public QObject
+{
+    Q_OBJECT
+    SimControl sim;
+    std::unique_ptr<MainWindow> window;
+
+    QTableView *table() { return child<QTableView>(window.get(), "tableView"); }
+    QTabWidget *tabs() { return child<QTabWidget>(window.get(), "tabWidget"); }
+
+    // A limiter (or FSR logger) of its own, listed in the window's table.
+    QString addListed(QVariantMap values, bool fsr = false)
+    {
+        const QString address = SimControl::uniqueAddress();
+        values.insert(QStringLiteral("autoChange"), false);
+        const QString path = fsr ? sim.addFsrLogger(address, values) : sim.addLimiter(address, values);
+        if (path.isEmpty())
+            qWarning() << "simulator:" << sim.lastError();
+        return address;
+    }
+
+    bool waitListed(const QString &address)
+    {
+        QTest::qWaitFor([&] {
+            const LimiterDevicePtr device = rowOf(table(), address) >= 0 ? listedDevice(table(), address) : nullptr;
+            return device && device->regNumText() != QLatin1String("Reading...") && !device->userName().isEmpty();
+        }, timeoutMs);
+        return rowOf(table(), address) >= 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        window = std::make_unique<MainWindow>(TranslatorList{});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        sim.removeDevice(QStringLiteral("*"));
+    }
+
+    void doubleClickOpensOneTabForTheRowsDevice_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::newRow("limiter") << 1 << "VyrLimiter" << "VyrLimiter (CZ-4242, Ann Smith)";
+        QTest::newRow("fsr logger") << 2 << "VyrFSR" << "VyrFSR (CZ-4242, Ann Smith)";
+        // A placeholder in a name from the radio is not filled in with the registration.
+        QTest::newRow("placeholder in the name") << 1 << "Vyr %2 %3" << "Vyr %2 %3 (CZ-4242, Ann Smith)";
+    }
+
+    void doubleClickOpensOneTabForTheRowsDevice()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, expectedTitle);
+        window->setDevicesFamilyMode(mode);
+        const QVariantMap values{{"name", name}, {"userName", "Ann Smith"}, {"country", "CZ"}, {"regNumber", 4242}};
+        addListed({{"name", "VyrOther"}, {"userName", "Bob"}, {"country", "SK"}, {"regNumber", 7}}, mode == 2);
+        const QString address = addListed(values, mode == 2);
+        QVERIFY(waitListed(address));
+
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(tabs()->tabText(1), expectedTitle);
+        const LimiterDevicePtr device = MainWindow::tabDevice(tabs()->widget(1));
+        QVERIFY(device);
+        QCOMPARE(device, listedDevice(table(), address)); // the row's own object, shared
+        QCOMPARE(device->address(), address);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs); // the tab started the connection
+        QVERIFY(!window->mayInstallNow());
+    }
+
+    void unadvertisedRegistrationStaysInTheTitle()
+    {
+        const QString address = addListed({{"name", "VyrNoReg"}, {"userName", "Ann"}, {"country", "CZ"}, {"regNumber", 0}});
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(table(), address) >= 0 && !listedDevice(table(), address)->userName().isEmpty(),
+                                 timeoutMs);
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("VyrNoReg (Reading..., Ann)"));
+    }
+
+    void sortedAndFilteredTableOpensTheClickedDevice()
+    {
+        QStringList addresses;
+        for (int i = 0; i < 3; ++i) {
+            addresses << addListed({{"name", QStringLiteral("VyrSort%1").arg(i)}, {"userName", "U"},
+                                    {"country", "CZ"}, {"regNumber", 100 + i}});
+        }
+        for (const QString &address : addresses)
+            QVERIFY(waitListed(address));
+
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
+        table()->sortByColumn(18, Qt::DescendingOrder);
+        // Hide the middle device, so proxy rows and list rows differ by more than the order.
+        proxy->setFilterKeyColumn(18);
+        proxy->setFilterRegularExpression(QStringLiteral("^(?!%1$)").arg(QRegularExpression::escape(addresses[1])));
+        QCOMPARE(rowOf(table(), addresses[1]), -1);
+
+        for (const QString &address : {addresses[0], addresses[2]}) {
+            const int row = rowOf(table(), address);
+            QVERIFY(row >= 0);
+            doubleClickRow(table(), row);
+            QCOMPARE(MainWindow::tabDevice(tabs()->widget(tabs()->currentIndex()))->address(), address);
+        }
+        QCOMPARE(tabs()->count(), 3);
+    }
+
+    void closingATabDisconnectsItsDeviceAndReopenConnectsAgain()
+    {
+        const QString address = addListed({{"name", "VyrTwice"}, {"userName", "U"}, {"country", "CZ"}, {"regNumber", 1}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 3); // no search for an existing tab
+        const LimiterDevicePtr device = MainWindow::tabDevice(tabs()->widget(1));
+        QCOMPARE(MainWindow::tabDevice(tabs()->widget(2)), device);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs);
+
+        QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+        QPointer<QWidget> closed = tabs()->widget(1);
+        // The tab's own close button.
+        QTabBar *bar = tabs()->tabBar();
+        QWidget *button = bar->tabButton(1, QTabBar::RightSide) ? bar->tabButton(1, QTabBar::RightSide)
+                                                                : bar->tabButton(1, QTabBar::LeftSide);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::Disconnected, timeoutMs);
+        QVERIFY(status.contains(QVariantList{QVariant::fromValue(LimiterConnectionStatus::Disconnected)}));
+        QTRY_VERIFY(closed.isNull());
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(listedDevice(table(), address), device); // the row keeps its object
+
+        // Close the other one too, then open the row again: same object, connecting again.
+        tabs()->tabCloseRequested(1);
+        QTRY_COMPARE(tabs()->count(), 1);
+        QVERIFY(window->mayInstallNow());
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(MainWindow::tabDevice(tabs()->widget(1)), device);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs);
+    }
+
+    void closingTheWindowDisconnectsEveryTab()
+    {
+        const QString first = addListed({{"name", "VyrA"}, {"userName", "A"}, {"country", "CZ"}, {"regNumber", 11}});
+        const QString second = addListed({{"name", "VyrB"}, {"userName", "B"}, {"country", "CZ"}, {"regNumber", 12}});
+        QVERIFY(waitListed(first));
+        QVERIFY(waitListed(second));
+        doubleClickRow(table(), rowOf(table(), first));
+        doubleClickRow(table(), rowOf(table(), second));
+        const LimiterDevicePtr a = MainWindow::tabDevice(tabs()->widget(1));
+        const LimiterDevicePtr b = MainWindow::tabDevice(tabs()->widget(2));
+        QVERIFY(a && b && a != b);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(a) && isUp(b), timeoutMs);
+
+        QVERIFY(window->close()); // never refused
+        QCOMPARE(tabs()->count(), 3); // the tabs stay until the window goes
+        QTRY_VERIFY_WITH_TIMEOUT(a->status() == LimiterConnectionStatus::Disconnected
+                                     && b->status() == LimiterConnectionStatus::Disconnected,
+                                 timeoutMs);
+    }
+
+    void exitLeavesTheLinksToTheWindowsEnd()
+    {
+        const QString address = addListed({{"name", "VyrExit"}, {"userName", "E"}, {"country", "CZ"}, {"regNumber", 5}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        const LimiterDevicePtr device = MainWindow::tabDevice(tabs()->widget(1));
+        QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::ServicesDiscovered, timeoutMs);
+
+        QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+        QTimer::singleShot(0, window.get(), [this] { child<QAction>(window.get(), "actionE_xit")->trigger(); });
+        QTimer::singleShot(timeoutMs, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+        QTest::qWait(500);
+        QVERIFY(window->isVisible());
+        QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
+        QVERIFY(!status.contains(QVariantList{QVariant::fromValue(LimiterConnectionStatus::Disconnected)}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+    TstMainWindowTabs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindowtabs.moc"

@@ -5,6 +5,7 @@
 #include "advertisement.h"
 #include "commonsettingswidget.h"
 #include "pagetestsupport.h"
+#include "simcontrol.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -124,6 +126,32 @@ class TstCommonSettings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerDeviceMetaTypes(); }
+
+    // setDevice asks the device to connect; the record the device then reports goes
+    // through the page and back unchanged.
+    void setDeviceConnects()
+    {
+        SimControl sim;
+        QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!sim.addLimiter(address, {{QStringLiteral("advertising"), false},
+                                          {QStringLiteral("userName"), QStringLiteral("Page Test")}})
+                     .isEmpty());
+        QBluetoothDeviceInfo info{QBluetoothAddress(address), QStringLiteral("VyrLimiter-page"), 0};
+        info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+        auto device = std::make_shared<LimiterDevice>(info);
+        QSignalSpy common(device.get(), &LimiterDevice::commonSettingsUpdated);
+        CommonSettingsWidget page;
+        page.setDevice(device);
+        QVERIFY(common.wait(15000));
+        const s_CommonSettBle reported = device->commonSettings();
+        page.setCommonSettings(reported);
+        QCOMPARE(child<QLineEdit>(page, "leUserName")->text(), QStringLiteral("Page Test"));
+        QCOMPARE(differingBytes(reported, page.commonSettings()), QSet<int>());
+        device->disconnectFromDevice();
+    }
+
     void form()
     {
         CommonSettingsWidget page;

@@ -26,7 +26,9 @@ bool SimControl::isAvailable()
 QString SimControl::uniqueAddress()
 {
     static QAtomicInt counter;
-    const int n = counter.fetchAndAddRelaxed(1) + 1;
+    // Steps of two: a simulated device that enters its bootloader shows up at its
+    // address plus one, which must not be the next test's device.
+    const int n = counter.fetchAndAddRelaxed(2) + 2;
     const qint64 pid = QCoreApplication::applicationPid();
     // Static random address: top two bits set; pid and counter keep it unique.
     return QStringLiteral("F%1:%2:%3:%4:%5:%6")

@@ -26,9 +26,7 @@ bool SimControl::isAvailable()
 QString SimControl::uniqueAddress()
 {
     static QAtomicInt counter;
-    // Steps of two: a simulated device that enters its bootloader shows up at its
-    // address plus one, which must not be the next test's device.
-    const int n = counter.fetchAndAddRelaxed(2) + 2;
+    const int n = counter.fetchAndAddRelaxed(1) + 1;
     const qint64 pid = QCoreApplication::applicationPid();
     // Static random address: top two bits set; pid and counter keep it unique.
     return QStringLiteral("F%1:%2:%3:%4:%5:%6")

@@ -5,6 +5,8 @@
 #include "mainwindow.h"
 #include "progressbardelegate.h"
 #include "translations.h"
+#include "updatecontroller.h"
+#include "updatecontroller_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -266,6 +268,29 @@ private slots:
                 box.hide();
         }
         QCOMPARE(w.mayInstallNow(), expected);
+    }
+
+    void applicationUpdatesOpensTheUpdateControllersDialog()
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *controller = w.findChild<UpdateController *>();
+        QVERIFY(controller);
+        QCOMPARE(controller->parent(), &w);
+        QCOMPARE(controller->impl()->applicationName, QStringLiteral("VyrTune"));
+        QCOMPARE(controller->impl()->channel, QStringLiteral("limiter"));
+        QCOMPARE(controller->impl()->ownBuild, 1792533438);
+        QVERIFY(!controller->impl()->dialog->isVisible());
+        child<QAction>(&w, "actionApplicationUpdates")->trigger();
+        QVERIFY(controller->impl()->dialog->isVisible());
+        QVERIFY(!controller->impl()->dialog->isModal());
+        QCOMPARE(controller->impl()->dialog->parentWidget(), &w);
+
+        // The controller asks the window's own predicate.
+        QVERIFY(controller->impl()->mayInstallNow());
+        child<QTabWidget>(&w, "tabWidget")->addTab(new QWidget, QStringLiteral("device"));
+        QVERIFY(!controller->impl()->mayInstallNow());
     }
 
     void theScannerTabIsNeverClosed()

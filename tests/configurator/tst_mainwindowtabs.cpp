@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(tabs()->tabText(1), QStringLiteral("VyrNoReg (Reading..., Ann)"));
     }
 
+    void aStaleRowOpensNothing()
+    {
+        const QString address = addListed({{"name", "VyrQuiet"}, {"userName", "Q"}, {"country", "CZ"}, {"regNumber", 9}});
+        QVERIFY(waitListed(address));
+        QVERIFY(sim.setAdvertising(address, false));
+        QTest::qWait(300); // reports already on their way
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
+        auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
+        for (int tick = 0; tick < 60; ++tick)
+            list->onAgingTimer();
+        const int row = rowOf(table(), address);
+        QVERIFY(row >= 0);
+        QVERIFY(proxy->index(row, 0).data(ScanListModel::StaleRole).toBool());
+        doubleClickRow(table(), row);
+        QCOMPARE(tabs()->count(), 1);
+    }
+
     void sortedAndFilteredTableOpensTheClickedDevice()
     {
         QStringList addresses;

@@ -152,7 +152,11 @@ void MainWindow::connectToSelected()
     const QModelIndexList selected = ui->tableView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const QModelIndex index = selected.first();
+    // With several rows selected (Ctrl+double-click) the clicked row is the current one,
+    // not necessarily the first of the selection.
+    const QModelIndex current = ui->tableView->currentIndex();
+    const QModelIndex index =
+        ui->tableView->selectionModel()->isRowSelected(current.row(), current.parent()) ? current : selected.first();
     if (!index.isValid())
         return;
 

@@ -215,6 +215,26 @@ private slots:
         QCOMPARE(tabs()->count(), 3);
     }
 
+    void ctrlDoubleClickOpensTheClickedRowNotTheFirstSelected()
+    {
+        const QString first = addListed({{"name", "VyrFirst"}, {"userName", "F"}, {"country", "CZ"}, {"regNumber", 21}});
+        const QString second = addListed({{"name", "VyrSecond"}, {"userName", "S"}, {"country", "CZ"}, {"regNumber", 22}});
+        QVERIFY(waitListed(first));
+        QVERIFY(waitListed(second));
+        table()->sortByColumn(18, Qt::AscendingOrder);
+        const int upper = qMin(rowOf(table(), first), rowOf(table(), second));
+        const int lower = qMax(rowOf(table(), first), rowOf(table(), second));
+        const QString lowerAddress = table()->model()->index(lower, 18).data().toString();
+        const QPoint upperAt = table()->visualRect(table()->model()->index(upper, 0)).center();
+        const QPoint lowerAt = table()->visualRect(table()->model()->index(lower, 0)).center();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, upperAt);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
+        QCOMPARE(tabs()->count(), 2);
+        QCOMPARE(MainWindow::tabDevice(tabs()->widget(1))->address(), lowerAddress);
+    }
+
     void closingATabDisconnectsItsDeviceAndReopenConnectsAgain()
     {
         const QString address = addListed({{"name", "VyrTwice"}, {"userName", "U"}, {"country", "CZ"}, {"regNumber", 1}});

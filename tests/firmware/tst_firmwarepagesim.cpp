@@ -160,6 +160,66 @@ private slots:
         device->disconnectFromDevice();
     }
 
+    // The first transfer fails in the bootloader; a package chosen again goes straight to the
+    // waiting bootloader, without a second buttonless command to a device that is gone.
+    void localPackageAgainAfterAFailedTransfer()
+    {
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        const QByteArray init = TestPackages::noise(120, 91);
+        const QByteArray image = TestPackages::noise(4096 + 10, 92);
+        QVariantMap options = expecting(init, image);
+        options.insert("failOpcode", 4u); // the first Execute (the init packet) fails
+        options.insert("failResult", 0x0Au);
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        auto device = std::make_shared<LimiterDevice>(PageTest::leInfo(address, "VyrLimiter-sim2"));
+        FirmwareUpdateWidget page;
+        page.show();
+        page.setDevice(device);
+        connect(&page, &FirmwareUpdateWidget::enterDFUMode, device.get(), &LimiterDevice::enterDFUMode);
+        connect(device.get(), &LimiterDevice::enteredDFUMode, &page, &FirmwareUpdateWidget::onDFUModeEntered);
+        QSignalSpy info(device.get(), &LimiterDevice::deviceInformationUpdated);
+        device->connectToDevice();
+        QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            int subscriptions = 0;
+            for (const SimControl::GattEvent &e : m_sim.gattLog(address))
+                subscriptions += e.op == QLatin1String("startnotify");
+            return subscriptions >= 6;
+        }(), 15000);
+
+        BoxCloser boxes;
+        QSignalSpy status(page.updater(), &DFUUpdater::updateStatus);
+        const QString path = packageFile("again.zip", init, image);
+        QVERIFY(page.installPackageFile(path));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
+        QVERIFY(!succeeded(status));
+        QVERIFY(!page.isBusy());
+        QVERIFY(page.findChild<QPushButton *>("pbOpenFirmware")->isEnabled());
+
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        simCall(QStringLiteral("SetDfuOptions"), {boot, QVariantMap{{"failOpcode", -1}}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(page.installPackageFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        const QVariantMap st = dfuState(boot);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("init").toByteArray(), init);
+        QCOMPARE(st.value("image").toByteArray(), image);
+
+        int buttonless = 0;
+        for (const SimControl::GattEvent &e : m_sim.gattLog(address))
+            buttonless += e.op == QLatin1String("write")
+                          && e.uuid == SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
+        QCOMPARE(buttonless, 1);
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+        device->disconnectFromDevice();
+    }
+
     void recoveryDialogScanAndInstall()
     {
         const QString address = SimControl::uniqueAddress();

@@ -124,6 +124,8 @@ void FirmwareRecoveryDialog::onDeviceSelected(QTableWidgetItem *current, QTableW
 
 void FirmwareRecoveryDialog::selectFirmware()
 {
+    if (m_transferring)
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Please select firmware update file"),
                                                       QSettings().value(FirmwareFileKey).toString(),
                                                       QStringLiteral("*.zip"));
@@ -134,6 +136,9 @@ void FirmwareRecoveryDialog::selectFirmware()
 
 bool FirmwareRecoveryDialog::loadFirmware(const QString &path)
 {
+    // The package being sent stays until its transfer has ended.
+    if (m_transferring)
+        return false;
     auto *firmware = new Firmware(path);
     if (!firmware->isLoaded()) {
         const QString text = QStringLiteral("Error: %1").arg(firmware->statusText());
@@ -166,6 +171,8 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
     if (row < 0 || row >= m_devices.size())
         return;
     m_updater.reset();
+    m_transferring = true;
+    ui->pbOpenFile->setEnabled(false);
     m_updater.connectToDevice(m_devices.at(row));
 }
 
@@ -176,6 +183,8 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
     ui->lblRecoveryStatus->setText(stateText(int(state)));
     ui->pbRecoveryProgress->setValue(int(std::min<uint32_t>(progress, 100)));
     if (progress == 100) {
+        m_transferring = false;
+        ui->pbOpenFile->setEnabled(true);
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         tr("Device was recovered successully. You can close this window now."), QMessageBox::Ok);
         box.exec();
@@ -184,6 +193,8 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
 
 void FirmwareRecoveryDialog::errorMessage(const QString &message)
 {
+    m_transferring = false;
+    ui->pbOpenFile->setEnabled(true);
     QMessageBox box(QMessageBox::NoIcon, QString(), message, QMessageBox::Ok);
     box.exec();
 }

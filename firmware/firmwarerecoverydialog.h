@@ -53,6 +53,7 @@ private:
     Ui::FirmwareRecoveryDialog *ui;
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     bool m_firmwareLoaded = false;
+    bool m_transferring = false;
     DFUUpdater m_updater;
     QList<QBluetoothDeviceInfo> m_devices;
     QString m_selectedFileText;

@@ -423,7 +423,9 @@ bool FirmwareUpdateWidget::installPackageFile(const QString &path)
 void FirmwareUpdateWidget::onDFUModeEntered()
 {
     m_dfuModeEntered = true;
-    if (!m_device || !m_updater.firmware())
+    // Only for a package of this update: a repeated confirmation after the end must not
+    // send the last package again.
+    if (!m_device || !m_updater.firmware() || !m_busy)
         return;
     m_updater.start(m_device->address());
 }
@@ -440,17 +442,24 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
     ui->pbUpdateProgress->show();
     ui->lblUpdateState->setText(stateText(int(state)));
     ui->pbUpdateProgress->setValue(int(std::min<uint32_t>(progress, 100)));
+    m_lastState = int(state);
     if (progress != 100)
         return;
-    becomeIdle();
+    m_busy = false;
+    ui->pbOpenFirmware->setEnabled(true);
     const Firmware *firmware = m_updater.firmware();
-    if (firmware && firmware->kind() == Firmware::Application) {
-        showMessage(QMessageBox::NoIcon, QString(), tr("Firmware was uploaded successully. Please reconnect to device."));
-    } else if (firmware && firmware->kind() == Firmware::Bootloader) {
+    if (firmware && firmware->kind() == Firmware::Bootloader) {
         qDebug() << "bootloader updated";
         qDebug() << "now installing main";
+        // The main table keeps the user's choice: it is what follows the bootloader.
         installMainFirmware();
+        if (!m_busy)
+            populateFirmwareTables();
+        return;
     }
+    populateFirmwareTables();
+    if (firmware)
+        showMessage(QMessageBox::NoIcon, QString(), tr("Firmware was uploaded successully. Please reconnect to device."));
 }
 
 void FirmwareUpdateWidget::offerUpdate()
@@ -520,6 +529,8 @@ void FirmwareUpdateWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateDeviceInfo();
+        if (m_lastState >= 0)
+            ui->lblUpdateState->setText(stateText(m_lastState));
     }
     QWidget::changeEvent(event);
 }

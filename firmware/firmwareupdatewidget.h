@@ -122,6 +122,7 @@ private:
     bool m_catalogueRefreshed = false;
     bool m_offered = false;
     bool m_busy = false;
+    int m_lastState = -1;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;
     std::vector<FirmwareInfo> m_bootloaderRows;

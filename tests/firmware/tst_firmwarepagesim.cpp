@@ -266,11 +266,16 @@ private slots:
         recover->click();
         QVERIFY(!dialog->isScanning());
         QCOMPARE(scan->text(), QStringLiteral("Rescan"));
+        // The package being sent cannot be swapped halfway.
+        auto *browse = dialog->findChild<QPushButton *>("pbOpenFile");
+        QVERIFY(!browse->isEnabled());
+        QVERIFY(!dialog->loadFirmware(packageFile("other.zip", init, TestPackages::noise(300, 83))));
         QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
         QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
                                   QStringList{"Device was recovered successully. You can close this window now."}, 5000);
         QCOMPARE(dialog->findChild<QProgressBar *>("pbRecoveryProgress")->value(), 100);
+        QVERIFY(browse->isEnabled());
         QCOMPARE(dialog->findChild<QLabel *>("lblRecoveryStatus")->text(), QStringLiteral("Execute firmware update"));
 
         const QVariantMap st = dfuState(address);

@@ -465,6 +465,47 @@ private slots:
         QCOMPARE(f.page.findChild<QProgressBar *>("pbUpdateProgress")->value(), 100);
     }
 
+    // A confirmation of the bootloader restart after the transfer has ended sends nothing again.
+    void lateBootloaderConfirmationIsIgnored()
+    {
+        Fixture f(device());
+        BoxCloser boxes;
+        QVERIFY(f.page.installPackageFile(writeFile("late.zip", m_package)));
+        emit f.page.updater()->updateStatus(ExecuteMain, 100);
+        QCOMPARE(boxes.texts.size(), 1);
+        QSignalSpy status(f.page.updater(), &DFUUpdater::updateStatus);
+        QSignalSpy errors(f.page.updater(), &DFUUpdater::error);
+        f.page.onDFUModeEntered();
+        QTest::qWait(1000);
+        QVERIFY(status.isEmpty());
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(!f.page.isBusy());
+    }
+
+    // The main firmware that follows a bootloader package is the one the user picked.
+    void bootloaderThenTheChosenMain()
+    {
+        HttpsTestServer server, mirror;
+        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
+        server.setRoute("/pkg.zip", Route::ok(m_package)); // matches 2.0 only
+        pointAt(server, mirror);
+        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        Fixture f(device());
+        BoxCloser boxes;
+        f.connected();
+        f.catalogue.refresh();
+        auto *mainTable = f.page.findChild<QTableWidget *>("cbMainFirmware");
+        QTRY_COMPARE_WITH_TIMEOUT(mainTable->rowCount(), 2, 10000);
+        mainTable->setCurrentCell(0, 0); // 1.9
+        QSignalSpy enter(&f.page, &FirmwareUpdateWidget::enterDFUMode);
+        QVERIFY(f.page.installPackageFile(writeFile("boot2.zip", m_bootPackage)));
+        emit f.page.updater()->updateStatus(ExecuteMain, 100);
+        // 1.9's catalogue hash does not match the served file: its download is what fails.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList{"Firmware file corrupted, can't update"}, 10000);
+        QCOMPARE(enter.count(), 1);
+    }
+
     void localFileThatDoesNotLoad_data()
     {
         QTest::addColumn<QString>("name");

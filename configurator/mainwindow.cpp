@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "applog.h"
+#include "firmwarerecoverydialog.h"
 #include "progressbardelegate.h"
 #include "updatecontroller.h"
 
@@ -129,12 +130,8 @@ QString MainWindow::windowTitleText()
 
 bool MainWindow::mayInstallNow() const
 {
-    // TODO(recovery dialog): findChild<FirmwareRecoveryDialog *>() once the class exists.
-    const QList<QObject *> descendants = findChildren<QObject *>();
-    for (const QObject *object : descendants) {
-        if (object->inherits("FirmwareRecoveryDialog"))
-            return false;
-    }
+    if (findChild<FirmwareRecoveryDialog *>())
+        return false;
     if (ui->tabWidget->count() != 1)
         return false;
     return QApplication::activeModalWidget() == nullptr;
@@ -186,9 +183,10 @@ void MainWindow::disconnectFromLimiter(int index)
 
 void MainWindow::recoverDevice()
 {
-    // TODO(recovery dialog): a FirmwareRecoveryDialog with this window as parent,
-    // Qt::WA_DeleteOnClose, shown without being modal.
-    qDebug() << "Device recovery is not available in this build";
+    auto *dialog = new FirmwareRecoveryDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -2,12 +2,14 @@
 // the scanner table, closing tabs, closing the window and E&xit.
 #include "bluetoothdevicemodel.h"
 #include "bluetoothfsrloggermodel.h"
+#include "firmwarerecoverydialog.h"
 #include "limiterdevice.h"
 #include "mainwindow.h"
 #include "simcontrol.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -127,6 +129,32 @@ private slots:
     {
         window.reset();
         sim.removeDevice(QStringLiteral("*"));
+    }
+
+    void recoverDeviceOpensIndependentDialogsThatBlockTheInstall()
+    {
+        QVERIFY(window->mayInstallNow());
+        QAction *recover = child<QAction>(window.get(), "actionRecover_device");
+        recover->trigger();
+        recover->trigger(); // one more each time
+        const QList<FirmwareRecoveryDialog *> dialogs = window->findChildren<FirmwareRecoveryDialog *>();
+        QCOMPARE(dialogs.size(), 2);
+        for (FirmwareRecoveryDialog *dialog : dialogs) {
+            QCOMPARE(dialog->parentWidget(), window.get());
+            QVERIFY(dialog->isVisible());
+            QVERIFY(!dialog->isModal());
+            QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        }
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!window->mayInstallNow());
+
+        QPointer<FirmwareRecoveryDialog> first = dialogs[0];
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(!window->mayInstallNow()); // the other one is still open
+        dialogs[1]->close();
+        QTRY_VERIFY(window->findChildren<FirmwareRecoveryDialog *>().isEmpty());
+        QVERIFY(window->mayInstallNow());
     }
 
     void doubleClickOpensOneTabForTheRowsDevice_data()

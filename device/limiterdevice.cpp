@@ -1,8 +1,16 @@
 #include "limiterdevice.h"
 
+#include "recordstore.h"
+#include "vendoruuid.h"
+
 #include <QBluetoothAddress>
 #include <QDebug>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
+
+#include <cstddef>
+#include <exception>
 
 #include <cmath>
 #include <cstring>
@@ -62,7 +70,13 @@ LimiterDevice::LimiterDevice(LimiterDevice &&other)
     qDebug() << "mov ctor";
 }
 
-LimiterDevice::~LimiterDevice() = default;
+LimiterDevice::~LimiterDevice()
+{
+    // The controller and services die with us as children; none of their last
+    // signals (a disconnection) may reach a half-destroyed device.
+    for (QObject *child : children())
+        child->disconnect(this);
+}
 
 void LimiterDevice::setDeviceInfo(const QBluetoothDeviceInfo &info)
 {
@@ -303,4 +317,827 @@ QString LimiterDevice::limitSetText() const
     else if ((n == 6 || n == 7) && m_firmwareVersionWord > 0x1900)
         setName = n == 6 ? QStringLiteral("Rir Azav Avuv UVO") : QStringLiteral("Rer Odod IZE");
     return tr("%1 (%2)").arg(QString::number(n), setName);
+}
+
+// ---------------------------------------------------------------------------
+// GATT client half.
+
+namespace {
+
+const QBluetoothUuid cccdUuid(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
+const QByteArray enableNotification = QByteArray::fromHex("0100");
+const QByteArray enableIndication = QByteArray::fromHex("0200");
+
+QString hexText(const QByteArray &value)
+{
+    return QString::fromLatin1(value.toHex(':'));
+}
+
+} // namespace
+
+void LimiterDevice::connectToDevice()
+{
+    // Asked for by the user (a tab): a later lost link reconnects again.
+    m_userDisconnect = false;
+    if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
+        // The tab asks twice; a second controller to one peripheral fails on BlueZ.
+        qDebug() << "Connection to" << address() << "already in progress or up";
+        return;
+    }
+    m_controller = QLowEnergyController::createCentral(m_deviceInfo, this);
+    connect(m_controller, &QLowEnergyController::serviceDiscovered, this, &LimiterDevice::onServiceDiscovered);
+    connect(m_controller, &QLowEnergyController::discoveryFinished, this, &LimiterDevice::onDiscoveryFinished);
+    connect(m_controller, &QLowEnergyController::errorOccurred, this, &LimiterDevice::onControllerError);
+    connect(m_controller, &QLowEnergyController::connected, this, &LimiterDevice::onControllerConnected);
+    connect(m_controller, &QLowEnergyController::disconnected, this, &LimiterDevice::onControllerDisconnected);
+    m_controller->connectToDevice();
+}
+
+void LimiterDevice::disconnectFromDevice()
+{
+    if (!m_controller)
+        return;
+    m_userDisconnect = true;
+    if (m_controller->state() != QLowEnergyController::UnconnectedState)
+        m_controller->disconnectFromDevice();
+}
+
+QLowEnergyController::Error LimiterDevice::controllerError() const
+{
+    return m_controller ? m_controller->error() : QLowEnergyController::NoError;
+}
+
+QString LimiterDevice::controllerErrorString() const
+{
+    return m_controller ? m_controller->errorString() : QString();
+}
+
+void LimiterDevice::onControllerConnected()
+{
+    qDebug() << "Connected to device. Searching services...";
+    m_status = LimiterConnectionStatus::Connected;
+    emit statusChanged(LimiterConnectionStatus::Connected);
+    if (m_controller)
+        m_controller->discoverServices();
+}
+
+void LimiterDevice::onServiceDiscovered(const QBluetoothUuid &uuid)
+{
+    qDebug() << "serivce discovered " << uuid;
+}
+
+void LimiterDevice::onDiscoveryFinished()
+{
+    if (!m_controller || m_controller->state() != QLowEnergyController::DiscoveredState)
+        return;
+    qDebug() << "Service discovery finished";
+    m_status = LimiterConnectionStatus::ServicesDiscovered;
+    QTimer::singleShot(1000, this, [this] {
+        emit statusChanged(m_status);
+        try {
+            setupSettingsService();
+        } catch (const std::exception &e) {
+            qWarning() << "Settings service set-up failed:" << e.what();
+            QMessageBox box(QMessageBox::Critical, tr("Connection Error"),
+                            tr("Failed to connect to the device. Please try again."), QMessageBox::Ok);
+            box.exec();
+        }
+    });
+}
+
+void LimiterDevice::onControllerError(QLowEnergyController::Error error)
+{
+    m_status = LimiterConnectionStatus::Error;
+    emit statusChanged(LimiterConnectionStatus::Error);
+    auto *controller = qobject_cast<QLowEnergyController *>(sender());
+    qDebug() << "Cannot connect to remote device." << error;
+    qDebug() << (controller ? controller->errorString() : controllerErrorString());
+}
+
+void LimiterDevice::onControllerDisconnected()
+{
+    qDebug() << "LowEnergy controller disconnected";
+    if (m_userDisconnect) {
+        if (m_controller) {
+            m_controller->deleteLater();
+            m_controller = nullptr;
+        }
+        for (QLowEnergyService **service :
+             {&m_rtmService, &m_settingsService, &m_terminalService, &m_dfuService, &m_logService}) {
+            if (*service) {
+                (*service)->deleteLater();
+                *service = nullptr;
+            }
+        }
+        m_pendingWrites.clear();
+        m_status = LimiterConnectionStatus::Disconnected;
+        m_userLimitCharacteristics.clear();
+        m_defaultLimitCharacteristics.clear();
+        emit statusChanged(LimiterConnectionStatus::Disconnected);
+        return;
+    }
+    qDebug() << "Trying to reconnect";
+    m_pendingWrites.clear();
+    if (m_controller)
+        m_controller->connectToDevice();
+}
+
+QLowEnergyService *LimiterDevice::currentService(ServiceKind kind) const
+{
+    switch (kind) {
+    case ServiceKind::Settings:
+        return m_settingsService;
+    case ServiceKind::Rtm:
+        return m_rtmService;
+    case ServiceKind::Terminal:
+        return m_terminalService;
+    case ServiceKind::Dfu:
+        return m_dfuService;
+    case ServiceKind::Log:
+        return m_logService;
+    }
+    return nullptr;
+}
+
+bool LimiterDevice::isCurrentService(const QObject *service) const
+{
+    return service
+           && (service == m_settingsService || service == m_rtmService || service == m_terminalService
+               || service == m_dfuService || service == m_logService);
+}
+
+QLowEnergyService *LimiterDevice::createService(const QBluetoothUuid &uuid, ServiceKind kind)
+{
+    if (!m_controller)
+        return nullptr;
+    QLowEnergyService *service = m_controller->createServiceObject(uuid, this);
+    switch (kind) {
+    case ServiceKind::Settings:
+        m_settingsService = service;
+        break;
+    case ServiceKind::Rtm:
+        m_rtmService = service;
+        break;
+    case ServiceKind::Terminal:
+        m_terminalService = service;
+        break;
+    case ServiceKind::Dfu:
+        m_dfuService = service;
+        break;
+    case ServiceKind::Log:
+        m_logService = service;
+        break;
+    }
+    if (service) {
+        connect(service, &QLowEnergyService::errorOccurred, this,
+                [this, service](QLowEnergyService::ServiceError error) { onServiceError(service, error); });
+    }
+    return service;
+}
+
+void LimiterDevice::setupSettingsService()
+{
+    if (!m_controller)
+        return;
+    QLowEnergyService *service = createService(VendorUuid::settingsService(), ServiceKind::Settings);
+    if (!service) {
+        qDebug() << "Settings service not found";
+        return;
+    }
+    connect(service, &QLowEnergyService::stateChanged, this, &LimiterDevice::onSettingsServiceStateChanged);
+    connect(service, &QLowEnergyService::characteristicChanged, this, &LimiterDevice::onCharacteristicChanged);
+    connect(service, &QLowEnergyService::descriptorWritten, this, &LimiterDevice::onDescriptorWritten);
+    connect(service, &QLowEnergyService::characteristicRead, this, &LimiterDevice::onCharacteristicRead);
+    connect(service, &QLowEnergyService::characteristicWritten, this, &LimiterDevice::onCharacteristicWritten);
+    service->discoverDetails(QLowEnergyService::FullDiscovery);
+    // A service object for an already discovered service starts discovered and
+    // never changes state again.
+    if (service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        settingsServiceReady();
+}
+
+void LimiterDevice::onSettingsServiceStateChanged(QLowEnergyService::ServiceState state)
+{
+    qDebug() << "state changed" << state;
+    if (state == QLowEnergyService::RemoteServiceDiscovered && sender() == m_settingsService)
+        settingsServiceReady();
+}
+
+void LimiterDevice::settingsServiceReady()
+{
+    qDebug() << "Settings service discovered";
+    m_deviceInfoCharacteristic = m_settingsService->characteristic(
+        VendorUuid::settingsCharacteristic(VendorUuid::BLE_UUID_DEVICE_INFO_UUID));
+    if (m_deviceInfoCharacteristic.isValid())
+        m_settingsService->readCharacteristic(m_deviceInfoCharacteristic);
+    else
+        qDebug() << "Settings failed to get characteristic BLE_UUID_DEVICE_INFO_UUID";
+    m_authorizationCharacteristic = m_settingsService->characteristic(
+        VendorUuid::settingsCharacteristic(VendorUuid::BLE_UUID_AUTHORISATION_REQ_UUID));
+    if (!m_authorizationCharacteristic.isValid())
+        qDebug() << "Settings failed to get characteristic BLE_UUID_AUTHORISATION_REQ_UUID";
+}
+
+void LimiterDevice::authorizationDecision()
+{
+    if (m_deviceInformation.passwordProtection != 1 || m_deviceInformation.authorized == 1)
+        onAuthorizationSuccess();
+    else
+        emit authorizationRequired();
+}
+
+void LimiterDevice::onAuthorizationSuccess()
+{
+    setupRtmService();
+    setupTerminalService();
+    setupSettingsCharacteristics();
+    setupDfuService();
+    setupLogService();
+}
+
+void LimiterDevice::setupRtmService()
+{
+    QLowEnergyService *service = createService(VendorUuid::telemetryService(), ServiceKind::Rtm);
+    if (!service) {
+        qDebug() << "Telemetry service not found";
+        return;
+    }
+    connect(service, &QLowEnergyService::stateChanged, this, &LimiterDevice::onRTMServiceStateChanged);
+    connect(service, &QLowEnergyService::characteristicChanged, this, &LimiterDevice::onCharacteristicChanged);
+    connect(service, &QLowEnergyService::descriptorWritten, this, &LimiterDevice::onDescriptorWritten);
+    service->discoverDetails(QLowEnergyService::FullDiscovery);
+    if (service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        rtmServiceReady();
+}
+
+void LimiterDevice::setupTerminalService()
+{
+    QLowEnergyService *service = createService(VendorUuid::terminalService(), ServiceKind::Terminal);
+    if (!service) {
+        qDebug() << "Terminal service not found";
+        return;
+    }
+    connect(service, &QLowEnergyService::stateChanged, this, &LimiterDevice::onTerminalServiceStateChanged);
+    connect(service, &QLowEnergyService::characteristicChanged, this, &LimiterDevice::onCharacteristicChanged);
+    connect(service, &QLowEnergyService::descriptorWritten, this, &LimiterDevice::onDescriptorWritten);
+    connect(service, &QLowEnergyService::characteristicRead, this, &LimiterDevice::onCharacteristicRead);
+    connect(service, &QLowEnergyService::characteristicWritten, this, &LimiterDevice::onCharacteristicWritten);
+    service->discoverDetails(QLowEnergyService::FullDiscovery);
+    if (service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        terminalServiceReady();
+}
+
+void LimiterDevice::setupSettingsCharacteristics()
+{
+    // Both lists are rebuilt at every set-up: a reconnection must not append to them.
+    m_userLimitCharacteristics.clear();
+    m_defaultLimitCharacteristics.clear();
+    QLowEnergyService *service = m_settingsService;
+    if (!service)
+        return;
+    using namespace VendorUuid;
+    const auto readWithDescriptor = [service](const QLowEnergyCharacteristic &c, const char *name) {
+        if (c.isValid()) {
+            service->readCharacteristic(c);
+            if (!c.descriptor(cccdUuid).isValid())
+                qDebug().noquote() << "Settings failed to get notify descriptor for" << name;
+        } else {
+            qDebug().noquote() << "Settings failed to get characteristic" << name;
+        }
+    };
+    const auto readPlain = [service](const QLowEnergyCharacteristic &c, const char *name) {
+        if (c.isValid())
+            service->readCharacteristic(c);
+        else
+            qDebug().noquote() << "Settings failed to get characteristic" << name;
+    };
+
+    m_commonCharacteristic = service->characteristic(settingsCharacteristic(BLE_UUID_COMMUSERSETT_UUID));
+    readWithDescriptor(m_commonCharacteristic, "BLE_UUID_COMMUSERSETT_UUID");
+    for (int i = 0; i < UserLimitSetCount; ++i) {
+        m_userLimitCharacteristics.append(service->characteristic(userLimitSetCharacteristic(i)));
+        readWithDescriptor(m_userLimitCharacteristics.last(), "BLE_UUID_LIMITUSERSETT0_UUID");
+    }
+    for (int j = 0; j < PredefinedLimitSetCount; ++j) {
+        m_defaultLimitCharacteristics.append(service->characteristic(predefinedLimitSetCharacteristic(j)));
+        readWithDescriptor(m_defaultLimitCharacteristics.last(), "BLE_UUID_LIMITSETT_DEF0_UUID");
+    }
+    m_motorCharacteristic = service->characteristic(settingsCharacteristic(BLE_UUID_MOTOR_SETT_UUID));
+    readPlain(m_motorCharacteristic, "BLE_UUID_MOTOR_SETT_UUID");
+    m_motorDriveCharacteristic = service->characteristic(settingsCharacteristic(BLE_UUID_MOTOR_DRIVE_SETT_UUID));
+    readPlain(m_motorDriveCharacteristic, "BLE_UUID_MOTOR_DRIVE_SETT_UUID");
+    m_passwordSetCharacteristic = service->characteristic(settingsCharacteristic(BLE_UUID_PASSWORD_SET_UUID));
+    if (!m_passwordSetCharacteristic.isValid())
+        qDebug() << "Settings failed to get characteristic BLE_UUID_PASSWORD_SET_UUID";
+    m_flagsCharacteristic = service->characteristic(settingsCharacteristic(BLE_UUID_FLAGS_WR_UUID));
+    if (!m_flagsCharacteristic.isValid())
+        qDebug() << "Settings failed to get characteristic BLE_UUID_FLAGS_WR_UUID";
+    m_timingTable1Characteristic = service->characteristic(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE1_UUID));
+    readPlain(m_timingTable1Characteristic, "BLE_UUID_MOTOR_TIMING_TABLE1_UUID");
+    m_timingTable2Characteristic = service->characteristic(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID));
+    readPlain(m_timingTable2Characteristic, "BLE_UUID_MOTOR_TIMING_TABLE2_UUID");
+}
+
+void LimiterDevice::setupDfuService()
+{
+    QLowEnergyService *service = createService(VendorUuid::dfuService(), ServiceKind::Dfu);
+    if (!service)
+        return;
+    connect(service, &QLowEnergyService::stateChanged, this, &LimiterDevice::onDFUServiceStateChanged);
+    connect(service, &QLowEnergyService::characteristicChanged, this, &LimiterDevice::onCharacteristicChanged);
+    connect(service, &QLowEnergyService::descriptorWritten, this, &LimiterDevice::onDescriptorWritten);
+    connect(service, &QLowEnergyService::characteristicRead, this, &LimiterDevice::onCharacteristicRead);
+    connect(service, &QLowEnergyService::characteristicWritten, this, &LimiterDevice::onCharacteristicWritten);
+    service->discoverDetails(QLowEnergyService::FullDiscovery);
+    if (service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        dfuServiceReady();
+}
+
+void LimiterDevice::setupLogService()
+{
+    QLowEnergyService *service = createService(VendorUuid::logService(), ServiceKind::Log);
+    if (!service)
+        return;
+    connect(service, &QLowEnergyService::stateChanged, this, &LimiterDevice::onLogServiceStateChanged);
+    connect(service, &QLowEnergyService::characteristicChanged, this, &LimiterDevice::onCharacteristicChanged);
+    connect(service, &QLowEnergyService::descriptorWritten, this, &LimiterDevice::onDescriptorWritten);
+    connect(service, &QLowEnergyService::characteristicRead, this, &LimiterDevice::onCharacteristicRead);
+    connect(service, &QLowEnergyService::characteristicWritten, this, &LimiterDevice::onCharacteristicWritten);
+    service->discoverDetails(QLowEnergyService::FullDiscovery);
+    if (service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        logServiceReady();
+}
+
+void LimiterDevice::onRTMServiceStateChanged(QLowEnergyService::ServiceState state)
+{
+    qDebug() << "state changed" << state;
+    if (state == QLowEnergyService::RemoteServiceDiscovered && sender() == m_rtmService)
+        rtmServiceReady();
+}
+
+void LimiterDevice::rtmServiceReady()
+{
+    qDebug() << "RTM service discovered";
+    const QLowEnergyCharacteristic rtm = m_rtmService->characteristic(VendorUuid::telemetryCharacteristic());
+    if (!rtm.isValid()) {
+        qDebug() << "RTM failed to get characteristic ";
+        return;
+    }
+    const QLowEnergyDescriptor cccd = rtm.descriptor(cccdUuid);
+    if (cccd.isValid())
+        m_rtmService->writeDescriptor(cccd, enableNotification);
+    else
+        qDebug() << "RTM failed to get notify descriptor ";
+}
+
+void LimiterDevice::onTerminalServiceStateChanged(QLowEnergyService::ServiceState state)
+{
+    qDebug() << "state changed" << state;
+    if (state == QLowEnergyService::RemoteServiceDiscovered && sender() == m_terminalService)
+        terminalServiceReady();
+}
+
+void LimiterDevice::terminalServiceReady()
+{
+    qDebug() << "Terminal service discovered";
+    m_terminalRx = m_terminalService->characteristic(VendorUuid::terminalRxCharacteristic());
+    if (!m_terminalRx.isValid()) {
+        qDebug() << "Terminal TX failed to get characteristic BLE_UUID_NUS_TX_CHARACTERISTIC";
+        return;
+    }
+    const QLowEnergyCharacteristic tx = m_terminalService->characteristic(VendorUuid::terminalTxCharacteristic());
+    if (!tx.isValid()) {
+        qDebug() << "Terminal RX failed to get characteristic BLE_UUID_NUS_TX_CHARACTERISTIC";
+        return;
+    }
+    const QLowEnergyDescriptor cccd = tx.descriptor(cccdUuid);
+    if (cccd.isValid())
+        m_terminalService->writeDescriptor(cccd, enableNotification);
+    else
+        qDebug() << "Terminal RX failed to get notify descriptor for BLE_UUID_NUS_TX_CHARACTERISTIC";
+}
+
+void LimiterDevice::onDFUServiceStateChanged(QLowEnergyService::ServiceState state)
+{
+    qDebug() << "DFU state changed" << state;
+    if (state == QLowEnergyService::RemoteServiceDiscovered && sender() == m_dfuService)
+        dfuServiceReady();
+}
+
+void LimiterDevice::dfuServiceReady()
+{
+    qDebug() << "DFU service discovered";
+    m_dfuCharacteristic = m_dfuService->characteristic(VendorUuid::buttonlessDfuCharacteristic());
+    if (!m_dfuCharacteristic.isValid()) {
+        qDebug() << "DFU failed to get Buttonless characteristic";
+        return;
+    }
+    m_dfuDescriptor = m_dfuCharacteristic.descriptor(cccdUuid);
+    if (m_dfuDescriptor.isValid())
+        m_dfuService->writeDescriptor(m_dfuDescriptor, enableIndication);
+    else
+        qDebug() << "Buttonless DFU failed to get notify descriptor for DFU_BUTTONLESS_WO_BONDS_UUID";
+}
+
+void LimiterDevice::onLogServiceStateChanged(QLowEnergyService::ServiceState state)
+{
+    qDebug() << "state changed" << state;
+    if (state == QLowEnergyService::RemoteServiceDiscovered && sender() == m_logService)
+        logServiceReady();
+}
+
+void LimiterDevice::logServiceReady()
+{
+    using namespace VendorUuid;
+    qDebug() << "Log service discovered";
+    QLowEnergyService *service = m_logService;
+    m_logDataCharacteristic = service->characteristic(logCharacteristic(LogDataAlias));
+    if (!m_logDataCharacteristic.isValid()) {
+        qDebug() << "LOG DATA failed to get characteristic ";
+        return;
+    }
+    const QLowEnergyDescriptor dataCccd = m_logDataCharacteristic.descriptor(cccdUuid);
+    if (!dataCccd.isValid()) {
+        qWarning() << "LOG DATA failed to get notify descriptor ";
+        return;
+    }
+    service->writeDescriptor(dataCccd, enableNotification);
+    m_logReadRequestCharacteristic = service->characteristic(logCharacteristic(LogReadRequestAlias));
+    if (!m_logReadRequestCharacteristic.isValid()) {
+        qWarning() << "LOG READ REQ failed to get characteristic";
+        return;
+    }
+    m_logSessionNumberCharacteristic = service->characteristic(logCharacteristic(BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC));
+    if (!m_logSessionNumberCharacteristic.isValid()) {
+        qWarning() << "LOG SESSION NUMBER failed to get characteristic";
+        return;
+    }
+    const QLowEnergyDescriptor numberCccd = m_logSessionNumberCharacteristic.descriptor(cccdUuid);
+    if (!numberCccd.isValid()) {
+        qWarning() << "LOG SESSION NUMBER failed to get notify descriptor for BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC";
+        return;
+    }
+    service->writeDescriptor(numberCccd, enableNotification);
+    m_logReadStatusCharacteristic = service->characteristic(logCharacteristic(BLE_UUID_LOGDATA_READ_STATUS_UUID));
+    if (!m_logReadStatusCharacteristic.isValid()) {
+        qWarning() << "LOG READ STATUS failed to get characteristic";
+        return;
+    }
+    const QLowEnergyDescriptor statusCccd = m_logReadStatusCharacteristic.descriptor(cccdUuid);
+    if (!statusCccd.isValid()) {
+        qWarning() << "LOG READ STATUS failed to get notify descriptor for BLE_UUID_LOGDATA_READ_STATUS_UUID";
+        return;
+    }
+    service->writeDescriptor(statusCccd, enableNotification);
+    emit loggerServiceDiscovered();
+}
+
+QString LimiterDevice::characteristicName(const QLowEnergyCharacteristic &c) const
+{
+    using namespace VendorUuid;
+    const QBluetoothUuid uuid = c.uuid();
+    struct Known
+    {
+        QBluetoothUuid uuid;
+        const char *name;
+    };
+    static const Known known[] = {
+        {settingsCharacteristic(BLE_UUID_DEVICE_INFO_UUID), "BLE_UUID_DEVICE_INFO_UUID"},
+        {settingsCharacteristic(BLE_UUID_AUTHORISATION_REQ_UUID), "BLE_UUID_AUTHORISATION_REQ_UUID"},
+        {settingsCharacteristic(BLE_UUID_COMMUSERSETT_UUID), "BLE_UUID_COMMUSERSETT_UUID"},
+        {settingsCharacteristic(BLE_UUID_PASSWORD_SET_UUID), "BLE_UUID_PASSWORD_SET_UUID"},
+        {settingsCharacteristic(BLE_UUID_MOTOR_DRIVE_SETT_UUID), "BLE_UUID_MOTOR_DRIVE_SETT_UUID"},
+        {settingsCharacteristic(BLE_UUID_MOTOR_SETT_UUID), "BLE_UUID_MOTOR_SETT_UUID"},
+        {settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE1_UUID), "BLE_UUID_MOTOR_TIMING_TABLE1_UUID"},
+        {settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID), "BLE_UUID_MOTOR_TIMING_TABLE2_UUID"},
+        {settingsCharacteristic(BLE_UUID_FLAGS_WR_UUID), "BLE_UUID_FLAGS_WR_UUID"},
+        {telemetryCharacteristic(), "RTM"},
+        {logCharacteristic(LogDataAlias), "LOG DATA"},
+        {logCharacteristic(LogReadRequestAlias), "LOG READ REQ"},
+        {logCharacteristic(BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC), "BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC"},
+        {logCharacteristic(BLE_UUID_LOGDATA_READ_STATUS_UUID), "BLE_UUID_LOGDATA_READ_STATUS_UUID"},
+        {terminalRxCharacteristic(), "NUS RX"},
+        {terminalTxCharacteristic(), "BLE_UUID_NUS_TX_CHARACTERISTIC"},
+        {buttonlessDfuCharacteristic(), "DFU_BUTTONLESS_WO_BONDS_UUID"},
+    };
+    for (const Known &k : known) {
+        if (k.uuid == uuid)
+            return QString::fromLatin1(k.name);
+    }
+    for (int i = 0; i < UserLimitSetCount; ++i) {
+        if (userLimitSetCharacteristic(i) == uuid)
+            return QStringLiteral("BLE_UUID_LIMITUSERSETT%1_UUID").arg(i);
+    }
+    for (int j = 0; j < PredefinedLimitSetCount; ++j) {
+        if (predefinedLimitSetCharacteristic(j) == uuid)
+            return QStringLiteral("BLE_UUID_LIMITSETT_DEF%1_UUID").arg(j);
+    }
+    return c.name().isEmpty() ? uuid.toString() : c.name();
+}
+
+void LimiterDevice::onCharacteristicRead(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
+{
+    qDebug() << "Characteristic read" << characteristicName(characteristic);
+    qDebug() << "value" << value;
+    if (!m_controller || !isCurrentService(sender()))
+        return;
+    if (characteristic == m_deviceInfoCharacteristic) {
+        if (!RecordStore::storeDeviceInfo(m_deviceInformation, value))
+            return;
+        emit deviceInformationUpdated();
+        authorizationDecision();
+    } else if (characteristic == m_commonCharacteristic || characteristic == m_motorDriveCharacteristic
+               || characteristic == m_motorCharacteristic || m_userLimitCharacteristics.contains(characteristic)
+               || m_defaultLimitCharacteristics.contains(characteristic)) {
+        decodeSettings(characteristic, value);
+    } else if (characteristic == m_timingTable1Characteristic) {
+        RecordStore::storeTimingTableHalf(m_timingTables[0], value);
+    } else if (characteristic == m_timingTable2Characteristic) {
+        if (RecordStore::storeTimingTableHalf(m_timingTables[1], value))
+            emit timingTableUpdated();
+    }
+}
+
+void LimiterDevice::decodeSettings(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
+{
+    if (characteristic == m_commonCharacteristic) {
+        if (RecordStore::storeCommonSettings(m_commonSettings, value))
+            emit commonSettingsUpdated();
+        return;
+    }
+    if (characteristic == m_motorCharacteristic) {
+        if (RecordStore::storeMotorSettings(m_motorSettings, value))
+            emit motorSettingsUpdated();
+        return;
+    }
+    if (characteristic == m_motorDriveCharacteristic) {
+        if (RecordStore::storeMotorDriveSettings(m_motorDriveSettings, value))
+            emit motorDriveSettingsUpdated();
+        return;
+    }
+    qDebug() << "settings" << value;
+    // Only as many entries as there are stored sets are looked at.
+    const int user = m_userLimitCharacteristics.indexOf(characteristic);
+    if (user >= 0 && user < int(m_userLimitSettings.size())) {
+        if (RecordStore::storeLimitSettings(m_userLimitSettings[user], value))
+            emit userLimitSettingsUpdated(user);
+        return;
+    }
+    const int predefined = m_defaultLimitCharacteristics.indexOf(characteristic);
+    if (predefined >= 0 && predefined < int(m_defaultLimitSettings.size())) {
+        if (RecordStore::storeLimitSettings(m_defaultLimitSettings[predefined], value))
+            emit defaultLimitSettingsUpdated(predefined);
+    }
+}
+
+void LimiterDevice::onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
+{
+    qDebug() << "characteristic changed" << characteristicName(characteristic);
+    qDebug() << "value" << value;
+    const QObject *from = sender();
+    // A service object of an earlier set-up still delivers; only the current one counts.
+    if (!from || !isCurrentService(from))
+        return;
+    if (from == m_rtmService) {
+        if (RecordStore::storeTelemetry(m_telemetry, value))
+            emit telemetryUpdated();
+    } else if (from == m_settingsService) {
+        decodeSettings(characteristic, value);
+    } else if (from == m_terminalService) {
+        emit terminalDataReceived(value);
+    } else if (from == m_dfuService) {
+        if (value.size() >= 3 && value.at(1) == 1 && value.at(2) == 1)
+            emit enteredDFUMode();
+    } else if (from == m_logService) {
+        using namespace VendorUuid;
+        const QBluetoothUuid uuid = characteristic.uuid();
+        if (uuid == logCharacteristic(LogDataAlias)) {
+            emit logDataReceived(value);
+        } else if (uuid == logCharacteristic(BLE_UUID_LOGDATA_READ_STATUS_UUID)) {
+            if (const auto status = RecordStore::readLogReadStatus(value))
+                emit logReadStatusReceived(*status);
+        } else if (uuid == logCharacteristic(BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC)) {
+            if (const auto number = RecordStore::readLogSessionNum(value))
+                emit logSessionNumberReceived(*number);
+        }
+    }
+}
+
+void LimiterDevice::onDescriptorWritten(const QLowEnergyDescriptor &descriptor, const QByteArray &value)
+{
+    qDebug() << "descriptor written" << descriptor.name();
+    if (descriptor == m_dfuDescriptor)
+        qDebug() << "DFU Notification enabled";
+    qDebug() << "value" << value;
+}
+
+void LimiterDevice::onCharacteristicWritten(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
+{
+    if (auto *service = qobject_cast<const QLowEnergyService *>(sender())) {
+        auto it = m_pendingWrites.find(service);
+        if (it != m_pendingWrites.end() && !it->isEmpty())
+            it->removeFirst();
+    }
+    const QString name = characteristicName(characteristic);
+    qDebug() << "=====================Characteristic written" << name;
+    const QBluetoothUuid uuid = characteristic.uuid();
+    using namespace VendorUuid;
+    if (uuid == settingsCharacteristic(BLE_UUID_AUTHORISATION_REQ_UUID)
+        || uuid == settingsCharacteristic(BLE_UUID_PASSWORD_SET_UUID)) {
+        // A password never reaches the log.
+        qDebug() << "value" << value.size() << "bytes";
+    } else {
+        qDebug().noquote() << "value" << hexText(value) << "(" << value << ")";
+    }
+    if (!isCurrentService(sender()))
+        return;
+    if (characteristic == m_authorizationCharacteristic && m_settingsService && m_deviceInfoCharacteristic.isValid())
+        m_settingsService->readCharacteristic(m_deviceInfoCharacteristic);
+    else if (characteristic == m_logReadRequestCharacteristic)
+        qDebug() << "Log read request written";
+}
+
+void LimiterDevice::onServiceError(QLowEnergyService *service, QLowEnergyService::ServiceError error)
+{
+    if (error != QLowEnergyService::CharacteristicWriteError) {
+        qWarning() << "Service" << service->serviceUuid() << "error" << error;
+        return;
+    }
+    QList<QLowEnergyCharacteristic> &pending = m_pendingWrites[service];
+    if (pending.isEmpty()) {
+        qWarning() << "Characteristic write rejected by the device";
+        return;
+    }
+    const QLowEnergyCharacteristic rejected = pending.takeFirst();
+    qWarning().noquote() << "Characteristic write rejected by the device:" << characteristicName(rejected);
+    // Read the record back so the stored copy matches the device again.
+    if (service == currentService(ServiceKind::Settings)
+        && (rejected.properties() & QLowEnergyCharacteristic::Read) && rejected.isValid()
+        && service->state() == QLowEnergyService::RemoteServiceDiscovered)
+        service->readCharacteristic(rejected);
+}
+
+void LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
+                                const QByteArray &bytes, const char *what)
+{
+    if (!service || service->state() != QLowEnergyService::RemoteServiceDiscovered || !characteristic.isValid()) {
+        qDebug() << "No link for" << what << "- write dropped";
+        return;
+    }
+    m_pendingWrites[service].append(characteristic);
+    service->writeCharacteristic(characteristic, bytes, QLowEnergyService::WriteWithResponse);
+}
+
+s_LimitSettBle LimiterDevice::userLimitSettings(int i) const
+{
+    return i >= 0 && i < int(m_userLimitSettings.size()) ? m_userLimitSettings[i] : s_LimitSettBle{};
+}
+
+s_LimitSettBle LimiterDevice::defaultLimitSettings(int i) const
+{
+    return i >= 0 && i < int(m_defaultLimitSettings.size()) ? m_defaultLimitSettings[i] : s_LimitSettBle{};
+}
+
+QVersionNumber LimiterDevice::bootloaderVersion() const
+{
+    const auto &boot = m_deviceInformation.bootloader;
+    const void *zero = std::memchr(boot.date, 0, sizeof(boot.date));
+    const qsizetype dateLength = zero ? static_cast<const char *>(zero) - boot.date : qsizetype(sizeof(boot.date));
+    const uint16_t w = dateLength >= 7 ? boot.version : m_bootloaderVersionWord;
+    return QVersionNumber(w >> 8, w & 0xFF);
+}
+
+QVersionNumber LimiterDevice::escFirmwareVersion() const
+{
+    const uint16_t w = m_deviceInformation.esc.version;
+    return QVersionNumber(w >> 8, w & 0xFF);
+}
+
+void LimiterDevice::setCommonSettings(const s_CommonSettBle &settings)
+{
+    m_commonSettings = settings;
+    writeRecord(m_settingsService, m_commonCharacteristic, RecordStore::toBytes(settings), "COMMUSERSETT");
+}
+
+void LimiterDevice::setMotorSettings(const s_MotorSettBle &settings)
+{
+    m_motorSettings = settings;
+    writeRecord(m_settingsService, m_motorCharacteristic, RecordStore::toBytes(settings), "MOTOR_SETT");
+}
+
+void LimiterDevice::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
+{
+    m_motorDriveSettings = settings;
+    writeRecord(m_settingsService, m_motorDriveCharacteristic, RecordStore::toBytes(settings), "MOTOR_DRIVE_SETT");
+}
+
+void LimiterDevice::setLimitSettings(int index, const s_LimitSettBle &settings)
+{
+    const int predefinedCount = int(m_defaultLimitSettings.size());
+    const int userCount = int(m_userLimitSettings.size());
+    if (index < 0 || index >= predefinedCount + userCount) {
+        qDebug() << "Limit set index" << index << "out of range - write dropped";
+        return;
+    }
+    QLowEnergyCharacteristic characteristic;
+    if (index < predefinedCount) {
+        m_defaultLimitSettings[index] = settings;
+        characteristic = m_defaultLimitCharacteristics.value(index);
+    } else {
+        m_userLimitSettings[index - predefinedCount] = settings;
+        characteristic = m_userLimitCharacteristics.value(index - predefinedCount);
+    }
+    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(settings), "limit set");
+}
+
+void LimiterDevice::sendFlags(int byteIndex, uint8_t value)
+{
+    s_FlagsWrBle flags{};
+    reinterpret_cast<uint8_t *>(&flags)[byteIndex] = value;
+    writeRecord(m_settingsService, m_flagsCharacteristic, RecordStore::toBytes(flags), "FLAGS_WR");
+}
+
+void LimiterDevice::resetLimitSettings(int index)
+{
+    if (index < 0 || index > 13) {
+        qDebug() << "Limit set index" << index << "out of range - reset dropped";
+        return;
+    }
+    sendFlags(offsetof(s_FlagsWrBle, resetLimitSet), uint8_t(index + 1));
+}
+
+void LimiterDevice::resetCommonSettings() { sendFlags(offsetof(s_FlagsWrBle, resetCommon), 1); }
+void LimiterDevice::resetEscSettings() { sendFlags(offsetof(s_FlagsWrBle, resetEsc), 1); }
+void LimiterDevice::setFullThrottle() { sendFlags(offsetof(s_FlagsWrBle, captureFullThrottle), 1); }
+void LimiterDevice::setStopPosition() { sendFlags(offsetof(s_FlagsWrBle, captureStopPosition), 1); }
+void LimiterDevice::setFailsafePosition() { sendFlags(offsetof(s_FlagsWrBle, captureFailsafePosition), 1); }
+void LimiterDevice::setMaxTimingPosition() { sendFlags(offsetof(s_FlagsWrBle, captureMaxTimingPosition), 1); }
+void LimiterDevice::setMinTimingPosition() { sendFlags(offsetof(s_FlagsWrBle, captureMinTimingPosition), 1); }
+
+void LimiterDevice::sendLogRequest(const s_LogReadRequest &request)
+{
+    if (!m_logService || m_logService->state() != QLowEnergyService::RemoteServiceDiscovered
+        || !m_logReadRequestCharacteristic.isValid())
+        return;
+    writeRecord(m_logService, m_logReadRequestCharacteristic, RecordStore::toBytes(request), "LOG READ REQ");
+}
+
+void LimiterDevice::readLogNumber()
+{
+    sendLogRequest(s_LogReadRequest{});
+}
+
+void LimiterDevice::readLog(quint32 session)
+{
+    s_LogReadRequest request{};
+    request.sessionNumber = session;
+    sendLogRequest(request);
+}
+
+void LimiterDevice::clearLogs()
+{
+    s_LogReadRequest request{};
+    request.clearLogs = 1;
+    sendLogRequest(request);
+}
+
+void LimiterDevice::sendTerminalData(const QByteArray &data)
+{
+    writeRecord(m_terminalService, m_terminalRx, data, "terminal RX");
+}
+
+void LimiterDevice::enterDFUMode()
+{
+    writeRecord(m_dfuService, m_dfuCharacteristic, QByteArray(1, char(0x01)), "buttonless DFU");
+}
+
+bool LimiterDevice::passwordFits(const QString &password)
+{
+    return password.toUtf8().size() <= MaxPasswordBytes;
+}
+
+bool LimiterDevice::writePassword(const QLowEnergyCharacteristic &characteristic, const QString &password,
+                                  const char *invalidText)
+{
+    const QByteArray utf8 = password.toUtf8();
+    if (utf8.size() > MaxPasswordBytes) {
+        qWarning() << "Password of" << utf8.size() << "bytes refused: at most" << MaxPasswordBytes << "fit";
+        return false;
+    }
+    if (!characteristic.isValid())
+        qDebug() << invalidText;
+    s_PasswordBle record{};
+    std::memcpy(record.password, utf8.constData(), size_t(utf8.size()));
+    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
+    return true;
+}
+
+bool LimiterDevice::authorize(const QString &password)
+{
+    return writePassword(m_authorizationCharacteristic, password, "Authorization characteristic is invalid");
+}
+
+bool LimiterDevice::setPassword(const QString &password)
+{
+    return writePassword(m_passwordSetCharacteristic, password, "password characteristic is invalid");
 }

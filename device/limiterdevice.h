@@ -9,10 +9,19 @@
 
 #include <QBitArray>
 #include <QBluetoothDeviceInfo>
+#include <QBluetoothUuid>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QLowEnergyCharacteristic>
+#include <QLowEnergyController>
+#include <QLowEnergyDescriptor>
+#include <QLowEnergyService>
 #include <QObject>
 #include <QString>
 #include <QVersionNumber>
 
+#include <array>
 #include <memory>
 
 class LimiterDevice : public QObject
@@ -72,6 +81,91 @@ public:
     QString aecStateText() const;
     QString limitSetText() const;
 
+    // Connection (the GATT client half).
+    void connectToDevice();
+    void disconnectFromDevice();
+    // With no controller: NoError and an empty text.
+    QLowEnergyController::Error controllerError() const;
+    QString controllerErrorString() const;
+
+    // Copies of the stored records.
+    s_DeviceInfoBle deviceInformation() const { return m_deviceInformation; }
+    s_TelemetryBle telemetry() const { return m_telemetry; }
+    s_CommonSettBle commonSettings() const { return m_commonSettings; }
+    s_MotorSettBle motorSettings() const { return m_motorSettings; }
+    s_MotorDriveSettBle motorDriveSettings() const { return m_motorDriveSettings; }
+    s_LimitSettBle userLimitSettings(int i) const;    // 0-7; outside: a zero record
+    s_LimitSettBle defaultLimitSettings(int i) const; // 0-5; outside: a zero record
+    std::array<s_TimingTableBle, 2> timingTables() const { return m_timingTables; }
+    QVersionNumber bootloaderVersion() const;
+    QVersionNumber escFirmwareVersion() const;
+
+    // Record writes: the stored copy is replaced at once, then the record is written.
+    void setCommonSettings(const s_CommonSettBle &settings);
+    void setMotorSettings(const s_MotorSettBle &settings);
+    void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
+    void setLimitSettings(int index, const s_LimitSettBle &settings); // 0-5 predefined, 6-13 user
+
+    // One-byte commands on FLAGS_WR.
+    void resetLimitSettings(int index);
+    void resetCommonSettings();
+    void resetEscSettings();
+    void setFullThrottle();
+    void setStopPosition();
+    void setFailsafePosition();
+    void setMaxTimingPosition();
+    void setMinTimingPosition();
+
+    // Log service.
+    void readLogNumber();
+    void readLog(quint32 session);
+    void clearLogs();
+
+    void sendTerminalData(const QByteArray &data);
+    void enterDFUMode();
+
+    // Access password. A password whose UTF-8 form is longer than the record is
+    // refused (false, nothing sent): cutting it would send a different password.
+    static constexpr int MaxPasswordBytes = int(sizeof(s_PasswordBle));
+    static bool passwordFits(const QString &password);
+    bool authorize(const QString &password);
+    bool setPassword(const QString &password);
+
+signals:
+    void authorizationRequired();
+    void statusChanged(LimiterConnectionStatus status);
+    void telemetryUpdated();
+    void terminalDataReceived(const QByteArray &data);
+    void commonSettingsUpdated();
+    void userLimitSettingsUpdated(int index);
+    void defaultLimitSettingsUpdated(int index);
+    void motorSettingsUpdated();
+    void motorDriveSettingsUpdated();
+    void timingTableUpdated();
+    void enteredDFUMode();
+    void loggerServiceDiscovered();
+    void logDataReceived(const QByteArray &data);
+    void logReadStatusReceived(const s_LogReadStatus &status);
+    void logSessionNumberReceived(const s_LogSessionNum &sessionNumber);
+    void deviceInformationUpdated();
+
+private slots:
+    void onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
+    void onDescriptorWritten(const QLowEnergyDescriptor &descriptor, const QByteArray &value);
+    void onCharacteristicWritten(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
+    void onCharacteristicRead(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
+    void onSettingsServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onRTMServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onTerminalServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onDFUServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onLogServiceStateChanged(QLowEnergyService::ServiceState state);
+    void onControllerConnected();
+    void onControllerDisconnected();
+    void onServiceDiscovered(const QBluetoothUuid &uuid);
+    void onDiscoveryFinished();
+    void onControllerError(QLowEnergyController::Error error);
+    void onAuthorizationSuccess();
+
 private:
     void applyPayload(const Advertisement::Payload &plain);
     void assembleUserName();
@@ -108,7 +202,72 @@ private:
     QBitArray m_namePartMask{3};
     QString m_userName;
 
-    // The connection part (controller, services, stored records) joins here.
+    // Connection part.
+    enum class ServiceKind { Settings, Rtm, Terminal, Dfu, Log };
+    QLowEnergyService *createService(const QBluetoothUuid &uuid, ServiceKind kind);
+    QLowEnergyService *currentService(ServiceKind kind) const;
+    bool isCurrentService(const QObject *service) const;
+    void setupSettingsService();
+    void setupRtmService();
+    void setupTerminalService();
+    void setupSettingsCharacteristics();
+    void setupDfuService();
+    void setupLogService();
+    void settingsServiceReady();
+    void rtmServiceReady();
+    void terminalServiceReady();
+    void dfuServiceReady();
+    void logServiceReady();
+    void decodeSettings(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
+    void authorizationDecision();
+    void writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
+                     const QByteArray &bytes, const char *what);
+    void sendFlags(int byteIndex, uint8_t value);
+    void sendLogRequest(const s_LogReadRequest &request);
+    bool writePassword(const QLowEnergyCharacteristic &characteristic, const QString &password,
+                       const char *invalidText);
+    void onServiceError(QLowEnergyService *service, QLowEnergyService::ServiceError error);
+    QString characteristicName(const QLowEnergyCharacteristic &characteristic) const;
+
+    QLowEnergyController *m_controller = nullptr;
+    QLowEnergyService *m_rtmService = nullptr;
+    QLowEnergyService *m_settingsService = nullptr;
+    QLowEnergyService *m_terminalService = nullptr;
+    QLowEnergyService *m_dfuService = nullptr;
+    QLowEnergyService *m_logService = nullptr;
+
+    QLowEnergyCharacteristic m_terminalRx;
+    QLowEnergyCharacteristic m_commonCharacteristic;
+    QLowEnergyCharacteristic m_motorCharacteristic;
+    QLowEnergyCharacteristic m_motorDriveCharacteristic;
+    QLowEnergyCharacteristic m_deviceInfoCharacteristic;
+    QLowEnergyCharacteristic m_passwordSetCharacteristic;
+    QLowEnergyCharacteristic m_timingTable1Characteristic;
+    QLowEnergyCharacteristic m_timingTable2Characteristic;
+    QLowEnergyCharacteristic m_flagsCharacteristic;
+    QLowEnergyCharacteristic m_authorizationCharacteristic;
+    QLowEnergyCharacteristic m_logReadRequestCharacteristic;
+    QLowEnergyCharacteristic m_logDataCharacteristic;
+    QLowEnergyCharacteristic m_logSessionNumberCharacteristic;
+    QLowEnergyCharacteristic m_logReadStatusCharacteristic;
+    QLowEnergyCharacteristic m_dfuCharacteristic;
+    QList<QLowEnergyCharacteristic> m_userLimitCharacteristics;
+    QList<QLowEnergyCharacteristic> m_defaultLimitCharacteristics;
+    QLowEnergyDescriptor m_dfuDescriptor;
+    bool m_userDisconnect = false;
+
+    // Writes waiting for their confirmation, per service: a rejected write is
+    // reported without naming its characteristic, and writes are confirmed in order.
+    QHash<const QLowEnergyService *, QList<QLowEnergyCharacteristic>> m_pendingWrites;
+
+    s_DeviceInfoBle m_deviceInformation{};
+    s_TelemetryBle m_telemetry{};
+    s_CommonSettBle m_commonSettings{};
+    s_MotorSettBle m_motorSettings{};
+    s_MotorDriveSettBle m_motorDriveSettings{};
+    std::array<s_LimitSettBle, 8> m_userLimitSettings{};
+    std::array<s_LimitSettBle, 6> m_defaultLimitSettings{};
+    std::array<s_TimingTableBle, 2> m_timingTables{};
 };
 
 using LimiterDevicePtr = std::shared_ptr<LimiterDevice>;

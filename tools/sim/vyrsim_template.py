@@ -26,11 +26,37 @@ Control interface com.vyrworks.Sim on the object "/" of org.bluez:
   SetRawManufacturerData(s address, q company, ay data)   advertise raw bytes once
   ListSimDevices() -> as                        addresses of all simulated devices
 An address "*" in SetAdvertising / SetAutoChange means every device.
+
+GATT (see the GATT section below; UUIDs are lower-case strings):
+  GetGattLog(s address) -> a(ssays)             what the central did, in order: (operation,
+                                                characteristic UUID, bytes, write type);
+                                                operations read, write, startnotify,
+                                                stopnotify, descread, descwrite
+  ClearGattLog(s address)
+  GetRecord(s address, s uuid) -> ay            the device's stored value of a characteristic
+  SetRecord(s address, s uuid, ay value)        replace it (no notification)
+  Notify(s address, s uuid, ay value)           send a notification/indication now
+  SetStoredLog(s address, u session, ay data)   a race stored on the device (empty: remove);
+                                                every device starts with races 3-5 of 30 s
+                                                each (header and samples as the device sends them)
+  SetMissing(s address, as uuids)               leave these services/characteristics out
+                                                from the next connection on; "cccd:<uuid>"
+                                                leaves out a characteristic's 0x2902
+  SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
+  DropLink(s address)                           the link is lost (not asked for)
+Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
+Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
+the capture commands take), terminalReply (s, put before the echoed terminal text),
+logChunk (i, bytes per LOG DATA notification).
 '''
 
+import binascii
 import json
+import os
+import sys
 import random
 import struct
+import time
 
 import dbus
 import dbus.service
@@ -38,6 +64,11 @@ from gi.repository import GLib
 
 from dbusmock import OBJECT_MANAGER_IFACE, mockobject
 from dbusmock.templates import bluez5 as _bluez5
+
+# The Secure DFU bootloader lives in a module of its own next to this file.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vyrsim_bootloader  # noqa: E402
+from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, SetDfuOptions  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
 MAIN_OBJ = '/'
@@ -97,6 +128,7 @@ class SimDevice:
 
     kind = 'device'
     cycle = []
+    with_motor = False
 
     def __init__(self, address, rng, values):
         self.address = address
@@ -110,7 +142,12 @@ class SimDevice:
         # A second company's data beside ours (0 = none), as a phone or tag nearby
         # might merge into one report; its order among the companies is arbitrary.
         self.values['otherCompanyId'] = 0
+        # Connection side: access password, PPM input for the capture commands,
+        # terminal answer prefix, bytes per LOG DATA notification.
+        self.values.update({'password': '', 'ppmInput': 1500.0, 'terminalReply': 'ECHO ',
+                            'logChunk': 128})
         self.update(values)
+        self.gatt = GattProfile(self, self.with_motor)
 
     def defaults(self):
         return {}
@@ -163,12 +200,12 @@ class SimDevice:
     def change_values(self):
         pass
 
-    # Hooks for the connection side of a device (GATT services live under self.path).
+    # The GATT services live under self.path while the device is connected.
     def on_connected(self, obj):
-        pass
+        self.gatt.connected(obj)
 
     def on_disconnected(self, obj):
-        pass
+        self.gatt.disconnected()
 
     def payload(self, ptype):
         plain = self.plain(ptype)
@@ -187,6 +224,7 @@ class SimDevice:
 class SimLimiter(SimDevice):
     kind = 'limiter'
     cycle = LIMITER_CYCLE
+    with_motor = True
 
     def defaults(self):
         n = self.rng.randrange(1000, 9999)
@@ -311,6 +349,523 @@ class SimFsrLogger(SimDevice):
         v['rssi'] = max(-100, min(-30, v['rssi'] + rng.randrange(-3, 4)))
 
 
+# ---------------------------------------------------------------------------
+# GATT: the device's five services as BlueZ shows them once connected.
+# Written from the device's side, like the advertisements: the layouts below are
+# the device's, not copied from the C++ records.
+
+GATT_SERVICE_IFACE = 'org.bluez.GattService1'
+GATT_CHAR_IFACE = 'org.bluez.GattCharacteristic1'
+GATT_DESC_IFACE = 'org.bluez.GattDescriptor1'
+CCCD_UUID = '00002902-0000-1000-8000-00805f9b34fb'
+
+
+def vendor_uuid(base, alias):
+    '''base as text with 0000 in bytes 2-3: 04920000-... -> 0492xxxx-...'''
+    return f'{base[:4]}{alias:04x}{base[8:]}'
+
+
+SETTINGS_BASE = '04920000-645d-51bc-4c47-68ef788d24fb'
+TELEMETRY_BASE = '04920000-645d-51bc-4c47-68ef788d23fb'
+LOG_BASE = '04920000-645d-51bc-4c47-68ef788d22fb'
+NUS_BASE = '6e400000-b5a3-f393-e0a9-e50e24dcca9e'
+DFU_BASE = '8ec90000-f315-4f60-9fb8-838830daea50'
+
+SETTINGS_SERVICE = vendor_uuid(SETTINGS_BASE, 0x22B3)
+TELEMETRY_SERVICE = vendor_uuid(TELEMETRY_BASE, 0x22B2)
+LOG_SERVICE = vendor_uuid(LOG_BASE, 0x22B1)
+NUS_SERVICE = vendor_uuid(NUS_BASE, 0x0001)
+DFU_SERVICE = '0000fe59-0000-1000-8000-00805f9b34fb'
+
+DEVICE_INFO = vendor_uuid(SETTINGS_BASE, 0x0000)
+AUTHORISATION_REQ = vendor_uuid(SETTINGS_BASE, 0x0001)
+LIMITSETT_DEF = [vendor_uuid(SETTINGS_BASE, 0x0002 + i) for i in range(6)]
+LIMITUSERSETT = [vendor_uuid(SETTINGS_BASE, 0x0008 + i) for i in range(8)]
+COMMUSERSETT = vendor_uuid(SETTINGS_BASE, 0x0010)
+PASSWORD_SET = vendor_uuid(SETTINGS_BASE, 0x0011)
+MOTOR_DRIVE_SETT = vendor_uuid(SETTINGS_BASE, 0x0016)
+MOTOR_SETT = vendor_uuid(SETTINGS_BASE, 0x0018)
+MOTOR_TIMING_TABLE1 = vendor_uuid(SETTINGS_BASE, 0x0019)
+MOTOR_TIMING_TABLE2 = vendor_uuid(SETTINGS_BASE, 0x001A)
+FLAGS_WR = vendor_uuid(SETTINGS_BASE, 0x001B)
+RTM = vendor_uuid(TELEMETRY_BASE, 0x0000)
+LOG_DATA = vendor_uuid(LOG_BASE, 0x0000)
+LOG_READ_REQ = vendor_uuid(LOG_BASE, 0x0001)
+LOG_SESSION_NUMBER = vendor_uuid(LOG_BASE, 0x0002)
+LOG_READ_STATUS = vendor_uuid(LOG_BASE, 0x0003)
+NUS_RX = vendor_uuid(NUS_BASE, 0x0002)
+NUS_TX = vendor_uuid(NUS_BASE, 0x0003)
+DFU_BUTTONLESS = vendor_uuid(DFU_BASE, 0x0003)
+
+RW = ['read', 'write']
+FILLER_UUID = '0000fff0-0000-1000-8000-00805f9b34fb'
+
+
+def module_block(rng, name, date, time_text, hw, version):
+    junk = lambda n: bytes(rng.randrange(1, 256) for _ in range(n))  # noqa: E731
+    return (junk(4) + fixed_text(name, 32) + fixed_text(date, 8) + junk(4) + fixed_text(time_text, 8)
+            + junk(4) + struct.pack('<HH', hw, version) + junk(4) + junk(32))
+
+
+def limit_set(name, wh, start_current, race_time, ramp_mod, ramp_down, limit_time,
+              reset_batt=1, aec=0, aec_start=20, aec_add=10, aec_min=30):
+    return (fixed_text(name, 32) + struct.pack('<Iff', int(wh * 3600), start_current, race_time)
+            + struct.pack('<HHH', ramp_mod, ramp_down, limit_time)
+            + bytes([reset_batt, aec, aec_start, aec_add, aec_min]) + bytes(9) + struct.pack('<I', 0))
+
+
+PREDEFINED_SETS = [('No limits!', 0, 0, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
+                   ('Exp/Mono1/Hydro 42Wh', 42, 5, 360), ('Mono2/Hydro2 90Wh', 90, 8, 540),
+                   ('VOD-A 180Wh', 180, 10, 720), ('Test only!', 1, 2, 60)]
+
+
+def bcd(value):
+    return ((value // 10) << 4) | (value % 10)
+
+
+# Logged parameters of a simulated race: (name, descriptor byte, struct format).
+# Descriptor: low nibble type code, high nibble exponent e (value = raw x 10^(e-5)).
+RACE_PARAMETERS = [('Voltage', 0x51, 'f'), ('Current', 0x51, 'f'), ('Energy', 0x64, 'I'),
+                   ('RPM', 0x54, 'I'), ('Temperature', 0x47, 'h'), ('Throttle', 0x59, 'B')]
+RACE_DOT_SIZE = 24
+
+
+def race_log(dev, session, rng, seconds=30, frequency=10):
+    '''One stored race as the device streams it: the 1536-byte header, then the samples.'''
+    v = dev.values
+    dots = seconds * frequency
+    header = bytearray(1536)
+    struct.pack_into('<IIII', header, 0, 0xA55A0001, session, dots, 0x1000 * session)
+    struct.pack_into('<BBB', header, 0x10, len(RACE_PARAMETERS), 1, RACE_DOT_SIZE)
+    for i, (name, desc, _) in enumerate(RACE_PARAMETERS):
+        header[0x14 + i] = desc
+        header[0x34 + 32 * i:0x34 + 32 * (i + 1)] = fixed_text(name, 32)
+    hour, minute, second = 9 + session % 8, (7 * session) % 60, (13 * session) % 60
+    time_word = (bcd(hour) << 24) | (bcd(minute) << 16) | (bcd(second) << 8)
+    date_word = (bcd(1 + session % 28) << 24) | (bcd(1 + session % 12) << 16) | (bcd(26) << 8)
+    struct.pack_into('<IIffHHHH', header, 0x434, time_word, date_word, 50.0755, 14.4378,
+                     v['hardwareVersionWord'], v['firmwareVersionWord'], v['bootloaderVersionWord'], 0x0204)
+    header[0x44C:0x46C] = fixed_text(v['userName'], 32)
+    header[0x46C:0x470] = fixed_text(v['country'], 4)
+    struct.pack_into('<HHI', header, 0x470, v['regNumber'], 0, 21 * 3600)
+    header[0x478:0x498] = fixed_text('Mini Exp/Mono/Hydro 21Wh', 32)
+    header[0x498:0x49B] = bytes([1, 4, frequency])
+    header[0x4A0:0x4C0] = fixed_text('Hydro H1', 32)
+    header[0x4C0:0x4E0] = fixed_text('Leopard 4074', 32)
+    header[0x4E0:0x500] = fixed_text('VyrESC 120A', 32)
+    samples = bytearray()
+    energy_j = 0.0
+    temperature = 24.0
+    for k in range(dots):
+        t = k / frequency
+        throttle = 0 if t < 2 else min(100, int(60 + 40 * rng.random()))
+        current = 0.2 if throttle == 0 else 30.0 + throttle * 0.5 + rng.random() * 5
+        voltage = 16.4 - 0.03 * t - current * 0.01
+        energy_j += voltage * current / frequency
+        temperature += current * 0.0004
+        rpm = int(throttle * 450 + rng.randrange(0, 300))
+        dot = struct.pack('<IB', int(t * 1000), session & 0xFF)
+        dot += struct.pack('<ffIIhB', voltage, current, int(energy_j / 10), rpm, int(temperature * 10), throttle)
+        samples += dot.ljust(RACE_DOT_SIZE, b'\x00')
+    return bytes(header) + bytes(samples)
+
+
+class GattProfile:
+    '''Records, password and commands of one device; lives as long as the device,
+    so stored writes survive a reconnection. Objects on the bus exist while connected.'''
+
+    def __init__(self, dev, with_motor):
+        self.dev = dev
+        self.with_motor = with_motor
+        self.authorized = False
+        self.log = []
+        self.missing = set()
+        self.rejected = set()
+        self.races = {}
+        self.objects = {}      # uuid -> mock object of the characteristic
+        self.services = []     # mock objects of the services
+        self.desc_objects = []
+        self.telemetry_timer = 0
+        self.stream_timer = 0
+        self.race_time_ms = 0
+        rng = random.Random(f'gatt/{dev.address}')
+        self.rng = rng
+        self.records = self.initial_records(rng)
+        self.defaults = dict(self.records)
+        for n in range(3, 6):
+            self.races[n] = race_log(dev, n, random.Random(f'race/{dev.address}/{n}'))
+
+    # -- records -------------------------------------------------------------
+    def initial_records(self, rng):
+        v = self.dev.values
+        junk = lambda n: bytes(rng.randrange(1, 256) for _ in range(n))  # noqa: E731
+        kind = 'VyrLimiter' if self.with_motor else 'VyrFsr'
+        info = (module_block(rng, kind + ' boot', 'Jan 2025', '09:14:02', 0x0301, 0x0103)
+                + module_block(rng, kind, 'Feb 2026', '17:40:55', 0x0301,
+                               v['firmwareVersionWord'])
+                + module_block(rng, 'VyrESC', 'Nov 2025', '11:05:31', 0x0102, 0x0204)
+                + junk(8) + bytes([rng.randrange(1, 256), 0, 0, rng.randrange(1, 256)])
+                + fixed_text('12.03.25', 8) + junk(4) + fixed_text('14:02:11', 8) + junk(4))
+        assert len(info) == 336
+        common = (fixed_text(v['userName'], 32) + junk(28)
+                  + bytes([8, 0x21, rng.randrange(1, 256), rng.randrange(1, 256)])
+                  + fixed_text(v['country'], 4) + struct.pack('<H', v['regNumber'])
+                  + bytes([v.get('limitSet', 1) % 14, rng.randrange(1, 256), rng.randrange(1, 256), 5])
+                  + struct.pack('<H', 10) + junk(12) + struct.pack('<HH', 4, 2048) + junk(20))
+        assert len(common) == 112
+        records = {DEVICE_INFO: info, COMMUSERSETT: common}
+        for i, (name, wh, current, race) in enumerate(PREDEFINED_SETS):
+            records[LIMITSETT_DEF[i]] = limit_set(name, wh, current, race, 30, 5, 10)
+        for i in range(8):
+            records[LIMITUSERSETT[i]] = limit_set(f'User set {i + 1}', 20 + 10 * i, 5 + i, 300 + 30 * i,
+                                                  25, 4, 8, aec=i % 2)
+        if self.with_motor:
+            records[MOTOR_SETT] = (struct.pack('<fffff', 10.0, 1.0, 5.0, 25.0, 30.0)
+                                   + struct.pack('<HHHHHhhHH', 16, 12, 1, 1100, 4, -12, 7, 0, 1) + junk(2))
+            records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 1900.0, 1500.0, 1000.0, 1800.0, 1200.0)
+                                         + junk(4) + struct.pack('<ffffff', 10.5, 0.98, 60000.0, 120.0,
+                                                                 250.0, 2000.0)
+                                         + junk(8) + junk(2) + struct.pack('<HHHH', 1, 2, 1, 0) + junk(2))
+            table = b''.join(struct.pack('<H', (r * 7 + c * 3) % 40) for r in range(16) for c in range(16))
+            records[MOTOR_TIMING_TABLE1] = table[:256]
+            records[MOTOR_TIMING_TABLE2] = table[256:]
+        return records
+
+    def device_info(self):
+        info = bytearray(self.records[DEVICE_INFO])
+        info[309] = 1 if self.dev.values['password'] else 0
+        info[310] = 1 if self.authorized else 0
+        return bytes(info)
+
+    def telemetry(self):
+        v = self.dev.values
+        rng = self.rng
+        self.race_time_ms += 1000 // max(1, self.telemetry_hz())
+        racing = bool(v.get('statusFlags', 0) & 0x01)
+        current = 40.0 + rng.random() * 20.0 if racing else rng.random() * 0.3
+        return (struct.pack('<I', self.race_time_ms)
+                + struct.pack('<7f', v.get('voltage', 15.0), current, current * 0.9,
+                              v.get('capacity', 0.0), v.get('energyWh', 0.0) * 3600.0,
+                              25.0 + rng.random() * 5.0, 12.5)
+                + struct.pack('<I', 20000 + rng.randrange(20000))
+                + struct.pack('<8f', current * 15.0, current * 14.0, 55.0 + rng.random() * 10.0,
+                              0.4, float(v.get('satellites', 9)), 1150.0, 0.8, 12.0)
+                + struct.pack('<I', max(self.races) if self.races else 0)
+                + bytes([1 if racing else 0, 0, 0, 0])
+                + struct.pack('<7f', 0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0))
+
+    def telemetry_hz(self):
+        hz = self.records[COMMUSERSETT][73]
+        return hz if 1 <= hz <= 50 else 5
+
+    # -- layout on the bus ------------------------------------------------------
+    def layout(self):
+        '''(service uuid, [(char uuid, flags, has cccd)]) in handle order.'''
+        settings = [(DEVICE_INFO, ['read'], False), (AUTHORISATION_REQ, ['write'], False)]
+        settings += [(u, RW, False) for u in LIMITSETT_DEF]
+        settings += [(u, RW, False) for u in LIMITUSERSETT]
+        settings += [(COMMUSERSETT, RW, False), (PASSWORD_SET, ['write'], False)]
+        if self.with_motor:
+            settings += [(MOTOR_DRIVE_SETT, RW, False), (MOTOR_SETT, RW, False),
+                         (MOTOR_TIMING_TABLE1, ['read'], False), (MOTOR_TIMING_TABLE2, ['read'], False)]
+        settings += [(FLAGS_WR, ['write'], False)]
+        return [
+            (SETTINGS_SERVICE, settings),
+            (TELEMETRY_SERVICE, [(RTM, ['notify'], True)]),
+            (LOG_SERVICE, [(LOG_DATA, ['notify'], True), (LOG_READ_REQ, ['write'], False),
+                           (LOG_SESSION_NUMBER, ['notify'], True), (LOG_READ_STATUS, ['notify'], True)]),
+            (NUS_SERVICE, [(NUS_RX, ['write', 'write-without-response'], False),
+                           (NUS_TX, ['notify'], True)]),
+            (DFU_SERVICE, [(DFU_BUTTONLESS, ['write', 'indicate'], True)]),
+        ]
+
+    def add_objects(self, device_obj):
+        mock = mockobject.objects['/']
+        self.remove_objects()
+        handle = 0x000a
+        for service_uuid, chars in self.layout():
+            if service_uuid in self.missing:
+                continue
+            spath = f'{self.dev.path}/service{handle:04x}'
+            handle += 1
+            sprops = {'UUID': dbus.String(service_uuid, variant_level=1),
+                      'Device': dbus.ObjectPath(self.dev.path, variant_level=1),
+                      'Primary': dbus.Boolean(True, variant_level=1),
+                      'Includes': dbus.Array([], signature='o', variant_level=1)}
+            mock.AddObject(spath, GATT_SERVICE_IFACE, sprops, [])
+            added = [(spath, GATT_SERVICE_IFACE, sprops)]
+            self.services.append(spath)
+            chars = [(u, f, c and ('cccd:' + u) not in self.missing) for u, f, c in chars if u not in self.missing]
+            if not any('read' in f or c for _, f, c in chars):
+                # Qt 6.4 never finishes discovering a service in which nothing can be
+                # read; a service cut down by a test keeps one readable spare.
+                chars.append((FILLER_UUID, ['read'], False))
+            for uuid, flags, has_cccd in chars:
+                cpath = f'{spath}/char{handle:04x}'
+                handle += 2
+                cprops = {'UUID': dbus.String(uuid, variant_level=1),
+                          'Service': dbus.ObjectPath(spath, variant_level=1),
+                          'Value': byte_array(b''),
+                          'Flags': dbus.Array(flags, signature='s', variant_level=1),
+                          'Notifying': dbus.Boolean(False, variant_level=1)}
+                mock.AddObject(cpath, GATT_CHAR_IFACE, cprops, [
+                    ('ReadValue', 'a{sv}', 'ay', char_read),
+                    ('WriteValue', 'aya{sv}', '', char_write),
+                    ('StartNotify', '', '', char_start_notify),
+                    ('StopNotify', '', '', char_stop_notify),
+                ])
+                cobj = mockobject.objects[cpath]
+                cobj.gatt = self
+                cobj.uuid = uuid
+                self.objects[uuid] = cobj
+                added.append((cpath, GATT_CHAR_IFACE, cprops))
+                if has_cccd:
+                    dpath = f'{cpath}/desc{handle:04x}'
+                    handle += 1
+                    dprops = {'UUID': dbus.String(CCCD_UUID, variant_level=1),
+                              'Characteristic': dbus.ObjectPath(cpath, variant_level=1),
+                              'Value': byte_array(b'\x00\x00'),
+                              'Flags': dbus.Array(['read', 'write'], signature='s', variant_level=1)}
+                    mock.AddObject(dpath, GATT_DESC_IFACE, dprops, [
+                        ('ReadValue', 'a{sv}', 'ay', desc_read),
+                        ('WriteValue', 'aya{sv}', '', desc_write),
+                    ])
+                    dobj = mockobject.objects[dpath]
+                    dobj.gatt = self
+                    dobj.uuid = uuid
+                    self.desc_objects.append(dpath)
+                    added.append((dpath, GATT_DESC_IFACE, dprops))
+            for path, iface, props in added:
+                mock.EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}',
+                                [dbus.ObjectPath(path), {iface: props}])
+
+    def remove_objects(self):
+        self.stop_timers()
+        mock = mockobject.objects['/']
+        paths = list(self.desc_objects) + [o.__dbus_object_path__ for o in self.objects.values()] \
+            + list(self.services)
+        for path in paths:
+            if path in mockobject.objects:
+                iface = mockobject.objects[path].interface
+                mock.RemoveObject(path)
+                mock.EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesRemoved', 'oas',
+                                [dbus.ObjectPath(path), [iface]])
+        self.objects = {}
+        self.services = []
+        self.desc_objects = []
+
+    def stop_timers(self):
+        for name in ('telemetry_timer', 'stream_timer'):
+            timer = getattr(self, name)
+            if timer:
+                GLib.source_remove(timer)
+                setattr(self, name, 0)
+
+    # -- connection -------------------------------------------------------------
+    def connected(self, device_obj):
+        self.authorized = False  # every connection starts unauthorised
+        self.add_objects(device_obj)
+
+    def disconnected(self):
+        self.authorized = False
+        self.remove_objects()
+
+    def record(self, op, uuid, value=b'', wtype=''):
+        self.log.append((op, uuid, bytes(value), wtype))
+
+    def notify(self, uuid, value):
+        obj = self.objects.get(uuid)
+        if obj is None:
+            return False
+        changed = {'Value': byte_array(value)}
+        obj.props[GATT_CHAR_IFACE].update(changed)
+        obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as',
+                       [GATT_CHAR_IFACE, changed, []])
+        return True
+
+    def notify_once(self, uuid, value):
+        self.notify(uuid, value)
+        return False  # one-shot GLib callback
+
+    def notifying(self, uuid):
+        obj = self.objects.get(uuid)
+        return obj is not None and bool(obj.props[GATT_CHAR_IFACE]['Notifying'])
+
+    # -- reads and writes -------------------------------------------------------
+    def read(self, uuid):
+        if uuid == FILLER_UUID:
+            return b'\x00'
+        if uuid == DEVICE_INFO:
+            return self.device_info()
+        if uuid in self.records:
+            return self.records[uuid]
+        raise dbus.exceptions.DBusException('Read not permitted', name='org.bluez.Error.NotPermitted')
+
+    def write(self, uuid, value):
+        if uuid in self.rejected:
+            raise dbus.exceptions.DBusException('Write rejected by the device', name='org.bluez.Error.Failed')
+        v = self.dev.values
+        if uuid == AUTHORISATION_REQ:
+            self.authorized = value[:32] == fixed_text(v['password'], 32)
+        elif uuid == PASSWORD_SET:
+            v['password'] = bytes(value[:32]).split(b'\x00', 1)[0].decode('utf-8', 'replace')
+        elif uuid == FLAGS_WR:
+            self.command(bytes(value))
+        elif uuid == LOG_READ_REQ:
+            GLib.idle_add(self.log_request, bytes(value))
+        elif uuid == NUS_RX:
+            reply = v['terminalReply'].encode('utf-8') + bytes(value)
+            GLib.idle_add(self.notify_once, NUS_TX, reply)
+        elif uuid == DFU_BUTTONLESS:
+            if value[:1] == b'\x01' and self.notifying(DFU_BUTTONLESS):
+                GLib.idle_add(self.notify_once, DFU_BUTTONLESS, b'\x20\x01\x01')
+                GLib.timeout_add(200, self.leave_for_bootloader)
+            elif value[:1] == b'\x01':
+                pass  # without indications the device does not jump
+        elif uuid in self.records and uuid != DEVICE_INFO:
+            if len(value) == len(self.records[uuid]):
+                self.records[uuid] = bytes(value)
+                if uuid == COMMUSERSETT and self.telemetry_timer:
+                    self.start_telemetry()
+
+    def command(self, flags):
+        flags = flags[:11].ljust(11, b'\x00')
+        if 1 <= flags[1] <= 6:
+            u = LIMITSETT_DEF[flags[1] - 1]
+            self.records[u] = self.defaults[u]
+        elif 7 <= flags[1] <= 14:
+            u = LIMITUSERSETT[flags[1] - 7]
+            self.records[u] = self.defaults[u]
+        if flags[2] == 1:
+            self.records[COMMUSERSETT] = self.defaults[COMMUSERSETT]
+        if flags[4] == 1 and self.with_motor:
+            for u in (MOTOR_SETT, MOTOR_DRIVE_SETT, MOTOR_TIMING_TABLE1, MOTOR_TIMING_TABLE2):
+                self.records[u] = self.defaults[u]
+        if self.with_motor:
+            for byte, offset in ((6, 0), (7, 4), (8, 8), (9, 12), (10, 16)):
+                if flags[byte] == 1:
+                    drive = bytearray(self.records[MOTOR_DRIVE_SETT])
+                    drive[offset:offset + 4] = struct.pack('<f', self.dev.values['ppmInput'])
+                    self.records[MOTOR_DRIVE_SETT] = bytes(drive)
+
+    def leave_for_bootloader(self):
+        obj = mockobject.objects.get(self.dev.path)
+        if obj is not None and self.dev.connected:
+            device_disconnect(obj)
+        vyrsim_bootloader.enter_bootloader(self.dev)
+        return False
+
+    # -- telemetry --------------------------------------------------------------
+    def start_telemetry(self):
+        if self.telemetry_timer:
+            GLib.source_remove(self.telemetry_timer)
+        self.telemetry_timer = GLib.timeout_add(max(20, 1000 // self.telemetry_hz()), self.telemetry_tick)
+
+    def telemetry_tick(self):
+        if not self.notifying(RTM):
+            self.telemetry_timer = 0
+            return False
+        self.notify(RTM, self.telemetry())
+        return True
+
+    # -- log service ------------------------------------------------------------
+    def log_request(self, request):
+        request = request[:12].ljust(12, b'\x00')
+        session = struct.unpack_from('<I', request, 0)[0]
+        if request[8] == 1:
+            self.races.clear()
+        elif session == 0:
+            first = min(self.races) if self.races else 0
+            last = max(self.races) if self.races else 0
+            self.notify(LOG_SESSION_NUMBER, struct.pack('<II', first, last))
+        elif session in self.races:
+            self.stream(session, self.races[session])
+        return False
+
+    def status(self, session, full, crc, state):
+        return struct.pack('<IIIIIB', session, 0, full, 120000, crc, state) + bytes(3)
+
+    def stream(self, session, data):
+        if self.stream_timer:
+            GLib.source_remove(self.stream_timer)
+        chunk = max(1, self.dev.values['logChunk'])
+        crc = binascii.crc32(data) & 0xFFFFFFFF
+        self.notify(LOG_READ_STATUS, self.status(session, len(data), 0, 1))
+        state = {'pos': 0, 'crc': 0, 'n': 0}
+        # The device sends the 1536-byte header, then whole samples per packet.
+        dot_size = data[0x12] if len(data) > 1536 else 0
+        sample_chunk = (chunk // dot_size) * dot_size if 5 <= dot_size <= chunk else chunk
+
+        def step():
+            for _ in range(4):
+                if state['pos'] >= len(data):
+                    self.notify(LOG_READ_STATUS, self.status(session, len(data), crc, 3))
+                    self.stream_timer = 0
+                    return False
+                pos = state['pos']
+                size = min(chunk, 1536 - pos) if pos < 1536 else sample_chunk
+                part = data[pos:pos + size]
+                state['pos'] += len(part)
+                state['crc'] = binascii.crc32(part, state['crc'])
+                self.notify(LOG_DATA, part)
+                state['n'] += 1
+                if state['n'] % 8 == 0:
+                    self.notify(LOG_READ_STATUS, self.status(session, state['pos'], state['crc'] & 0xFFFFFFFF, 2))
+            return True
+        self.stream_timer = GLib.timeout_add(5, step)
+
+
+def byte_array(value):
+    return dbus.Array([dbus.Byte(b) for b in bytes(value)], signature='y', variant_level=1)
+
+
+def write_type(options):
+    return str(options.get('type', 'request')) if options else 'request'
+
+
+def char_read(obj, _options):
+    gatt = obj.gatt
+    gatt.record('read', obj.uuid)
+    value = gatt.read(obj.uuid)
+    obj.props[GATT_CHAR_IFACE]['Value'] = byte_array(value)
+    return dbus.Array([dbus.Byte(b) for b in value], signature='y')
+
+
+def char_write(obj, value, options):
+    gatt = obj.gatt
+    data = bytes(value)
+    gatt.record('write', obj.uuid, data, write_type(options))
+    gatt.write(obj.uuid, data)
+
+
+def set_notifying(obj, on):
+    changed = {'Notifying': dbus.Boolean(on, variant_level=1)}
+    obj.props[GATT_CHAR_IFACE].update(changed)
+    obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [GATT_CHAR_IFACE, changed, []])
+
+
+def char_start_notify(obj):
+    obj.gatt.record('startnotify', obj.uuid)
+    set_notifying(obj, True)
+    if obj.uuid == RTM:
+        obj.gatt.start_telemetry()
+
+
+def char_stop_notify(obj):
+    obj.gatt.record('stopnotify', obj.uuid)
+    set_notifying(obj, False)
+
+
+def desc_read(obj, _options):
+    obj.gatt.record('descread', obj.uuid)
+    return dbus.Array([dbus.Byte(b) for b in bytes(obj.props[GATT_DESC_IFACE]['Value'])], signature='y')
+
+
+def desc_write(obj, value, options):
+    obj.gatt.record('descwrite', obj.uuid, bytes(value), write_type(options))
+    obj.props[GATT_DESC_IFACE]['Value'] = byte_array(bytes(value))
+
+
 class Simulation:
     def __init__(self, mock, adapter, seed, interval_ms):
         self.mock = mock
@@ -426,11 +981,12 @@ def device_connect(obj):
         raise dbus.exceptions.DBusException('Already Connected',
                                             name='org.bluez.Error.AlreadyConnected')
     obj.sim_device.connected = True
+    # The GATT objects are on the bus before BlueZ reports the services resolved.
+    obj.sim_device.on_connected(obj)
     changed = {'Connected': dbus.Boolean(True, variant_level=1),
                'ServicesResolved': dbus.Boolean(True, variant_level=1)}
     obj.props[DEVICE_IFACE].update(changed)
     obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [DEVICE_IFACE, changed, []])
-    obj.sim_device.on_connected(obj)
 
 
 def device_disconnect(obj):
@@ -539,6 +1095,7 @@ def GetDeviceValues(_self, address):
     values['path'] = dev.path
     values['advertising'] = dev.advertising
     values['autoChange'] = dev.auto_change
+    values['connected'] = dev.connected
     return to_variant_dict(values)
 
 
@@ -561,6 +1118,70 @@ def SetRawManufacturerData(_self, address, company, data):
 @dbus.service.method(SIM_IFACE, in_signature='', out_signature='as')
 def ListSimDevices(_self):
     return dbus.Array(sorted(simulation().devices.keys()), signature='s')
+
+
+def uuid_arg(uuid):
+    return str(uuid).lower()
+
+
+@dbus.service.method(SIM_IFACE, in_signature='s', out_signature='a(ssays)')
+def GetGattLog(_self, address):
+    log = simulation().device(address).gatt.log
+    return dbus.Array([dbus.Struct((op, uuid, dbus.ByteArray(value), wtype), signature='ssays')
+                       for op, uuid, value, wtype in log], signature='(ssays)')
+
+
+@dbus.service.method(SIM_IFACE, in_signature='s', out_signature='')
+def ClearGattLog(_self, address):
+    simulation().device(address).gatt.log.clear()
+
+
+@dbus.service.method(SIM_IFACE, in_signature='ss', out_signature='ay')
+def GetRecord(_self, address, uuid):
+    gatt = simulation().device(address).gatt
+    uuid = uuid_arg(uuid)
+    value = gatt.device_info() if uuid == DEVICE_INFO else gatt.records.get(uuid)
+    if value is None:
+        raise dbus.exceptions.DBusException(f'no record {uuid}', name=SIM_IFACE + '.InvalidArguments')
+    return dbus.ByteArray(value)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='ssay', out_signature='')
+def SetRecord(_self, address, uuid, value):
+    simulation().device(address).gatt.records[uuid_arg(uuid)] = bytes(value)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='ssay', out_signature='b')
+def Notify(_self, address, uuid, value):
+    return simulation().device(address).gatt.notify(uuid_arg(uuid), bytes(value))
+
+
+@dbus.service.method(SIM_IFACE, in_signature='suay', out_signature='')
+def SetStoredLog(_self, address, session, data):
+    races = simulation().device(address).gatt.races
+    if len(data):
+        races[int(session)] = bytes(data)
+    else:
+        races.pop(int(session), None)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sas', out_signature='')
+def SetMissing(_self, address, uuids):
+    simulation().device(address).gatt.missing = {uuid_arg(u) for u in uuids}
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sas', out_signature='')
+def SetRejectedWrites(_self, address, uuids):
+    simulation().device(address).gatt.rejected = {uuid_arg(u) for u in uuids}
+
+
+@dbus.service.method(SIM_IFACE, in_signature='s', out_signature='')
+def DropLink(_self, address):
+    dev = simulation().device(address)
+    obj = mockobject.objects.get(dev.path)
+    if obj is None or not dev.connected:
+        raise dbus.exceptions.DBusException('Not Connected', name='org.bluez.Error.NotConnected')
+    device_disconnect(obj)
 
 
 if __name__ == '__main__':

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Žádost o heslo</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Zadejte přístupové heslo omezovače</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>Heslo je příliš dlouhé. Vejde se nejvýše %1 bajtů; písmena mimo základní ASCII zabírají každé dva nebo více bajtů.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Očekává se pole.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Chyba připojení</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Připojení k zařízení se nezdařilo. Zkuste to prosím znovu.</translation>
     </message>
 </context>
 <context>

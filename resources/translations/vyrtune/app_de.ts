@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Passwortabfrage</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Bitte das Zugangspasswort des Begrenzers eingeben</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>Das Passwort ist zu lang. Es passen höchstens %1 Byte; Buchstaben außerhalb von einfachem ASCII belegen je zwei oder mehr Byte.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Array erwartet.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Verbindung zum Gerät fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
 </context>
 <context>

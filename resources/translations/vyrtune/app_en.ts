@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Password request</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Please enter limiter access password</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Expected array.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Connection Error</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Failed to connect to the device. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Demande de mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Veuillez saisir le mot de passe d&apos;accès du limiteur</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>Le mot de passe est trop long. Il peut compter au plus %1 octets&#xa0;; les lettres hors ASCII simple occupent chacune deux octets ou plus.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Tableau attendu.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Impossible de se connecter à l&apos;appareil. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Richiesta password</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Inserire la password di accesso del limitatore</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>La password è troppo lunga. Ci stanno al massimo %1 byte; le lettere al di fuori dell&apos;ASCII semplice occupano due o più byte ciascuna.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Atteso un array.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Impossibile connettersi al dispositivo. Riprovare.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>パスワードの入力</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>リミッターのアクセスパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>パスワードが長すぎます。入力できるのは最大 %1 バイトです。基本的な ASCII 以外の文字は 1 文字あたり 2 バイト以上になります。</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Expected array.</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>デバイスに接続できませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Żądanie hasła</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Wprowadź hasło dostępu do ogranicznika</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>Hasło jest za długie. Mieści się najwyżej %1 bajtów; litery spoza podstawowego ASCII zajmują po dwa bajty lub więcej.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Nie udało się połączyć z urządzeniem. Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

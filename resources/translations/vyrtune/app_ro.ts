@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Password request</source>
+        <translation>Solicitare parolă</translation>
+    </message>
+    <message>
+        <source>Please enter limiter access password</source>
+        <translation>Introduceți parola de acces a limitatorului</translation>
+    </message>
+    <message>
+        <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
+        <translation>Parola este prea lungă. Încap cel mult %1 octeți; literele din afara ASCII simplu ocupă fiecare doi sau mai mulți octeți.</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothDeviceModel</name>
     <message>
         <source>Unique ID</source>
@@ -293,6 +308,14 @@ Se aștepta o matrice.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Eroare de conexiune</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device. Please try again.</source>
+        <translation>Conectarea la dispozitiv a eșuat. Încercați din nou.</translation>
     </message>
 </context>
 <context>

@@ -124,3 +124,81 @@ QStringList SimControl::devices()
     const QVariantList out = call(QStringLiteral("ListSimDevices"), {});
     return out.isEmpty() ? QStringList() : out.first().toStringList();
 }
+
+QString SimControl::uuidText(const QBluetoothUuid &uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces).toLower();
+}
+
+QList<SimControl::GattEvent> SimControl::gattLog(const QString &address)
+{
+    const QVariantList out = call(QStringLiteral("GetGattLog"), {address});
+    QList<GattEvent> events;
+    if (out.isEmpty())
+        return events;
+    const QDBusArgument arg = out.first().value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        GattEvent e;
+        arg.beginStructure();
+        arg >> e.op >> e.uuid >> e.value >> e.writeType;
+        arg.endStructure();
+        events.append(e);
+    }
+    arg.endArray();
+    return events;
+}
+
+bool SimControl::clearGattLog(const QString &address)
+{
+    bool ok = false;
+    call(QStringLiteral("ClearGattLog"), {address}, &ok);
+    return ok;
+}
+
+QByteArray SimControl::record(const QString &address, const QString &uuid)
+{
+    const QVariantList out = call(QStringLiteral("GetRecord"), {address, uuid});
+    return out.isEmpty() ? QByteArray() : out.first().toByteArray();
+}
+
+bool SimControl::setRecord(const QString &address, const QString &uuid, const QByteArray &value)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRecord"), {address, uuid, value}, &ok);
+    return ok;
+}
+
+bool SimControl::notify(const QString &address, const QString &uuid, const QByteArray &value)
+{
+    const QVariantList out = call(QStringLiteral("Notify"), {address, uuid, value});
+    return !out.isEmpty() && out.first().toBool();
+}
+
+bool SimControl::setStoredLog(const QString &address, quint32 session, const QByteArray &data)
+{
+    bool ok = false;
+    call(QStringLiteral("SetStoredLog"), {address, QVariant::fromValue(uint(session)), data}, &ok);
+    return ok;
+}
+
+bool SimControl::setMissing(const QString &address, const QStringList &uuids)
+{
+    bool ok = false;
+    call(QStringLiteral("SetMissing"), {address, uuids}, &ok);
+    return ok;
+}
+
+bool SimControl::setRejectedWrites(const QString &address, const QStringList &uuids)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRejectedWrites"), {address, uuids}, &ok);
+    return ok;
+}
+
+bool SimControl::dropLink(const QString &address)
+{
+    bool ok = false;
+    call(QStringLiteral("DropLink"), {address}, &ok);
+    return ok;
+}

@@ -3,7 +3,9 @@
 // Drives the simulated BLE devices of tools/sim/vyrsim.py from a test, over the
 // private system bus given by DBUS_SYSTEM_BUS_ADDRESS (see cmake/VyrSimulator.cmake).
 
+#include <QBluetoothUuid>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +42,26 @@ public:
     bool advertisePacket(const QString &address, quint8 packetType);
     bool setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data);
     QStringList devices();
+
+    // GATT side of a device (UUIDs as lower-case text without braces).
+    struct GattEvent
+    {
+        QString op;   // read, write, startnotify, stopnotify, descread, descwrite
+        QString uuid; // the characteristic
+        QByteArray value;
+        QString writeType; // "request" or "command" for writes
+    };
+    QList<GattEvent> gattLog(const QString &address);
+    bool clearGattLog(const QString &address);
+    QByteArray record(const QString &address, const QString &uuid);
+    bool setRecord(const QString &address, const QString &uuid, const QByteArray &value);
+    bool notify(const QString &address, const QString &uuid, const QByteArray &value);
+    bool setStoredLog(const QString &address, quint32 session, const QByteArray &data);
+    // Services or characteristics left out from the next connection on; "cccd:<uuid>" for a descriptor.
+    bool setMissing(const QString &address, const QStringList &uuids);
+    bool setRejectedWrites(const QString &address, const QStringList &uuids);
+    bool dropLink(const QString &address);
+    static QString uuidText(const QBluetoothUuid &uuid);
 
 private:
     QVariantList call(const QString &method, const QVariantList &args, bool *ok = nullptr);

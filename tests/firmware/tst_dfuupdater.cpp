@@ -1,0 +1,579 @@
+// The Secure DFU client against the simulated Nordic bootloader (tools/sim/vyrsim_bootloader.py),
+// through the real Qt Bluetooth stack on a private simulated BlueZ.
+#include "dfuupdater.h"
+#include "firmware.h"
+#include "packages.h"
+#include "simcontrol.h"
+#include "vendoruuid.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QLowEnergyController>
+#include <QLowEnergyService>
+#include <QSignalSpy>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The bootloader half of the simulator's control interface.
+class DfuSim
+{
+public:
+    QString addBootloader(const QString &address, const QVariantMap &options)
+    {
+        const QVariantList out = call(QStringLiteral("AddDfuBootloader"), {address, options});
+        return out.isEmpty() ? QString() : out.first().value<QDBusObjectPath>().path();
+    }
+    bool setDefaults(const QVariantMap &options) { return ok(call(QStringLiteral("SetDfuDefaults"), {options})); }
+    bool setOptions(const QString &address, const QVariantMap &options)
+    {
+        return ok(call(QStringLiteral("SetDfuOptions"), {address, options}));
+    }
+    QVariantMap state(const QString &address)
+    {
+        const QVariantList out = call(QStringLiteral("GetDfuState"), {address});
+        QVariantMap map;
+        if (!out.isEmpty())
+            out.first().value<QDBusArgument>() >> map;
+        return map;
+    }
+    QString lastError;
+
+private:
+    bool ok(const QVariantList &) const { return lastError.isEmpty(); }
+    QVariantList call(const QString &method, const QVariantList &args)
+    {
+        QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                                          QStringLiteral("com.vyrworks.Sim"), method);
+        msg.setArguments(args);
+        const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, 10000);
+        if (reply.type() != QDBusMessage::ReplyMessage) {
+            lastError = reply.errorName() + QLatin1String(": ") + reply.errorMessage();
+            return {};
+        }
+        lastError.clear();
+        return reply.arguments();
+    }
+};
+
+QString bootAddress(int n)
+{
+    return QStringLiteral("D2:00:00:00:%1:%2")
+        .arg(QString::number((n >> 8) & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .arg(QString::number(n & 0xFF, 16).rightJustified(2, QLatin1Char('0')))
+        .toUpper();
+}
+
+int packetsFor(int length)
+{
+    return (length + DFUUpdater::PacketSize - 1) / DFUUpdater::PacketSize;
+}
+
+// Packets the client writes for an image: each object is cut into packets on its own.
+int imagePackets(int length)
+{
+    int n = 0;
+    for (int start = 0; start < length; start += 4096)
+        n += packetsFor(qMin(4096, length - start));
+    return n;
+}
+
+struct Status
+{
+    int state;
+    uint32_t progress;
+};
+
+} // namespace
+
+class TstDfuUpdater : public QObject
+{
+    Q_OBJECT
+
+private:
+    DfuSim m_sim;
+    QTemporaryDir m_dir;
+    int m_nextAddress = 1;
+
+    QString newAddress() { return bootAddress(m_nextAddress++); }
+
+    Firmware *package(const QByteArray &init, const QByteArray &image)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("pkg%1.zip").arg(m_nextAddress));
+        TestPackages::write(path, {{QStringLiteral("app.bin"), image},
+                                   {QStringLiteral("app.dat"), init},
+                                   {QStringLiteral("manifest.json"), TestPackages::manifest("application")}});
+        auto *fw = new Firmware(path);
+        if (!fw->isLoaded()) {
+            delete fw;
+            return nullptr;
+        }
+        return fw;
+    }
+
+    static QVariantMap expecting(const QByteArray &init, const QByteArray &image, QVariantMap more = {})
+    {
+        more.insert(QStringLiteral("expectInit"), init);
+        more.insert(QStringLiteral("expectImage"), image);
+        return more;
+    }
+
+    // The device as a scan reports it, the way the recovery dialog picks it.
+    static QBluetoothDeviceInfo scanFor(const QString &address)
+    {
+        QBluetoothDeviceDiscoveryAgent agent;
+        QBluetoothDeviceInfo found;
+        QObject::connect(&agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered,
+                         [&](const QBluetoothDeviceInfo &info) {
+                             if (info.address().toString() == address)
+                                 found = info;
+                         });
+        agent.start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+        (void)QTest::qWaitFor([&] { return found.isValid(); }, 15000);
+        agent.stop();
+        return found;
+    }
+
+    static bool finishedOrFailed(const QSignalSpy &status, const QSignalSpy &errors)
+    {
+        if (!errors.isEmpty())
+            return true;
+        for (const auto &args : status)
+            if (args.at(1).value<uint32_t>() == 100)
+                return true;
+        return false;
+    }
+
+    static QList<Status> statuses(const QSignalSpy &spy)
+    {
+        QList<Status> out;
+        for (const auto &args : spy)
+            out.append({int(args.at(0).value<StateM>()), args.at(1).value<uint32_t>()});
+        return out;
+    }
+
+    static int successCount(const QSignalSpy &spy)
+    {
+        int n = 0;
+        for (const auto &args : spy)
+            n += args.at(1).value<uint32_t>() == 100;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        SimControl sim;
+        QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+        QVERIFY(sim.setAutoChange(QStringLiteral("*"), false));
+    }
+
+    void bootloaderAddress_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("bootloader");
+        QTest::newRow("plain") << "C1:10:00:00:00:01"
+                               << "C1:10:00:00:00:02";
+        QTest::newRow("carry into the next byte") << "AA:BB:CC:DD:EE:FF"
+                                                  << "AA:BB:CC:DD:EF:00";
+        QTest::newRow("carry across two bytes") << "AA:BB:CC:DD:FF:FF"
+                                                << "AA:BB:CC:DE:00:00";
+        QTest::newRow("lower case input") << "aa:bb:cc:dd:ee:0f"
+                                          << "AA:BB:CC:DD:EE:10";
+        QTest::newRow("top wraps to zero") << "FF:FF:FF:FF:FF:FF"
+                                           << "00:00:00:00:00:00";
+        QTest::newRow("not an address") << "hello" << QString();
+    }
+    void bootloaderAddress()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, bootloader);
+        QCOMPARE(DFUUpdater::bootloaderAddress(device), bootloader);
+    }
+
+    void crcIsZlibs()
+    {
+        QCOMPARE(DFUUpdater::crc32("123456789", 9), 0xCBF43926u);
+        QCOMPARE(DFUUpdater::crc32("123456789", 4), DFUUpdater::crc32("1234", 4));
+        QCOMPARE(DFUUpdater::crc32(QByteArray(), 0), 0u);
+        // Never past the data, whatever length is asked for.
+        QCOMPARE(DFUUpdater::crc32("1234", 400), DFUUpdater::crc32("1234", 4));
+    }
+
+    // A whole package into a bootloader picked from a scan; the device must end up with
+    // exactly the package's bytes.
+    void wholeTransfer_data()
+    {
+        QTest::addColumn<int>("initSize");
+        QTest::addColumn<int>("imageSize");
+        QTest::newRow("three full objects and a partial one") << 140 << 3 * 4096 + 1000;
+        QTest::newRow("image a multiple of the object size") << 140 << 2 * 4096;
+        QTest::newRow("image smaller than a packet") << 140 << 100;
+        QTest::newRow("init packet longer than a packet") << 300 << 4096 + 129;
+    }
+    void wholeTransfer()
+    {
+        QFETCH(int, initSize);
+        QFETCH(int, imageSize);
+        const QByteArray init = TestPackages::noise(initSize, 11);
+        const QByteArray image = TestPackages::noise(imageSize, 12);
+        const QString address = newAddress();
+        QVERIFY2(!m_sim.addBootloader(address, expecting(init, image)).isEmpty(), qPrintable(m_sim.lastError));
+
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+        DFUUpdater updater;
+        Firmware *fw = package(init, image);
+        QVERIFY(fw);
+        updater.setFirmware(fw);
+        QCOMPARE(updater.firmware(), fw);
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.reset();
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(successCount(status), 1);
+        QCOMPARE(status.last().at(0).value<StateM>(), ExecuteMain);
+
+        const QVariantMap st = m_sim.state(address);
+        QVERIFY2(st.value(QStringLiteral("errors")).toStringList().isEmpty(),
+                 qPrintable(st.value(QStringLiteral("errors")).toStringList().join(QLatin1Char('\n'))));
+        QVERIFY(st.value(QStringLiteral("complete")).toBool());
+        QCOMPARE(st.value(QStringLiteral("init")).toByteArray(), init);
+        QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
+        QCOMPARE(st.value(QStringLiteral("prn")).toUInt(), 1u);
+        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), packetsFor(initSize) + imagePackets(imageSize));
+        QCOMPARE(st.value(QStringLiteral("connections")).toUInt(), 1u);
+
+        // The bootloader starts the new firmware and leaves the link: no error after success.
+        QTest::qWait(400);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(successCount(status), 1);
+    }
+
+    // Control-point requests and updateStatus for a 10000-byte image (objects 4096, 4096, 1808).
+    void stateSequence()
+    {
+        const QByteArray init = TestPackages::noise(140, 21);
+        const QByteArray image = TestPackages::noise(10000, 22);
+        const QString address = newAddress();
+        QVERIFY(!m_sim.addBootloader(address, expecting(init, image)).isEmpty());
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+
+        DFUUpdater updater;
+        updater.setFirmware(package(init, image));
+        QVERIFY(updater.firmware());
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+
+        const QStringList requests = m_sim.state(address).value(QStringLiteral("requests")).toStringList();
+        const QStringList expectedRequests = {
+            "0601",         "01018c000000", "0201000000", "04", "0602", "010200100000", "04",
+            "010200100000", "04",           "010210070000", "04",
+        };
+        QCOMPARE(requests, expectedRequests);
+
+        // Steps in order, repeats folded: packets of one object share a step.
+        const QList<Status> all = statuses(status);
+        QList<int> steps;
+        for (const Status &s : all)
+            if (steps.isEmpty() || steps.last() != s.state)
+                steps.append(s.state);
+        const QList<int> expectedSteps = {SelectInit, CreateInit, SetPrn,     UploadInit, ExecuteInit,
+                                          SelectMain, CreateMain, UploadMain, ExecuteMain, CreateMain,
+                                          UploadMain, ExecuteMain, CreateMain, UploadMain, ExecuteMain};
+        QCOMPARE(steps, expectedSteps);
+
+        // 0 until the image moves; then the confirmed share, truncated, never above 99 before the end.
+        uint32_t last = 0;
+        bool saw20 = false;
+        for (int i = 0; i < all.size() - 1; ++i) {
+            const Status &s = all.at(i);
+            if (s.state < CreateMain)
+                QCOMPARE(s.progress, 0u);
+            QVERIFY(s.progress <= 99);
+            QVERIFY(s.progress >= last);
+            last = s.progress;
+            saw20 = saw20 || (s.state == UploadMain && s.progress == 20); // 2048 of 10000 bytes
+        }
+        QVERIFY(saw20);
+        QCOMPARE(all.at(all.size() - 2).progress, 99u);
+        QCOMPARE(all.last().state, int(ExecuteMain));
+        QCOMPARE(all.last().progress, 100u);
+        // One status per packet inside the objects: 32 + 32 + 15 packets.
+        int uploads = 0;
+        for (const Status &s : all)
+            uploads += s.state == UploadMain;
+        QCOMPARE(uploads, 32 + 32 + 15);
+    }
+
+    // start(): the device restarts into its bootloader on the buttonless command and comes
+    // back at its address plus one; a second report of the bootloader must not start a
+    // second transfer.
+    void startFindsBootloaderAfterButtonlessEntry()
+    {
+        SimControl sim;
+        const QString limiter = QStringLiteral("D3:00:00:00:FF:FF");
+        const QString boot = QStringLiteral("D3:00:00:01:00:00");
+        QVERIFY2(!sim.addLimiter(limiter, {{QStringLiteral("autoChange"), false}}).isEmpty(),
+                 qPrintable(sim.lastError()));
+        const QByteArray init = TestPackages::noise(150, 31);
+        const QByteArray image = TestPackages::noise(4096 + 700, 32);
+        QVERIFY(m_sim.setDefaults(expecting(init, image)));
+
+        const QBluetoothDeviceInfo info = scanFor(limiter);
+        QVERIFY(info.isValid());
+        std::unique_ptr<QLowEnergyController> central(QLowEnergyController::createCentral(info));
+        central->connectToDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(central->state(), QLowEnergyController::ConnectedState, 10000);
+        central->discoverServices();
+        QTRY_COMPARE_WITH_TIMEOUT(central->state(), QLowEnergyController::DiscoveredState, 10000);
+        std::unique_ptr<QLowEnergyService> dfu(central->createServiceObject(VendorUuid::dfuService()));
+        QVERIFY(dfu);
+        dfu->discoverDetails();
+        QTRY_COMPARE_WITH_TIMEOUT(dfu->state(), QLowEnergyService::RemoteServiceDiscovered, 10000);
+        const QLowEnergyCharacteristic buttonless = dfu->characteristic(VendorUuid::buttonlessDfuCharacteristic());
+        QVERIFY(buttonless.isValid());
+        QSignalSpy indications(dfu.get(), &QLowEnergyService::characteristicChanged);
+        dfu->writeDescriptor(buttonless.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
+                             QByteArray::fromHex("0200"));
+        dfu->writeCharacteristic(buttonless, QByteArray::fromHex("01"));
+        QTRY_VERIFY_WITH_TIMEOUT(!indications.isEmpty(), 10000);
+        QCOMPARE(indications.first().at(1).toByteArray(), QByteArray::fromHex("200101"));
+
+        DFUUpdater updater;
+        updater.setFirmware(package(init, image));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        // Once the transfer runs, the bootloader's advertisement changes, which Qt reports as
+        // another discovery of it.
+        bool announced = false;
+        connect(&updater, &DFUUpdater::updateStatus, this, [&](StateM state, uint32_t) {
+            if (state == UploadMain && !announced) {
+                announced = true;
+                QVERIFY(sim.setRawManufacturerData(boot, 0x0059, QByteArray::fromHex("0102030405")));
+                QVERIFY(sim.setRawManufacturerData(boot, 0x0059, QByteArray::fromHex("0607080910")));
+            }
+        });
+        updater.start(limiter);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QVERIFY(announced);
+        QTest::qWait(500);
+        QCOMPARE(successCount(status), 1);
+
+        const QVariantMap st = m_sim.state(boot);
+        QVERIFY(st.value(QStringLiteral("complete")).toBool());
+        QCOMPARE(st.value(QStringLiteral("init")).toByteArray(), init);
+        QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
+        QCOMPARE(st.value(QStringLiteral("connections")).toUInt(), 1u);
+        QVERIFY(errors.isEmpty());
+        QVERIFY(m_sim.setDefaults({}));
+    }
+
+    void startReportsBootloaderNeverSeen()
+    {
+        DFUUpdater updater;
+        updater.setFirmware(package(TestPackages::noise(140, 41), TestPackages::noise(500, 42)));
+        updater.setSearchTimeout(1500);
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.start(QStringLiteral("D4:00:00:00:00:07")); // nothing at ...:08
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 15000);
+        QCOMPARE(errors.first().first().toString(), DFUUpdater::tr("The device's bootloader was not found."));
+        QVERIFY(status.isEmpty());
+    }
+
+    // Every fault ends in exactly one error and never in success.
+    void faults_data()
+    {
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<bool>("otherInit");
+        QTest::addColumn<QString>("message");
+
+        const auto o = [](std::initializer_list<std::pair<const char *, QVariant>> items) {
+            QVariantMap m;
+            for (const auto &[k, v] : items)
+                m.insert(QString::fromLatin1(k), v);
+            return m;
+        };
+        // Package below: init 140 bytes (2 packets), image 2 * 4096 + 500 (3 objects).
+        QTest::newRow("wrong CRC for the init packet")
+            << o({{"wrongCrcAt", 1}}) << false << "^CRC32 is incorrect\n Expected: [0-9a-f]+\nReceived: [0-9a-f]+$";
+        QTest::newRow("wrong CRC inside the image")
+            << o({{"wrongCrcAt", 40}}) << false << "^CRC32 is incorrect\n Expected: [0-9a-f]+\nReceived: [0-9a-f]+$";
+        // A refusal carries no object fields, so it is short before its result is looked at.
+        QTest::newRow("select refused") << o({{"failOpcode", 6}, {"failResult", 8}}) << false
+                                        << "^Select response incorrect size: 3 instead of 15$";
+        QTest::newRow("select response one byte short") << o({{"truncateOpcode", 6}, {"truncateLength", 14}})
+                                                        << false << "^Select response incorrect size: 14 instead of 15$";
+        QTest::newRow("create of a data object refused")
+            << o({{"failOpcode", 1}, {"failResult", 4}, {"failAt", 2}}) << false
+            << "^Create response incorrect header: 1 4 instead of 1 1$";
+        QTest::newRow("packet receipt interval refused")
+            << o({{"failOpcode", 2}, {"failResult", 3}}) << false
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader refused request %1 with result %2.").arg(2).arg(3)));
+        QTest::newRow("init packet refused by the bootloader")
+            << o({{"failOpcode", 4}, {"failResult", 0x0B}, {"failExtended", 0x08}}) << false
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader refused request %1 with extended error %2.").arg(4).arg(8)));
+        QTest::newRow("init packet not the one expected") << QVariantMap() << true
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader refused request %1 with extended error %2.").arg(4).arg(12)));
+        QTest::newRow("execute of the last object refused")
+            << o({{"failOpcode", 4}, {"failResult", 0x0A}, {"failAt", 4}}) << false
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader refused request %1 with result %2.").arg(4).arg(10)));
+        QTest::newRow("execute response cut short") << o({{"truncateOpcode", 4}, {"truncateLength", 2}}) << false
+                                                    << "^" + QRegularExpression::escape(DFUUpdater::tr(
+                                                           "Incomplete answer from the bootloader: %1").arg("60:04"));
+        const QString lost = QString("^%1$").arg(QRegularExpression::escape(
+            DFUUpdater::tr("The connection to the device was lost before the update was complete.")));
+        QTest::newRow("link lost in the image") << o({{"dropAfterPackets", 20}}) << false << lost;
+        QTest::newRow("link lost in the init packet") << o({{"dropAfterPackets", 1}}) << false << lost;
+        QTest::newRow("no DFU service") << o({{"missing", QStringList{"service"}}}) << false
+                                        << QString("^%1$").arg(QRegularExpression::escape(
+                                               DFUUpdater::tr("The device offers no Secure DFU service.")));
+        QTest::newRow("no control point") << o({{"missing", QStringList{"control"}}}) << false
+                                          << QString("^%1$").arg(QRegularExpression::escape(
+                                                 DFUUpdater::tr("The bootloader has no DFU control point.")));
+        QTest::newRow("control point without notifications")
+            << o({{"missing", QStringList{"cccd"}}}) << false
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader's DFU control point cannot send answers.")));
+        QTest::newRow("no packet characteristic")
+            << o({{"missing", QStringList{"packet"}}}) << false
+            << QString("^%1$").arg(QRegularExpression::escape(
+                   DFUUpdater::tr("The bootloader has no DFU packet characteristic.")));
+    }
+    void faults()
+    {
+        QFETCH(QVariantMap, options);
+        QFETCH(bool, otherInit);
+        QFETCH(QString, message);
+        const QByteArray init = TestPackages::noise(140, 51);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 500, 52);
+        const QString address = newAddress();
+        QVERIFY2(!m_sim.addBootloader(address, expecting(otherInit ? TestPackages::noise(140, 99) : init, image,
+                                                         options))
+                      .isEmpty(),
+                 qPrintable(m_sim.lastError));
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+
+        DFUUpdater updater;
+        updater.setFirmware(package(init, image));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
+        QTest::qWait(500);
+        QCOMPARE(errors.size(), 1);
+        const QString text = errors.first().first().toString();
+        QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(successCount(status), 0);
+        QVERIFY(!m_sim.state(address).value(QStringLiteral("complete")).toBool());
+    }
+
+    // After the last Execute failed, starting again with the same package must send the
+    // whole image, not declare success after its first object.
+    void retryAfterFailedLastExecute()
+    {
+        const QByteArray init = TestPackages::noise(140, 61);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 300, 62);
+        const QString address = newAddress();
+        QVERIFY(!m_sim.addBootloader(address, expecting(init, image,
+                                                        {{QStringLiteral("failOpcode"), 4},
+                                                         {QStringLiteral("failResult"), 0x0A},
+                                                         {QStringLiteral("failAt"), 4}}))
+                     .isEmpty());
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+
+        DFUUpdater updater;
+        updater.setFirmware(package(init, image));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.connectToDevice(info);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+
+        QVERIFY(m_sim.setOptions(address, {{QStringLiteral("failOpcode"), -1}}));
+        errors.clear();
+        status.clear();
+        updater.reset();
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim.state(address).value(QStringLiteral("complete")).toBool(), 5000);
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("image")).toByteArray(), image);
+    }
+
+    // A bootloader that keeps a whole command object and the image in one data object lets
+    // a new connection go on where the lost one stopped.
+    void resumesWhereTheDeviceStopped_data()
+    {
+        QTest::addColumn<int>("dropAfter");
+        QTest::addColumn<int>("packetsAfter");
+        // Image of 3000 bytes: 24 packets, after the 2 of the init packet.
+        QTest::newRow("in the middle of the image") << 12 << 24 - 10;
+        QTest::newRow("after the last packet, before Execute") << 26 << 0;
+    }
+    void resumesWhereTheDeviceStopped()
+    {
+        QFETCH(int, dropAfter);
+        QFETCH(int, packetsAfter);
+        const QByteArray init = TestPackages::noise(140, 71);
+        const QByteArray image = TestPackages::noise(3000, 72);
+        const QString address = newAddress();
+        QVERIFY(!m_sim.addBootloader(address, expecting(init, image,
+                                                        {{QStringLiteral("maxCommandSize"), 1024},
+                                                         {QStringLiteral("dropAfterPackets"), dropAfter}}))
+                     .isEmpty());
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+
+        DFUUpdater updater;
+        updater.setFirmware(package(init, image));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.connectToDevice(info);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+        QTest::qWait(200);
+        QVERIFY(!m_sim.state(address).value(QStringLiteral("complete")).toBool());
+
+        QVERIFY(m_sim.setOptions(address, {{QStringLiteral("dropAfterPackets"), 0}}));
+        errors.clear();
+        status.clear();
+        updater.reset();
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(successCount(status), 1);
+        const QVariantMap st = m_sim.state(address);
+        QVERIFY(st.value(QStringLiteral("complete")).toBool());
+        QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
+        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), dropAfter + packetsAfter);
+        // The second connection neither creates objects nor sends the init packet again.
+        const QStringList requests = st.value(QStringLiteral("requests")).toStringList();
+        QCOMPARE(requests.mid(requests.indexOf(QStringLiteral("04")) + 3),
+                 QStringList({"0601", "04", "0602", "04"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDfuUpdater)
+#include "tst_dfuupdater.moc"

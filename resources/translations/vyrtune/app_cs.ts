@@ -319,6 +319,61 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Vytvořeno:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Uživatel:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Souřadnice:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Sada nastavení:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Póly motoru:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Referenční energie:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Frekvence záznamu:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Verze hardwaru:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Verze firmwaru:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Verze zavaděče:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Verze firmwaru regulátoru:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Chyba při čtení souboru záznamu</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

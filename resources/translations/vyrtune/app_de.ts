@@ -319,6 +319,61 @@ Array erwartet.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Koordinaten:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Einstellungssatz:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Motorpole:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energiereferenz:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Protokollfrequenz:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Hardwareversion:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Bootloader-Version:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>ESC-Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Fehler beim Lesen der Protokolldatei</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

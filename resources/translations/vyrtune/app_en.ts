@@ -319,6 +319,61 @@ Expected array.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Created at:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Coordinates:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Settings set:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Motor poles:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energy reference:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Log frequency:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Hardware version:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware version:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Booloader version:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>esc fw version:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Error reading log file</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

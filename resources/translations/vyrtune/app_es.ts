@@ -319,6 +319,61 @@ Se esperaba una matriz.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Creado el:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Coordenadas:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Conjunto de ajustes:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Polos del motor:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energía de referencia:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Frecuencia del registro:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versión de hardware:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Versión del gestor de arranque:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Versión de firmware del ESC:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Error al leer el archivo de registro</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -319,6 +319,61 @@ Tableau attendu.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Créé le :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Coordonnées :</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Jeu de réglages :</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Pôles du moteur :</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Énergie de référence :</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Fréquence du journal :</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Version matérielle :</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Version du firmware :</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Version du chargeur d'amorçage :</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Version du firmware de l'ESC :</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Erreur de lecture du fichier journal</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -319,6 +319,61 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Creato il:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Coordinate:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Set impostazioni:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Poli del motore:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energia di riferimento:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Frequenza del log:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versione hardware:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Versione firmware:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Versione bootloader:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Versione firmware ESC:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Errore durante la lettura del file di log</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -319,6 +319,61 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>作成日時：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>ユーザー：</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>座標：</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>設定セット：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>モーター極数：</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>基準エネルギー：</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>ログ周波数：</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>ハードウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>ファームウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>ブートローダーバージョン：</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>ESCファームウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>ログファイルの読み込みエラー</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -319,6 +319,61 @@ Oczekiwano tablicy.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Użytkownik:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Współrzędne:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Zestaw ustawień:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Bieguny silnika:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energia odniesienia:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Częstotliwość dziennika:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Wersja sprzętu:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Wersja firmware:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Wersja bootloadera:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Wersja firmware ESC:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Błąd odczytu pliku dziennika</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -319,6 +319,61 @@ Se aștepta o matrice.</translation>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Creat la:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilizator:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Coordonate:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Set de setări:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Poli motor:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Energie de referință:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Frecvența jurnalului:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versiune hardware:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Versiune firmware:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Versiune bootloader:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Versiune firmware ESC:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Eroare la citirea fișierului jurnal</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

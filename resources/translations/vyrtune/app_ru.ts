@@ -319,6 +319,61 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>Создан:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>Координаты:</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>Набор настроек:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Число полюсов мотора:</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>Опорная энергия:</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>Частота записи журнала:</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Версия оборудования:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Версия прошивки:</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>Версия загрузчика:</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>Версия прошивки регулятора:</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>Ошибка чтения файла журнала</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

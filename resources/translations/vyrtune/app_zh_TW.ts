@@ -319,6 +319,61 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LogDescriptionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Created at:</source>
+        <translation>建立時間：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>使用者：</translation>
+    </message>
+    <message>
+        <source>Coordinates:</source>
+        <translation>座標：</translation>
+    </message>
+    <message>
+        <source>Settings set:</source>
+        <translation>設定組：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>馬達極數：</translation>
+    </message>
+    <message>
+        <source>Energy reference:</source>
+        <translation>參考能量：</translation>
+    </message>
+    <message>
+        <source>Log frequency:</source>
+        <translation>記錄頻率：</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>硬體版本：</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>韌體版本：</translation>
+    </message>
+    <message>
+        <source>Booloader version:</source>
+        <translation>開機載入程式版本：</translation>
+    </message>
+    <message>
+        <source>esc fw version:</source>
+        <translation>ESC 韌體版本：</translation>
+    </message>
+    <message>
+        <source>Error reading log file</source>
+        <translation>讀取記錄檔時發生錯誤</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -26,7 +26,9 @@ bool SimControl::isAvailable()
 QString SimControl::uniqueAddress()
 {
     static QAtomicInt counter;
-    const int n = counter.fetchAndAddRelaxed(1) + 1;
+    // Even numbers only: a device that restarts into its bootloader comes back at its
+    // address plus one, which must never be the next test device's address.
+    const int n = (counter.fetchAndAddRelaxed(1) + 1) * 2;
     const qint64 pid = QCoreApplication::applicationPid();
     // Static random address: top two bits set; pid and counter keep it unique.
     return QStringLiteral("F%1:%2:%3:%4:%5:%6")

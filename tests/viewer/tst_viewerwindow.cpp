@@ -1,0 +1,499 @@
+#include "logdescriptionwidget.h"
+#include "mainwindow.h"
+#include "plotview.h"
+#include "translations.h"
+#include "viewerfixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QImage>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using nlohmann::json;
+using ViewerTest::Race;
+
+namespace {
+
+QSettings shared()
+{
+    return QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"));
+}
+
+QByteArray text(const json &j)
+{
+    const std::string s = j.dump();
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+void writeText(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+class TestViewerWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString root;
+
+    static QTableWidget *table(MainWindow &w) { return w.findChild<QTableWidget *>("lwLogs"); }
+    static QTabWidget *tabs(MainWindow &w) { return w.findChild<QTabWidget *>("plots"); }
+    static QList<QStringList> rows(MainWindow &w)
+    {
+        QList<QStringList> out;
+        QTableWidget *t = table(w);
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c)
+                cells << (t->item(r, c) ? t->item(r, c)->text() : QStringLiteral("<none>"));
+            out << cells;
+        }
+        return out;
+    }
+    static QStringList firstColumn(MainWindow &w)
+    {
+        QStringList names;
+        for (const QStringList &r : rows(w))
+            names << r.first();
+        names.sort();
+        return names;
+    }
+    static int rowOf(MainWindow &w, const QString &firstCell)
+    {
+        const auto all = rows(w);
+        for (int r = 0; r < all.size(); ++r) {
+            if (all.at(r).first() == firstCell)
+                return r;
+        }
+        return -1;
+    }
+    static QString paneField(MainWindow &w, const char *name)
+    {
+        return w.findChild<LogDescriptionWidget *>("logDescription")->findChild<QLineEdit *>(name)->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("VyrWorks");
+        QCoreApplication::setApplicationName("VyrScope");
+        QCoreApplication::setApplicationVersion("26.2");
+    }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        root = dir->path();
+        shared().setValue("logs_dir", root);
+    }
+
+    void cleanup() { dir.reset(); }
+
+    void listsTheFolderTree()
+    {
+        QVERIFY(QDir(root).mkpath("2024"));
+        ViewerTest::save(Race{}, root);
+        Race incomplete;
+        incomplete.session = 8;
+        incomplete.incomplete = true;
+        incomplete.user = "Olga";
+        incomplete.settingsSet = "VOD-A";
+        ViewerTest::save(incomplete, root + "/2024");
+        writeText(root + "/name.vyrlog", "not a zip at all\n");
+        ViewerTest::writeZip(root + "/nodata.vyrlog", {{"metadata.json", ViewerTest::metadata(Race{})}});
+        ViewerTest::writeZip(root + "/emptymeta.vyrlog", {{"metadata.json", ""}, {"data.json", "[]"}});
+        ViewerTest::writeZip(root + "/nometa.vyrlog", {{"data.json", "[]"}});
+        Race upper;
+        upper.session = 9;
+        QVERIFY(QFile::rename(ViewerTest::save(upper, root), root + "/UPPER.VYRLOG"));
+        ViewerTest::save(Race{}, root + "/.hidden");
+        writeText(root + "/notes.txt", "x");
+
+        // Stored with a trailing separator: listed, stored and watched without it.
+        shared().setValue("logs_dir", root + "/");
+        MainWindow w({});
+        QCOMPARE(shared().value("logs_dir").toString(), root);
+        QCOMPARE(w.findChild<QLineEdit *>("leCurrentFolder")->text(), QDir::toNativeSeparators(root + "/"));
+
+        const auto all = rows(w);
+        QCOMPARE(all.size(), 4);
+        const QString created = "2024/05/17 10:15:30";
+        QVERIFY(all.contains((QStringList{"Boat7 (RU-42): 7", "Ivan", "Mono 21Wh", created})));
+        QVERIFY(all.contains((QStringList{"Boat7 (RU-42): 9", "Ivan", "Mono 21Wh", created})));
+        QVERIFY(all.contains((QStringList{"/2024/Boat7 (RU-42): 8 (not complete race)", "Olga", "VOD-A", created})));
+        QVERIFY(all.contains((QStringList{"File corrupted", "", "name.vyrlog", ""})));
+
+        const QHeaderView *header = table(w)->horizontalHeader();
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(header->sectionResizeMode(c), QHeaderView::Stretch);
+        QCOMPARE(table(w)->horizontalHeaderItem(3)->text(), "Created at");
+    }
+
+    void failureRowInASubfolder()
+    {
+        QVERIFY(QDir(root).mkpath("2024"));
+        writeText(root + "/2024/broken.vyrlog", "PK\x03\x04 truncated");
+        MainWindow w({});
+        QCOMPARE(rows(w), (QList<QStringList>{{"File corrupted", "/2024/", "broken.vyrlog", ""}}));
+    }
+
+    void damagedMetadataGivesAFailureRow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value"); // JSON; empty removes the key
+        QTest::newRow("not JSON") << "" << QByteArray("{");
+        QTest::newRow("nested deeply") << "" << QByteArray(200000, '[') + QByteArray(200000, ']');
+        QTest::newRow("no userName") << "userName" << QByteArray();
+        QTest::newRow("number as userName") << "userName" << QByteArray("1");
+        QTest::newRow("number as deviceName") << "deviceName" << QByteArray("7");
+        QTest::newRow("text as date") << "date" << QByteArray("\"x\"");
+        QTest::newRow("date 1e20") << "date" << QByteArray("1e20");
+        QTest::newRow("no head") << "head" << QByteArray();
+        QTest::newRow("head a number") << "head" << QByteArray("3");
+        QTest::newRow("userRegNum a text") << "userRegNum" << QByteArray("\"RU-42\"");
+    }
+    void damagedMetadataGivesAFailureRow()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QByteArray metadata;
+        if (key.isEmpty()) {
+            metadata = value;
+        } else {
+            json m = json::parse(ViewerTest::metadata(Race{}).toStdString());
+            if (value.isEmpty())
+                m.erase(key.toStdString());
+            else
+                m[key.toStdString()] = json::parse(value.toStdString());
+            metadata = text(m);
+        }
+        ViewerTest::writeZip(root + "/bad.vyrlog", {{"metadata.json", metadata}, {"data.json", "[]"}});
+        MainWindow w({});
+        QCOMPARE(rows(w), (QList<QStringList>{{"File corrupted", "", "bad.vyrlog", ""}}));
+        // Nothing to describe or open.
+        table(w)->selectRow(0);
+        QCOMPARE(paneField(w, "leUser"), QString());
+        emit table(w)->doubleClicked(table(w)->model()->index(0, 0));
+        QCOMPARE(tabs(w)->count(), 1);
+    }
+
+    void deviceNameMissing()
+    {
+        json m = json::parse(ViewerTest::metadata(Race{}).toStdString());
+        m.erase("deviceName");
+        ViewerTest::writeZip(root + "/a.vyrlog", {{"metadata.json", text(m)}, {"data.json", "[]"}});
+        MainWindow w({});
+        QCOMPARE(rows(w).value(0).value(0), "No Name (RU-42): 7");
+    }
+
+    void creationTime_data()
+    {
+        QTest::addColumn<uint32_t>("date");
+        QTest::addColumn<uint32_t>("time");
+        QTest::addColumn<QString>("shown");
+        const QString fileTime = "2025/03/04 05:06:07";
+        // BCD bytes most significant first: day, month, year, unused.
+        QTest::newRow("17.05.24 10:15:30") << 0x17052400u << 0x10153000u << "2024/05/17 10:15:30";
+        QTest::newRow("zero date") << 0u << 0x10153000u << fileTime;
+        QTest::newRow("year 2021") << 0x31122100u << 0x23595900u << fileTime;
+        QTest::newRow("year 2022") << 0x01012200u << 0u << "2022/01/01 00:00:00";
+        QTest::newRow("month 13") << 0x01132400u << 0u << fileTime;
+        QTest::newRow("hour 25") << 0x01012400u << 0x25000000u << fileTime;
+        // No digit check: 0x1A reads as 1*10 + 10 = 20.
+        QTest::newRow("hex digit in the day") << 0x1A052400u << 0u << "2024/05/20 00:00:00";
+    }
+    void creationTime()
+    {
+        QFETCH(uint32_t, date);
+        QFETCH(uint32_t, time);
+        QFETCH(QString, shown);
+        Race r;
+        r.rawDate = date;
+        r.rawTime = time;
+        const QString path = ViewerTest::save(r, root);
+        setModified(path, QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)));
+        MainWindow w({});
+        QCOMPARE(rows(w).value(0).value(3), shown);
+    }
+
+    void selectingDescribesTheLog()
+    {
+        ViewerTest::save(Race{}, root);
+        writeText(root + "/name.vyrlog", "text");
+        MainWindow w({});
+        const int proper = rowOf(w, "Boat7 (RU-42): 7");
+        table(w)->selectRow(proper);
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QCOMPARE(paneField(w, "leSettings"), "Mono 21Wh");
+        QCOMPARE(paneField(w, "leCoordinates"), "[ 55.5000; 37.2500 ]");
+
+        // A failure row, or a file that went away, leaves the pane as it was.
+        table(w)->selectRow(rowOf(w, "File corrupted"));
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QVERIFY(QFile::remove(root + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
+        table(w)->selectRow(proper);
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+
+        // "Update" rebuilds the list with nothing selected; the pane keeps its log.
+        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
+        QCOMPARE(rows(w).size(), 1);
+        QVERIFY(table(w)->selectedItems().isEmpty());
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+    }
+
+    void openingPlotTabs()
+    {
+        Race r;
+        r.samples = {{0, {1.0f, 2.0f}}, {100, {1.5f, 2.5f}}};
+        ViewerTest::save(r, root);
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // The "Browse" tab has no close button and cannot be closed.
+        QCOMPARE(tabs(w)->tabBar()->tabButton(0, QTabBar::RightSide), nullptr);
+        QCOMPARE(tabs(w)->tabText(0), "Browse");
+
+        QTableWidget *t = table(w);
+        t->selectRow(0);
+        const QRect cell = t->visualRect(t->model()->index(0, 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(tabs(w)->count(), 2);
+        QCOMPARE(tabs(w)->currentIndex(), 1);
+        QCOMPARE(tabs(w)->tabText(1), "Boat7 (RU-42): 7");
+        auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        QVERIFY(view);
+        QCOMPARE(view->parameterNames(), (QStringList{"U", "I"}));
+
+        // A path that names no readable log still gets a tab, empty and untitled.
+        w.openLogInTab(root + "/missing.vyrlog");
+        QCOMPARE(tabs(w)->count(), 3);
+        QCOMPARE(tabs(w)->tabText(2), QString());
+        QVERIFY(!QFile::exists(root + "/missing.vyrlog"));
+
+        emit tabs(w)->tabCloseRequested(0);
+        QCOMPARE(tabs(w)->count(), 3);
+        QPointer<QWidget> closing = tabs(w)->widget(1);
+        emit tabs(w)->tabCloseRequested(1);
+        QCOMPARE(tabs(w)->count(), 2);
+        QVERIFY(closing.isNull());
+    }
+
+    void watchedFolder()
+    {
+        QVERIFY(QDir(root).mkpath("sub"));
+        MainWindow w({});
+        QCOMPARE(rows(w).size(), 0);
+        QTemporaryDir elsewhere;
+        const QString made = ViewerTest::save(Race{}, elsewhere.path());
+        const QString copy = root + "/" + QFileInfo(made).fileName();
+        QVERIFY(QFile::copy(made, copy));
+
+        // Listed again one second after the change.
+        QTest::qWait(400);
+        QCOMPARE(rows(w).size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 1, 5000);
+        QCOMPARE(rows(w).first().first(), "Boat7 (RU-42): 7");
+
+        // A file in a subfolder waits for the next change of the root itself.
+        Race sub;
+        sub.session = 11;
+        ViewerTest::save(sub, root + "/sub");
+        QTest::qWait(1600);
+        QCOMPARE(rows(w).size(), 1);
+
+        QVERIFY(QFile::remove(copy));
+        QTRY_COMPARE_WITH_TIMEOUT(firstColumn(w), QStringList{"/sub/Boat7 (RU-42): 11"}, 5000);
+    }
+
+    // A corrupted file is one row however often the folder changes, and goes with the file.
+    void corruptedFileIsListedOnce()
+    {
+        writeText(root + "/name.vyrlog", "text");
+        MainWindow w({});
+        QCOMPARE(rows(w).size(), 1);
+        for (int session : {1, 2}) {
+            Race r;
+            r.session = uint32_t(session);
+            ViewerTest::save(r, root);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 1 + session, 5000);
+        }
+        QTest::qWait(1200);
+        QCOMPARE(firstColumn(w),
+                 (QStringList{"Boat7 (RU-42): 1", "Boat7 (RU-42): 2", "File corrupted"}));
+
+        // Repaired in place: the failure row gives way to the log.
+        Race r;
+        r.session = 3;
+        QVERIFY(QFile::remove(root + "/name.vyrlog"));
+        QVERIFY(QFile::rename(ViewerTest::save(r, dir->path() + "/../"), root + "/name.vyrlog"));
+        QTRY_COMPARE_WITH_TIMEOUT(firstColumn(w),
+                                  (QStringList{"Boat7 (RU-42): 1", "Boat7 (RU-42): 2", "Boat7 (RU-42): 3"}),
+                                  5000);
+        writeText(root + "/late.vyrlog", "text");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 4, 5000);
+        QVERIFY(QFile::remove(root + "/late.vyrlog"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 3, 5000);
+    }
+
+    // A change notice of the old root must not list it into the new root's table.
+    void changeOfTheOldRootAfterSwitching()
+    {
+        QTemporaryDir other;
+        MainWindow w({});
+        ViewerTest::save(Race{}, root); // notice for the old root on its way
+        QTest::qWait(100);
+        w.findChild<QLineEdit *>("leCurrentFolder")->setText(QDir::toNativeSeparators(other.path()));
+        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
+        QCOMPARE(shared().value("logs_dir").toString(), other.path());
+        QTest::qWait(1600);
+        QCOMPARE(rows(w).size(), 0);
+    }
+
+    void newRowLandsInItsSortedPlace()
+    {
+        for (int day : {10, 20}) {
+            Race r;
+            r.session = uint32_t(day);
+            r.date = QDate(2024, 5, day);
+            r.user = QByteArray("User") + QByteArray::number(day);
+            ViewerTest::save(r, root);
+        }
+        MainWindow w({});
+        table(w)->sortByColumn(3, Qt::AscendingOrder);
+        Race middle;
+        middle.session = 15;
+        middle.date = QDate(2024, 5, 15);
+        middle.user = "User15";
+        ViewerTest::save(middle, root);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 3, 5000);
+        const auto all = rows(w);
+        QCOMPARE(all.at(0), (QStringList{"Boat7 (RU-42): 10", "User10", "Mono 21Wh", "2024/05/10 10:15:30"}));
+        QCOMPARE(all.at(1), (QStringList{"Boat7 (RU-42): 15", "User15", "Mono 21Wh", "2024/05/15 10:15:30"}));
+        QCOMPARE(all.at(2), (QStringList{"Boat7 (RU-42): 20", "User20", "Mono 21Wh", "2024/05/20 10:15:30"}));
+    }
+
+    void firstStartUsesTheDocumentsFolder()
+    {
+        shared().remove("logs_dir");
+        MainWindow w({});
+        const QString expected =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/VyrLogger/logs";
+        QCOMPARE(shared().value("logs_dir").toString(), expected);
+        QCOMPARE(w.findChild<QLineEdit *>("leCurrentFolder")->text(), QDir::toNativeSeparators(expected));
+        QCOMPARE(rows(w).size(), 0);
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("none") << QStringList{"VyrScope"} << QString();
+        QTest::newRow("a log") << QStringList{"VyrScope", "/logs/a.vyrlog", "/logs/b.vyrlog"} << "/logs/a.vyrlog";
+        QTest::newRow("updater option") << QStringList{"VyrScope", "--vyr-update-restarted"} << QString();
+        QTest::newRow("updater prefix alone") << QStringList{"VyrScope", "--vyr-update-"} << QString();
+        QTest::newRow("other option") << QStringList{"VyrScope", "--VYR-UPDATE-x"} << "--VYR-UPDATE-x";
+    }
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, opened);
+        QCOMPARE(logPathFromArguments(arguments), opened);
+    }
+
+    void titleLanguageAndSettings()
+    {
+        {
+            MainWindow w({});
+            const QString title = QStringLiteral("VyrScope  v 26.2 (%1) [VyrWorks]").arg(QLatin1String(__DATE__));
+            QCOMPARE(w.windowTitle(), title);
+            QVERIFY(MainWindow::mayInstallNow());
+
+            auto *folder = w.findChild<QLineEdit *>("leCurrentFolder");
+            folder->setText("/typed/by/the/user");
+            TranslatorList translators;
+            switchLanguage("de", translators);
+            QTRY_COMPARE(tabs(w)->tabText(0), "Durchsuchen");
+            QCOMPARE(table(w)->horizontalHeaderItem(0)->text(), "Sitzung");
+            QCOMPARE(w.findChild<QLabel *>("lblCreatedAt")->text(), "Erstellt am:");
+            QCOMPARE(folder->text(), "/typed/by/the/user");
+            QCOMPARE(w.windowTitle(), title);
+            switchLanguage("en", translators);
+            QTRY_COMPARE(tabs(w)->tabText(0), "Browse");
+            for (const auto &t : translators)
+                QCoreApplication::removeTranslator(t.get());
+        }
+        QVERIFY(QSettings().contains("geometry"));
+        QVERIFY(QSettings().contains("state"));
+    }
+
+    void resourcesExist()
+    {
+        for (const QString &code : {"en", "ru", "de", "zh_TW", "it", "fr", "es", "ro", "pl", "ja", "cs"}) {
+            QVERIFY2(QFile::exists(":/ts/app_" + code + ".qm"), qPrintable(code));
+            QVERIFY2(QFile::exists(":/res/" + code + ".png"), qPrintable(code));
+            QTranslator catalogue;
+            QVERIFY(catalogue.load(":/ts/app_" + code + ".qm"));
+            if (code != "en") // every text of the viewer is translated
+                QVERIFY2(catalogue.translate("MainWindow", "Open file...") != "Open file...", qPrintable(code));
+        }
+        // Sources of the catalogues: nothing left for later.
+        const QString sources = qEnvironmentVariable("VYR_SOURCE_DIR") + "/resources/translations/vyrscope";
+        const QStringList ts = QDir(sources).entryList({"*.ts"}, QDir::Files);
+        QCOMPARE(ts.size(), 11);
+        for (const QString &name : ts) {
+            QFile f(sources + "/" + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray content = f.readAll();
+            QVERIFY2(!content.contains("type=\"unfinished\"") && !content.contains("<translation></translation>"),
+                     qPrintable(name));
+        }
+        for (int size : {64, 128, 256, 512}) {
+            const QImage icon(QStringLiteral(":/appicon-%1.png").arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+
+    void exitEndsTheLoop()
+    {
+        MainWindow w({});
+        QTimer::singleShot(0, w.findChild<QAction *>("actionExit"), &QAction::trigger);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestViewerWindow)
+#include "tst_viewerwindow.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+
+// Packed log files for the viewer's tests. Proper files go through the configurator's own
+// writer; damaged ones are zipped by hand.
+namespace ViewerTest {
+
+struct Race
+{
+    QString deviceName = QStringLiteral("Boat7");
+    QByteArray country = "RU";
+    uint16_t registration = 42;
+    uint32_t session = 7;
+    bool incomplete = false;
+    QByteArray user = "Ivan";
+    QByteArray settingsSet = "Mono 21Wh";
+    QDate date{2024, 5, 17};
+    QTime time{10, 15, 30};
+    uint32_t rawDate = 0; // used instead of date/time when rawTime or rawDate is set
+    uint32_t rawTime = 0;
+    QList<QByteArray> parameters{"U", "I"};
+    // time in ms, then one float per value (NaN is written as null)
+    QList<QPair<uint32_t, QList<float>>> samples;
+};
+
+// Saves the race into folder with saveToFile and returns the file's path.
+QString save(const Race &race, const QString &folder);
+
+// metadata.json of the race as the configurator writes it.
+QByteArray metadata(const Race &race);
+
+// A zip holding exactly these entries (name, bytes); an empty list writes nothing.
+void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries);
+
+} // namespace ViewerTest

@@ -1,0 +1,33 @@
+#include "mainwindow.h"
+#include "translations.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+    QCoreApplication::setApplicationName(QStringLiteral("VyrScope"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
+
+    QApplication app(argc, argv);
+
+    QIcon icon;
+    for (int size : {64, 128, 256, 512})
+        icon.addFile(QStringLiteral(":/appicon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    const TranslatorList translators = installTranslations();
+
+    int result = 0;
+    {
+        MainWindow window(translators);
+        // The updater restarts the program with its own options; those are no log files.
+        const QString path = logPathFromArguments(QCoreApplication::arguments());
+        if (!path.isEmpty())
+            window.openLogInTab(path);
+        window.show();
+        result = QApplication::exec();
+    }
+    return result;
+}

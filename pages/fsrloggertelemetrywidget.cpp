@@ -5,6 +5,7 @@
 #include "telemetrytext.h"
 
 #include <QEvent>
+#include <QPointer>
 
 using TelemetryText::fixed;
 
@@ -85,9 +86,14 @@ void FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated()
 
 void FsrLoggerTelemetryWidget::onLimiterAuthorizationRequired()
 {
+    // The dialog runs a nested event loop: the tab may be closed and this page
+    // deleted before it returns.
+    const QPointer<FsrLoggerTelemetryWidget> self(this);
+    const std::shared_ptr<LimiterDevice> device = m_device;
     AuthorizationDialog dialog;
-    if (dialog.exec())
-        m_device->authorize(dialog.password());
+    const int result = dialog.exec();
+    if (result && self)
+        device->authorize(dialog.password());
 }
 
 void FsrLoggerTelemetryWidget::changeEvent(QEvent *event)

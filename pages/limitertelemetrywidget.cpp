@@ -5,6 +5,7 @@
 #include "telemetrytext.h"
 
 #include <QEvent>
+#include <QPointer>
 
 using TelemetryText::fixed;
 
@@ -97,9 +98,14 @@ void LimiterTelemetryWidget::onLimiterTelemetryUpdated()
 
 void LimiterTelemetryWidget::onLimiterAuthorizationRequired()
 {
+    // The dialog runs a nested event loop: the tab may be closed and this page
+    // deleted before it returns.
+    const QPointer<LimiterTelemetryWidget> self(this);
+    const std::shared_ptr<LimiterDevice> device = m_device;
     AuthorizationDialog dialog;
-    if (dialog.exec())
-        m_device->authorize(dialog.password());
+    const int result = dialog.exec();
+    if (result && self)
+        device->authorize(dialog.password());
 }
 
 void LimiterTelemetryWidget::changeEvent(QEvent *event)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBluetoothAddress>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -145,6 +147,7 @@ private slots:
     void mismatchedPasswordSavesNothing();
     void hardwareVersionHidesLimitSets_data();
     void hardwareVersionHidesLimitSets();
+    void entriesWaitForTheAuthorisedRecords();
     void fsrTab();
     void cleanupTestCase();
 
@@ -513,6 +516,43 @@ void tst_DeviceTabs::hardwareVersionHidesLimitSets()
         const bool want = row == 3 || (hidden && row >= 5 && row <= 18);
         QCOMPARE(l->item(row)->isHidden(), want);
     }
+    d->disconnectFromDevice();
+}
+
+void tst_DeviceTabs::entriesWaitForTheAuthorisedRecords()
+{
+    const QString protectedAddress = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(protectedAddress, {{"advertising", false}, {"password", "boat-42"}}).isEmpty());
+    auto d = makeDevice(protectedAddress);
+    LimiterSettingsWidget t;
+    auto *l = t.findChild<QListWidget *>(QStringLiteral("lwSettingsCategories"));
+    QList<Qt::ItemFlags> whileAsking;
+    bool asked = false;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("AuthorizationDialog")) {
+            QTimer::singleShot(50, answer);
+            return;
+        }
+        asked = true;
+        for (int row = 0; row < l->count(); ++row)
+            whileAsking << l->item(row)->flags();
+        dialog->findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("boat-42"));
+        dialog->accept();
+    };
+    QTimer::singleShot(50, answer);
+    QSignalSpy logger(d.get(), &LimiterDevice::loggerServiceDiscovered);
+    QSignalSpy table(d.get(), &LimiterDevice::timingTableUpdated);
+    t.setDevice(d);
+    QVERIFY(fullyConnected(protectedAddress, d.get(), logger, table));
+    QVERIFY(asked);
+    // Only the device information had arrived while the password was asked for.
+    QCOMPARE(whileAsking.size(), 20);
+    for (int row = 0; row < 20; ++row)
+        QCOMPARE(whileAsking.at(row), (row == 0 || row == 2) ? defaultFlags : disabledFlags);
+    for (int row = 0; row < 20; ++row)
+        QCOMPARE(l->item(row)->flags(), (row == 0 || row == 2) ? defaultFlags : enabledFlags);
+    QCOMPARE(d->findChildren<QLowEnergyController *>().size(), 1);
     d->disconnectFromDevice();
 }
 

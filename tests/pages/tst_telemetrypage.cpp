@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,7 @@ private slots:
     void fsrValues();
     void passwordPromptCompletesSetUp();
     void rejectedPromptSendsNothing();
+    void pageClosedWhileAsking();
 
 private:
     // Notifies a record and waits until the device holds it; the device's own
@@ -458,6 +460,41 @@ void tst_TelemetryPage::rejectedPromptSendsNothing()
     for (const SimControl::GattEvent &e : sim.gattLog(address))
         QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
     QCOMPARE(labelText(&page, "lblRaceTime"), QStringLiteral("..."));
+    device->disconnectFromDevice();
+}
+
+void tst_TelemetryPage::pageClosedWhileAsking()
+{
+    const QString address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}, {"password", "secret"}}).isEmpty());
+    auto device = makeDevice(address);
+    QPointer<LimiterTelemetryWidget> page = new LimiterTelemetryWidget;
+    QSignalSpy auth(device.get(), &LimiterDevice::authorizationRequired);
+    // While the dialog is up the tab is closed and schedules its pages for deletion;
+    // then the user confirms the password.
+    bool answered = false;
+    std::function<void()> step = [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(50, step);
+            return;
+        }
+        page->deleteLater();
+        QTimer::singleShot(100, [&, dialog] {
+            dialog->findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("secret"));
+            dialog->accept();
+            answered = true;
+        });
+    };
+    QTimer::singleShot(50, step);
+    page->setDevice(device);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, setUpTimeoutMs);
+    QTRY_VERIFY(page.isNull());
+    QTest::qWait(500);
+    // The closed page sends nothing for the device.
+    for (const SimControl::GattEvent &e : sim.gattLog(address))
+        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+    QCOMPARE(auth.count(), 1);
     device->disconnectFromDevice();
 }
 

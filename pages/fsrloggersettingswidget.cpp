@@ -64,6 +64,8 @@ int FsrLoggerSettingsWidget::rowOf(QWidget *page) const
 void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     m_device = std::move(device);
+    if (!m_device)
+        return;
     LimiterDevice *d = m_device.get();
 
     // The telemetry page starts the connection.

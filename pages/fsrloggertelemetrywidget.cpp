@@ -26,6 +26,8 @@ FsrLoggerTelemetryWidget::~FsrLoggerTelemetryWidget()
 void FsrLoggerTelemetryWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     m_device = std::move(device);
+    if (!m_device)
+        return;
     connect(m_device.get(), &LimiterDevice::statusChanged, this, &FsrLoggerTelemetryWidget::onLimiterStatusChanged);
     connect(m_device.get(), &LimiterDevice::telemetryUpdated, this, &FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated);
     connect(m_device.get(), &LimiterDevice::authorizationRequired, this,

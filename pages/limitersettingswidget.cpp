@@ -110,6 +110,11 @@ int LimiterSettingsWidget::limitSetIndex(QWidget *page) const
 void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     m_device = std::move(device);
+    if (!m_device) {
+        // Nothing to wire; the speed-controller entry stays hidden all the same.
+        ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
+        return;
+    }
     LimiterDevice *d = m_device.get();
 
     // The telemetry page starts the connection; everything below is wired before the

@@ -26,6 +26,8 @@ LimiterTelemetryWidget::~LimiterTelemetryWidget()
 void LimiterTelemetryWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     m_device = std::move(device);
+    if (!m_device)
+        return;
     connect(m_device.get(), &LimiterDevice::statusChanged, this, &LimiterTelemetryWidget::onLimiterStatusChanged);
     connect(m_device.get(), &LimiterDevice::telemetryUpdated, this, &LimiterTelemetryWidget::onLimiterTelemetryUpdated);
     connect(m_device.get(), &LimiterDevice::authorizationRequired, this,

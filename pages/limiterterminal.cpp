@@ -20,6 +20,8 @@ LimiterTerminal::~LimiterTerminal()
 void LimiterTerminal::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     m_device = std::move(device);
+    if (!m_device)
+        return;
     connect(m_device.get(), &LimiterDevice::terminalDataReceived, this, &LimiterTerminal::onDataReceived);
 }
 

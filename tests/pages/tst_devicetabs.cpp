@@ -221,6 +221,10 @@ void tst_DeviceTabs::formBeforeTheDevice()
     l->setCurrentRow(0);
     fresh.saveSettings();
     fresh.resetSettings();
+    // An empty device wires nothing; the speed-controller entry is hidden all the same.
+    fresh.setDevice(nullptr);
+    QVERIFY(l->item(3)->isHidden());
+    QVERIFY(!l->item(5)->isHidden());
 
     FsrLoggerSettingsWidget fsr;
     QCOMPARE(fsr.objectName(), QStringLiteral("FsrLoggerSettingsWidget"));

@@ -2,6 +2,7 @@
 // pushed into its page, saves written byte for byte, reset commands, and the page
 // list following what the device has delivered.
 
+#include "advertisementsupport.h"
 #include "commonsettingswidget.h"
 #include "escsettings.h"
 #include "fsrloggersettingswidget.h"
@@ -74,30 +75,6 @@ QByteArray flags(int byteIndex, uint8_t value)
     QByteArray f(int(sizeof(s_FlagsWrBle)), '\0');
     f[byteIndex] = char(value);
     return f;
-}
-
-// The device's side of the advertisement scrambling, for a status packet with a
-// chosen hardware version word.
-QByteArray scrambledStatus(uint16_t hardwareWord)
-{
-    using namespace Advertisement;
-    Payload o{};
-    o[0] = LimiterStatus;
-    o[1] = uint8_t(hardwareWord & 0xFF);
-    o[2] = uint8_t(hardwareWord >> 8);
-    const uint8_t k = AdvertisementKeyTable[o[0]];
-    Payload b{};
-    b[0] = o[0];
-    b[11] = o[11] ^ k;
-    b[10] = o[10] ^ k;
-    b[9] = o[9] ^ b[11] ^ k;
-    for (int j = 8; j >= 1; --j) {
-        uint8_t s = k;
-        for (int m = j + 3; m <= 11; ++m)
-            s ^= b[m];
-        b[j] = o[j] ^ b[j + 2] ^ s;
-    }
-    return QByteArray(reinterpret_cast<const char *>(b.data()), 12);
 }
 
 LimiterDevicePtr makeDevice(const QString &address, const QString &name = QStringLiteral("VyrLimiter-test"))
@@ -507,10 +484,7 @@ void tst_DeviceTabs::hardwareVersionHidesLimitSets()
     QFETCH(bool, hidden);
     // No device answers at this address: the tab is wired all the same.
     auto d = makeDevice(SimControl::uniqueAddress());
-    QBluetoothDeviceInfo info = d->deviceInfo();
-    info.setManufacturerData(Advertisement::CompanyId, scrambledStatus(uint16_t(word)));
-    d->setDeviceInfo(info);
-    d->parseAdvertisement();
+    AdvertisementSupport::advertise(*d, AdvertisementSupport::statusPacket(uint16_t(word)));
     QCOMPARE(d->hardwareVersion().segmentCount(), 3);
 
     LimiterSettingsWidget t;

@@ -2,6 +2,7 @@
 // connection, shows the link state, fills its labels from one telemetry record and
 // asks for the access password.
 
+#include "advertisementsupport.h"
 #include "fsrloggertelemetrywidget.h"
 #include "limitertelemetrywidget.h"
 #include "recordstore.h"
@@ -117,6 +118,7 @@ private slots:
     void limiterValues();
     void stateText_data();
     void stateText();
+    void energyLimitFollowsNotifications();
     void languageChangeResetsValues();
     void fsrValues();
     void passwordPromptCompletesSetUp();
@@ -347,6 +349,23 @@ void tst_TelemetryPage::stateText()
     t.limitingComplete = uint8_t(flags[3]);
     QVERIFY(deliver(limiterAddress, limiter.get(), t));
     QCOMPARE(labelText(limiterPage, "lblStatus"), text);
+}
+
+void tst_TelemetryPage::energyLimitFollowsNotifications()
+{
+    QVERIFY(limiter && limiterPage);
+    AdvertisementSupport::advertise(*limiter, AdvertisementSupport::energyPacket(21.04f));
+    s_TelemetryBle t = sampleRecord();
+    t.sessionNumber = 21;
+    QVERIFY(deliver(limiterAddress, limiter.get(), t));
+    QCOMPARE(labelText(limiterPage, "lblEnergyLimit"), QStringLiteral("21.0"));
+    // A new advertised reference shows with the next notification, not before.
+    AdvertisementSupport::advertise(*limiter, AdvertisementSupport::energyPacket(180.0f));
+    QCoreApplication::processEvents();
+    QCOMPARE(labelText(limiterPage, "lblEnergyLimit"), QStringLiteral("21.0"));
+    t.sessionNumber = 22;
+    QVERIFY(deliver(limiterAddress, limiter.get(), t));
+    QCOMPARE(labelText(limiterPage, "lblEnergyLimit"), QStringLiteral("180.0"));
 }
 
 void tst_TelemetryPage::languageChangeResetsValues()

@@ -3,6 +3,7 @@
 
 #include "commonsettingswidget.h"
 #include "devicetabsupport.h"
+#include "firmwareupdatewidget.h"
 #include "fsrloggertelemetrywidget.h"
 #include "limiterterminal.h"
 #include "logcategories.h"
@@ -26,13 +27,13 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
     pageTerminal->setObjectName(QStringLiteral("pageTerminal"));
     pCommonSettings = new CommonSettingsWidget;
     pCommonSettings->setObjectName(QStringLiteral("pCommonSettings"));
-    pFirmwareUpdate = new QWidget;
+    pFirmwareUpdate = new FirmwareUpdateWidget;
     pFirmwareUpdate->setObjectName(QStringLiteral("pFirmwareUpdate"));
 
     for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), pLogger, static_cast<QWidget *>(pageTerminal),
-                          static_cast<QWidget *>(pCommonSettings), pFirmwareUpdate})
+                          static_cast<QWidget *>(pCommonSettings), static_cast<QWidget *>(pFirmwareUpdate)})
         addPage(page);
-    for (QWidget *page : {pLogger, static_cast<QWidget *>(pCommonSettings), pFirmwareUpdate})
+    for (QWidget *page : {pLogger, static_cast<QWidget *>(pCommonSettings), static_cast<QWidget *>(pFirmwareUpdate)})
         DeviceTab::disableEntry(ui->lwSettingsCategories->item(rowOf(page)));
     retranslate();
 
@@ -72,14 +73,15 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     pageTelemetry->setDevice(m_device);
     pageTerminal->setDevice(m_device);
     pCommonSettings->setDevice(m_device);
-    // The firmware page gets the device here once it is in the build.
+    pFirmwareUpdate->setDevice(m_device);
     // The log page gets the device name here (connectedToLimiter, fileDeviceName) once it is in the build.
 
     connect(d, &LimiterDevice::commonSettingsUpdated, this, &FsrLoggerSettingsWidget::onCommonSettingsUpdated);
     connect(d, &LimiterDevice::userLimitSettingsUpdated, this, &FsrLoggerSettingsWidget::onUserLimitSettingsUpdated);
     connect(d, &LimiterDevice::defaultLimitSettingsUpdated, this,
             &FsrLoggerSettingsWidget::onDefaultLimitSettingsUpdated);
-    // Firmware page: enterDFUMode -> device, device enteredDFUMode -> onDFUModeEntered, once it is in the build.
+    connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
+    connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
     // Log page: readLogNumber, readLog, clearLogs -> device, once it is in the build.
     connect(d, &LimiterDevice::loggerServiceDiscovered, this, &FsrLoggerSettingsWidget::onLoggerServiceDiscovered);
     // Log page: logDataReceived, logSessionNumberReceived, logReadStatusReceived (logStatus), once it is in the build.
@@ -87,9 +89,11 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 
 void FsrLoggerSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)
 {
-    // Handed to the firmware page, with its first update request selecting the page,
-    // once the page is in the build.
-    m_firmwareDownloader = downloader;
+    pFirmwareUpdate->setFirmwareDownloader(downloader);
+    // Only the first update request of the tab's life switches to the firmware page.
+    connect(
+        pFirmwareUpdate, &FirmwareUpdateWidget::updateRequested, this,
+        [this] { ui->lwSettingsCategories->setCurrentRow(rowOf(pFirmwareUpdate)); }, Qt::SingleShotConnection);
 }
 
 void FsrLoggerSettingsWidget::onLoggerServiceDiscovered()

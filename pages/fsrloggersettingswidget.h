@@ -11,6 +11,7 @@
 
 class CommonSettingsWidget;
 class FirmwareDownloader;
+class FirmwareUpdateWidget;
 class FsrLoggerTelemetryWidget;
 class LimiterTerminal;
 
@@ -57,8 +58,5 @@ private:
     QWidget *pLogger = nullptr;
     LimiterTerminal *pageTerminal = nullptr;
     CommonSettingsWidget *pCommonSettings = nullptr;
-    // The firmware page (FirmwareUpdateWidget) is not in the build yet: this empty
-    // page holds its row until it lands; then hand it the device and the catalogue.
-    QWidget *pFirmwareUpdate = nullptr;
-    FirmwareDownloader *m_firmwareDownloader = nullptr;
+    FirmwareUpdateWidget *pFirmwareUpdate = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "commonsettingswidget.h"
 #include "devicetabsupport.h"
+#include "firmwareupdatewidget.h"
 #include "escsettings.h"
 #include "limitertelemetrywidget.h"
 #include "limiterterminal.h"
@@ -56,7 +57,7 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
         page->setObjectName(QLatin1String(name));
         m_limitPages << page;
     }
-    pFirmwareUpdate = new QWidget;
+    pFirmwareUpdate = new FirmwareUpdateWidget;
     pFirmwareUpdate->setObjectName(QStringLiteral("pFirmwareUpdate"));
 
     // List row r shows stack page r.
@@ -122,7 +123,7 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     pageTelemetry->setDevice(m_device);
     pageTerminal->setDevice(m_device);
     pCommonSettings->setDevice(m_device);
-    // The firmware page gets the device here once it is in the build.
+    pFirmwareUpdate->setDevice(m_device);
     // The log page gets the device name here (connectedToLimiter, fileDeviceName) once it is in the build.
 
     connect(d, &LimiterDevice::commonSettingsUpdated, this, &LimiterSettingsWidget::onCommonSettingsUpdated);
@@ -137,7 +138,8 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(pEscSettings, &EscSettings::setFailsafePosition, d, &LimiterDevice::setFailsafePosition);
     connect(pEscSettings, &EscSettings::setMaxTimingPosition, d, &LimiterDevice::setMaxTimingPosition);
     connect(pEscSettings, &EscSettings::setMinTimingPosition, d, &LimiterDevice::setMinTimingPosition);
-    // Firmware page: enterDFUMode -> device, device enteredDFUMode -> onDFUModeEntered, once it is in the build.
+    connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
+    connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
     // Log page: readLogNumber, readLog, clearLogs -> device, once it is in the build.
     connect(d, &LimiterDevice::loggerServiceDiscovered, this, &LimiterSettingsWidget::onLoggerServiceDiscovered);
     // Log page: logDataReceived, logSessionNumberReceived, logReadStatusReceived (logStatus), once it is in the build.
@@ -153,9 +155,11 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 
 void LimiterSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)
 {
-    // Handed to the firmware page, with its first update request selecting the page,
-    // once the page is in the build.
-    m_firmwareDownloader = downloader;
+    pFirmwareUpdate->setFirmwareDownloader(downloader);
+    // Only the first update request of the tab's life switches to the firmware page.
+    connect(
+        pFirmwareUpdate, &FirmwareUpdateWidget::updateRequested, this,
+        [this] { ui->lwSettingsCategories->setCurrentRow(rowOf(pFirmwareUpdate)); }, Qt::SingleShotConnection);
 }
 
 void LimiterSettingsWidget::onLoggerServiceDiscovered()

@@ -14,6 +14,7 @@
 class CommonSettingsWidget;
 class EscSettings;
 class FirmwareDownloader;
+class FirmwareUpdateWidget;
 class LimitSettingsWidget;
 class LimiterTelemetryWidget;
 class LimiterTerminal;
@@ -68,8 +69,5 @@ private:
     EscSettings *pEscSettings = nullptr;
     CommonSettingsWidget *pCommonSettings = nullptr;
     QList<LimitSettingsWidget *> m_limitPages; // 6 predefined, then 8 user sets
-    // The firmware page (FirmwareUpdateWidget) is not in the build yet: this empty
-    // page holds its row until it lands; then hand it the device and the catalogue.
-    QWidget *pFirmwareUpdate = nullptr;
-    FirmwareDownloader *m_firmwareDownloader = nullptr;
+    FirmwareUpdateWidget *pFirmwareUpdate = nullptr;
 };

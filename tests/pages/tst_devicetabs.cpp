@@ -5,6 +5,7 @@
 #include "advertisementsupport.h"
 #include "commonsettingswidget.h"
 #include "escsettings.h"
+#include "firmwareupdatewidget.h"
 #include "fsrloggersettingswidget.h"
 #include "limitersettingswidget.h"
 #include "limitsettingswidget.h"
@@ -120,6 +121,7 @@ private slots:
     void commandsReachTheDevice();
     void languageChangeKeepsUserSetNames();
     void pageChangeIsLogged();
+    void firstFirmwareRequestSelectsThePage();
     void passwordIsWrittenBeforeTheRecord();
     void mismatchedPasswordSavesNothing();
     void hardwareVersionHidesLimitSets_data();
@@ -422,6 +424,23 @@ void tst_DeviceTabs::pageChangeIsLogged()
     QCOMPARE(got.mid(0, 3), want);
 }
 
+void tst_DeviceTabs::firstFirmwareRequestSelectsThePage()
+{
+    QVERIFY(tab);
+    auto *firmware = tab->findChild<FirmwareUpdateWidget *>(QStringLiteral("pFirmwareUpdate"));
+    QVERIFY(firmware);
+    QCOMPARE(stack->indexOf(firmware), 19);
+    list->setCurrentRow(4);
+    tab->setFirmwareDownloader(nullptr); // no catalogue: the request alone matters here
+    QVERIFY(QMetaObject::invokeMethod(firmware, "updateRequested"));
+    QCOMPARE(list->currentRow(), 19);
+    QCOMPARE(stack->currentWidget(), firmware);
+    list->setCurrentRow(4);
+    QVERIFY(QMetaObject::invokeMethod(firmware, "updateRequested"));
+    QCOMPARE(list->currentRow(), 4);
+    QCOMPARE(stack->currentIndex(), 4);
+}
+
 void tst_DeviceTabs::passwordIsWrittenBeforeTheRecord()
 {
     QVERIFY(tab);
@@ -586,6 +605,15 @@ void tst_DeviceTabs::fsrTab()
     QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
     QCOMPARE(writes(fsrAddress).at(0).uuid, flagsUuid());
     QCOMPARE(writes(fsrAddress).at(0).value, flags(offsetof(s_FlagsWrBle, resetCommon), 1));
+
+    // The firmware page's bootloader request reaches the device.
+    auto *firmware = t.findChild<FirmwareUpdateWidget *>(QStringLiteral("pFirmwareUpdate"));
+    QVERIFY(firmware);
+    QVERIFY(sim.clearGattLog(fsrAddress));
+    QVERIFY(QMetaObject::invokeMethod(firmware, "enterDFUMode"));
+    QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
+    QCOMPARE(writes(fsrAddress).at(0).uuid, SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic()));
+    QCOMPARE(writes(fsrAddress).at(0).value, QByteArray(1, '\x01'));
     d->disconnectFromDevice();
 }
 

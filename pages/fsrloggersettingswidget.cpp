@@ -7,6 +7,7 @@
 #include "fsrloggertelemetrywidget.h"
 #include "limiterterminal.h"
 #include "logcategories.h"
+#include "loggerwidget.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -21,7 +22,7 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
 
     pageTelemetry = new FsrLoggerTelemetryWidget;
     pageTelemetry->setObjectName(QStringLiteral("pageTelemetry"));
-    pLogger = new QWidget;
+    pLogger = new LoggerWidget;
     pLogger->setObjectName(QStringLiteral("pLogger"));
     pageTerminal = new LimiterTerminal;
     pageTerminal->setObjectName(QStringLiteral("pageTerminal"));
@@ -30,10 +31,10 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
     pFirmwareUpdate = new FirmwareUpdateWidget;
     pFirmwareUpdate->setObjectName(QStringLiteral("pFirmwareUpdate"));
 
-    for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), pLogger, static_cast<QWidget *>(pageTerminal),
+    for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), static_cast<QWidget *>(pLogger), static_cast<QWidget *>(pageTerminal),
                           static_cast<QWidget *>(pCommonSettings), static_cast<QWidget *>(pFirmwareUpdate)})
         addPage(page);
-    for (QWidget *page : {pLogger, static_cast<QWidget *>(pCommonSettings), static_cast<QWidget *>(pFirmwareUpdate)})
+    for (QWidget *page : {static_cast<QWidget *>(pLogger), static_cast<QWidget *>(pCommonSettings), static_cast<QWidget *>(pFirmwareUpdate)})
         DeviceTab::disableEntry(ui->lwSettingsCategories->item(rowOf(page)));
     retranslate();
 
@@ -74,7 +75,8 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     pageTerminal->setDevice(m_device);
     pCommonSettings->setDevice(m_device);
     pFirmwareUpdate->setDevice(m_device);
-    // The log page gets the device name here (connectedToLimiter, fileDeviceName) once it is in the build.
+    pLogger->connectedToLimiter(d->name());
+    pLogger->fileDeviceName = d->name();
 
     connect(d, &LimiterDevice::commonSettingsUpdated, this, &FsrLoggerSettingsWidget::onCommonSettingsUpdated);
     connect(d, &LimiterDevice::userLimitSettingsUpdated, this, &FsrLoggerSettingsWidget::onUserLimitSettingsUpdated);
@@ -82,9 +84,13 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
             &FsrLoggerSettingsWidget::onDefaultLimitSettingsUpdated);
     connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
     connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
-    // Log page: readLogNumber, readLog, clearLogs -> device, once it is in the build.
+    connect(pLogger, &LoggerWidget::readLogNumber, d, &LimiterDevice::readLogNumber);
+    connect(pLogger, &LoggerWidget::readLog, d, &LimiterDevice::readLog);
+    connect(pLogger, &LoggerWidget::clearLogs, d, &LimiterDevice::clearLogs);
     connect(d, &LimiterDevice::loggerServiceDiscovered, this, &FsrLoggerSettingsWidget::onLoggerServiceDiscovered);
-    // Log page: logDataReceived, logSessionNumberReceived, logReadStatusReceived (logStatus), once it is in the build.
+    connect(d, &LimiterDevice::logDataReceived, pLogger, &LoggerWidget::logDataReceived);
+    connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
+    connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
 }
 
 void FsrLoggerSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)

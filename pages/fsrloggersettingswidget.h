@@ -14,6 +14,7 @@ class FirmwareDownloader;
 class FirmwareUpdateWidget;
 class FsrLoggerTelemetryWidget;
 class LimiterTerminal;
+class LoggerWidget;
 
 namespace Ui {
 class FsrLoggerSettingsWidget;
@@ -53,9 +54,7 @@ private:
     std::shared_ptr<LimiterDevice> m_device;
 
     FsrLoggerTelemetryWidget *pageTelemetry = nullptr;
-    // The log page (LoggerWidget) is not in the build yet: this empty page holds its
-    // row until it lands; then hand it the device name and wire the log signals.
-    QWidget *pLogger = nullptr;
+    LoggerWidget *pLogger = nullptr;
     LimiterTerminal *pageTerminal = nullptr;
     CommonSettingsWidget *pCommonSettings = nullptr;
     FirmwareUpdateWidget *pFirmwareUpdate = nullptr;

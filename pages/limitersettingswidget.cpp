@@ -9,6 +9,7 @@
 #include "limiterterminal.h"
 #include "limitsettingswidget.h"
 #include "logcategories.h"
+#include "loggerwidget.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -44,7 +45,7 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
 
     pageTelemetry = new LimiterTelemetryWidget;
     pageTelemetry->setObjectName(QStringLiteral("pageTelemetry"));
-    pLogger = new QWidget;
+    pLogger = new LoggerWidget;
     pLogger->setObjectName(QStringLiteral("pLogger"));
     pageTerminal = new LimiterTerminal;
     pageTerminal->setObjectName(QStringLiteral("pageTerminal"));
@@ -61,7 +62,7 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
     pFirmwareUpdate->setObjectName(QStringLiteral("pFirmwareUpdate"));
 
     // List row r shows stack page r.
-    for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), pLogger, static_cast<QWidget *>(pageTerminal),
+    for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), static_cast<QWidget *>(pLogger), static_cast<QWidget *>(pageTerminal),
                           static_cast<QWidget *>(pEscSettings), static_cast<QWidget *>(pCommonSettings)})
         addPage(page);
     for (LimitSettingsWidget *page : std::as_const(m_limitPages))
@@ -124,7 +125,8 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     pageTerminal->setDevice(m_device);
     pCommonSettings->setDevice(m_device);
     pFirmwareUpdate->setDevice(m_device);
-    // The log page gets the device name here (connectedToLimiter, fileDeviceName) once it is in the build.
+    pLogger->connectedToLimiter(d->name());
+    pLogger->fileDeviceName = d->name();
 
     connect(d, &LimiterDevice::commonSettingsUpdated, this, &LimiterSettingsWidget::onCommonSettingsUpdated);
     connect(d, &LimiterDevice::userLimitSettingsUpdated, this, &LimiterSettingsWidget::onUserLimitSettingsUpdated);
@@ -140,9 +142,13 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(pEscSettings, &EscSettings::setMinTimingPosition, d, &LimiterDevice::setMinTimingPosition);
     connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
     connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
-    // Log page: readLogNumber, readLog, clearLogs -> device, once it is in the build.
+    connect(pLogger, &LoggerWidget::readLogNumber, d, &LimiterDevice::readLogNumber);
+    connect(pLogger, &LoggerWidget::readLog, d, &LimiterDevice::readLog);
+    connect(pLogger, &LoggerWidget::clearLogs, d, &LimiterDevice::clearLogs);
     connect(d, &LimiterDevice::loggerServiceDiscovered, this, &LimiterSettingsWidget::onLoggerServiceDiscovered);
-    // Log page: logDataReceived, logSessionNumberReceived, logReadStatusReceived (logStatus), once it is in the build.
+    connect(d, &LimiterDevice::logDataReceived, pLogger, &LoggerWidget::logDataReceived);
+    connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
+    connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
 
     ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
 

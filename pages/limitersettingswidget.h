@@ -18,6 +18,7 @@ class FirmwareUpdateWidget;
 class LimitSettingsWidget;
 class LimiterTelemetryWidget;
 class LimiterTerminal;
+class LoggerWidget;
 
 namespace Ui {
 class LimiterSettingsWidget;
@@ -62,9 +63,7 @@ private:
     std::shared_ptr<LimiterDevice> m_device;
 
     LimiterTelemetryWidget *pageTelemetry = nullptr;
-    // The log page (LoggerWidget) is not in the build yet: this empty page holds its
-    // row until it lands; then hand it the device name and wire the log signals.
-    QWidget *pLogger = nullptr;
+    LoggerWidget *pLogger = nullptr;
     LimiterTerminal *pageTerminal = nullptr;
     EscSettings *pEscSettings = nullptr;
     CommonSettingsWidget *pCommonSettings = nullptr;

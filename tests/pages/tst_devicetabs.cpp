@@ -9,6 +9,7 @@
 #include "fsrloggersettingswidget.h"
 #include "limitersettingswidget.h"
 #include "limitsettingswidget.h"
+#include "loggerwidget.h"
 #include "recordstore.h"
 #include "simcontrol.h"
 #include "vendoruuid.h"
@@ -273,6 +274,10 @@ void tst_DeviceTabs::limiterTabConnectsOnceAndFillsTheList()
     QCOMPARE(selector->itemText(7), QString::fromLatin1(fullName));
     const s_LimitSettBle def3 = device->defaultLimitSettings(3);
     QCOMPARE(selector->itemText(3), QString::fromUtf8(def3.name, qstrnlen(def3.name, 32)));
+    // The log page names its files after the device.
+    auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    QCOMPARE(logPage->fileDeviceName, QStringLiteral("VyrLimiter-test"));
     // Pages that talk to the device hold a share of it.
     QVERIFY(device.use_count() >= 4);
 }
@@ -605,6 +610,18 @@ void tst_DeviceTabs::fsrTab()
     QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
     QCOMPARE(writes(fsrAddress).at(0).uuid, flagsUuid());
     QCOMPARE(writes(fsrAddress).at(0).value, flags(offsetof(s_FlagsWrBle, resetCommon), 1));
+
+    // The log page's requests reach the device and its answers come back.
+    auto *logPage = t.findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    QCOMPARE(logPage->fileDeviceName, QStringLiteral("VyrFSR-test"));
+    QSignalSpy sessions(d.get(), &LimiterDevice::logSessionNumberReceived);
+    QVERIFY(sim.clearGattLog(fsrAddress));
+    QVERIFY(QMetaObject::invokeMethod(logPage, "readLogNumber"));
+    QTRY_COMPARE_WITH_TIMEOUT(sessions.count(), 1, 5000);
+    QCOMPARE(writes(fsrAddress).size(), 1);
+    QCOMPARE(writes(fsrAddress).at(0).uuid,
+             SimControl::uuidText(VendorUuid::logCharacteristic(VendorUuid::LogReadRequestAlias)));
 
     // The firmware page's bootloader request reaches the device.
     auto *firmware = t.findChild<FirmwareUpdateWidget *>(QStringLiteral("pFirmwareUpdate"));

@@ -2,6 +2,8 @@
 #include "ui_mainwindow.h"
 
 #include "applog.h"
+#include "fsrloggersettingswidget.h"
+#include "limitersettingswidget.h"
 #include "firmwarerecoverydialog.h"
 #include "progressbardelegate.h"
 #include "updatecontroller.h"
@@ -9,8 +11,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,32 +23,19 @@
 
 namespace {
 
-// TODO(device tabs): stand-in page until LimiterSettingsWidget / FsrLoggerSettingsWidget
-// exist. It holds the shared device and asks it to connect, as a tab's setDevice does;
-// createDeviceTab() and MainWindow::tabDevice() are the only places that know it.
-class PendingDeviceTab : public QWidget
-{
-public:
-    PendingDeviceTab(QWidget *parent, LimiterDevicePtr device)
-        : QWidget(parent)
-        , m_device(std::move(device))
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(m_device->address(), this));
-        m_device->connectToDevice();
-    }
-    LimiterDevicePtr device() const { return m_device; }
-
-private:
-    LimiterDevicePtr m_device;
-};
-
 QWidget *createDeviceTab(QWidget *parent, bool fsrLogger, const LimiterDevicePtr &device,
                          FirmwareDownloader *downloader)
 {
-    Q_UNUSED(fsrLogger);
-    Q_UNUSED(downloader);
-    return new PendingDeviceTab(parent, device);
+    if (fsrLogger) {
+        auto *page = new FsrLoggerSettingsWidget(parent, {});
+        page->setDevice(device);
+        page->setFirmwareDownloader(downloader);
+        return page;
+    }
+    auto *page = new LimiterSettingsWidget(parent, {});
+    page->setDevice(device);
+    page->setFirmwareDownloader(downloader);
+    return page;
 }
 
 } // namespace
@@ -139,8 +126,10 @@ bool MainWindow::mayInstallNow() const
 
 LimiterDevicePtr MainWindow::tabDevice(QWidget *page)
 {
-    if (auto *pending = dynamic_cast<PendingDeviceTab *>(page))
-        return pending->device();
+    if (auto *limiterTab = qobject_cast<LimiterSettingsWidget *>(page))
+        return limiterTab->device();
+    if (auto *fsrTab = qobject_cast<FsrLoggerSettingsWidget *>(page))
+        return fsrTab->device();
     return {};
 }
 

@@ -3,7 +3,9 @@
 #include "bluetoothdevicemodel.h"
 #include "bluetoothfsrloggermodel.h"
 #include "firmwarerecoverydialog.h"
+#include "fsrloggersettingswidget.h"
 #include "limiterdevice.h"
+#include "limitersettingswidget.h"
 #include "mainwindow.h"
 #include "simcontrol.h"
 
@@ -183,6 +185,11 @@ private slots:
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(tabs()->currentIndex(), 1);
         QCOMPARE(tabs()->tabText(1), expectedTitle);
+        if (mode == 2) {
+            QVERIFY(qobject_cast<FsrLoggerSettingsWidget *>(tabs()->widget(1)));
+        } else {
+            QVERIFY(qobject_cast<LimiterSettingsWidget *>(tabs()->widget(1)));
+        }
         const LimiterDevicePtr device = MainWindow::tabDevice(tabs()->widget(1));
         QVERIFY(device);
         QCOMPARE(device, listedDevice(table(), address)); // the row's own object, shared

@@ -61,18 +61,19 @@ private slots:
             const QVariantMap v = sim.values(address);
             QCOMPARE(cell(limiters, address, BluetoothDeviceModel::UniqueId), v.value(QStringLiteral("name")).toString());
             QCOMPARE(cell(limiters, address, BluetoothDeviceModel::UserName), v.value(QStringLiteral("userName")).toString());
-            QCOMPARE(cell(limiters, address, BluetoothDeviceModel::Battery),
-                     QString::number(int(float(v.value(QStringLiteral("batteryPercent")).toDouble()))));
-            QCOMPARE(cell(limiters, address, BluetoothDeviceModel::Voltage),
-                     QString::number(double(float(v.value(QStringLiteral("voltage")).toDouble())), 'f', 3));
+            // Each value travels in a packet type of its own: wait until that packet was heard.
+            QTRY_COMPARE_WITH_TIMEOUT(cell(limiters, address, BluetoothDeviceModel::Battery),
+                     QString::number(int(float(v.value(QStringLiteral("batteryPercent")).toDouble()))), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(cell(limiters, address, BluetoothDeviceModel::Voltage),
+                     QString::number(double(float(v.value(QStringLiteral("voltage")).toDouble())), 'f', 3), 30000);
             QCOMPARE(cell(limiters, address, BluetoothDeviceModel::Address), address);
             QVERIFY(loggers.indexOf(address) == loggers.rowCount());
         }
         const QString fsr = fsrAddresses.first();
         const QVariantMap v = sim.values(fsr);
         QCOMPARE(cell(loggers, fsr, BluetoothFsrLoggerModel::UniqueId), v.value(QStringLiteral("name")).toString());
-        QCOMPARE(cell(loggers, fsr, BluetoothFsrLoggerModel::Satellites),
-                 QString::number(v.value(QStringLiteral("satellites")).toInt()));
+        QTRY_COMPARE_WITH_TIMEOUT(cell(loggers, fsr, BluetoothFsrLoggerModel::Satellites),
+                 QString::number(v.value(QStringLiteral("satellites")).toInt()), 30000);
         QVERIFY(limiters.indexOf(fsr) == limiters.rowCount());
 
         QVERIFY(!limiters.device(lowerCase));

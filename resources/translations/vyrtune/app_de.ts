@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Suche nach dem Bootloader des Geräts nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Der Bootloader des Geräts wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Kein Firmwarepaket zum Senden vorhanden.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Die Verbindung zum Gerät ging verloren, bevor die Aktualisierung abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Bluetooth-Fehler während der Firmwareaktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Das Gerät bietet keinen Secure-DFU-Dienst an.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Der Bootloader hat eine Bluetooth-Anfrage abgelehnt (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Der Bootloader hat keinen DFU-Steuerpunkt.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Der DFU-Steuerpunkt des Bootloaders kann keine Antworten senden.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Der Bootloader hat keine DFU-Paket-Charakteristik.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Unvollständige Antwort vom Bootloader: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Der Bootloader hat die Anfrage %1 mit dem Ergebnis %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Der Bootloader hat die Anfrage %1 mit dem erweiterten Fehler %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Der Bootloader meldet %1 empfangene Byte, mehr als die %2 gesendeten Byte.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>

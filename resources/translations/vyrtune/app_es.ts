@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>No se puede buscar el gestor de arranque del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>No se encontró el gestor de arranque del dispositivo.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>No hay ningún paquete de firmware que enviar.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Se perdió la conexión con el dispositivo antes de completar la actualización.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Error de Bluetooth durante la actualización del firmware: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>El dispositivo no ofrece el servicio Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>El gestor de arranque rechazó una solicitud Bluetooth (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>El gestor de arranque no tiene punto de control DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>El punto de control DFU del gestor de arranque no puede enviar respuestas.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>El gestor de arranque no tiene característica de paquetes DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Respuesta incompleta del gestor de arranque: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>El gestor de arranque rechazó la solicitud %1 con el resultado %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>El gestor de arranque rechazó la solicitud %1 con el error extendido %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>El gestor de arranque indica %1 bytes recibidos, más que los %2 bytes enviados.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>

@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Impossible de rechercher le chargeur d&apos;amorçage de l&apos;appareil : %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Le chargeur d&apos;amorçage de l&apos;appareil est introuvable.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Aucun paquet de firmware à envoyer.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>La connexion à l&apos;appareil a été perdue avant la fin de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Erreur Bluetooth pendant la mise à jour du firmware : %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>L&apos;appareil ne propose pas de service Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage a refusé une requête Bluetooth (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas de point de contrôle DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Le point de contrôle DFU du chargeur d&apos;amorçage ne peut pas envoyer de réponses.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas de caractéristique de paquets DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Réponse incomplète du chargeur d&apos;amorçage : %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec le résultat %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec l&apos;erreur étendue %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Le chargeur d&apos;amorçage signale %1 octets reçus, plus que les %2 octets envoyés.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -326,47 +385,47 @@ Tableau attendu.</translation>
     </message>
     <message>
         <source>Created at:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le&#xa0;:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation>Coordonnées :</translation>
+        <translation>Coordonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Settings set:</source>
-        <translation>Jeu de réglages :</translation>
+        <translation>Jeu de réglages&#xa0;:</translation>
     </message>
     <message>
         <source>Motor poles:</source>
-        <translation>Pôles du moteur :</translation>
+        <translation>Pôles du moteur&#xa0;:</translation>
     </message>
     <message>
         <source>Energy reference:</source>
-        <translation>Énergie de référence :</translation>
+        <translation>Énergie de référence&#xa0;:</translation>
     </message>
     <message>
         <source>Log frequency:</source>
-        <translation>Fréquence du journal :</translation>
+        <translation>Fréquence du journal&#xa0;:</translation>
     </message>
     <message>
         <source>Hardware version:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>Version du firmware :</translation>
+        <translation>Version du firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Booloader version:</source>
-        <translation>Version du chargeur d'amorçage :</translation>
+        <translation>Version du chargeur d&apos;amorçage&#xa0;:</translation>
     </message>
     <message>
         <source>esc fw version:</source>
-        <translation>Version du firmware de l'ESC :</translation>
+        <translation>Version du firmware de l&apos;ESC&#xa0;:</translation>
     </message>
     <message>
         <source>Error reading log file</source>

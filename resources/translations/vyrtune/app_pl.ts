@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Nie można wyszukać bootloadera urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Nie znaleziono bootloadera urządzenia.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Brak pakietu firmware do wysłania.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Połączenie z urządzeniem zostało utracone przed zakończeniem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Błąd Bluetooth podczas aktualizacji firmware: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Urządzenie nie udostępnia usługi Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Bootloader odrzucił żądanie Bluetooth (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Bootloader nie ma punktu sterowania DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Punkt sterowania DFU bootloadera nie może wysyłać odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Bootloader nie ma charakterystyki pakietów DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Niepełna odpowiedź bootloadera: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Bootloader odrzucił żądanie %1 z wynikiem %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Bootloader odrzucił żądanie %1 z rozszerzonym błędem %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Bootloader zgłasza odebranie %1 bajtów, więcej niż wysłane %2 bajtów.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>

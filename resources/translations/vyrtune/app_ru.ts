@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Не удаётся начать поиск загрузчика устройства: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Загрузчик устройства не найден.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Нет пакета прошивки для отправки.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Соединение с устройством потеряно до завершения обновления.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Ошибка Bluetooth при обновлении прошивки: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Устройство не предоставляет службу Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Загрузчик отклонил запрос Bluetooth (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>У загрузчика нет точки управления DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Точка управления DFU загрузчика не может отправлять ответы.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>У загрузчика нет характеристики пакетов DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Неполный ответ загрузчика: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Загрузчик отклонил запрос %1 с результатом %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Загрузчик отклонил запрос %1 с расширенной ошибкой %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Загрузчик сообщает о приёме %1 байт — больше, чем отправлено (%2 байт).</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>

@@ -155,6 +155,65 @@
     </message>
 </context>
 <context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>無法搜尋裝置的開機載入程式：%1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>找不到裝置的開機載入程式。</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>沒有可傳送的韌體套件。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>更新完成前與裝置的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>韌體更新期間發生藍牙錯誤：%1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>裝置未提供 Secure DFU 服務。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>開機載入程式拒絕了藍牙要求（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>開機載入程式沒有 DFU 控制點。</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>開機載入程式的 DFU 控制點無法傳送回應。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>開機載入程式沒有 DFU 封包特性。</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>開機載入程式的回應不完整：%1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>開機載入程式拒絕了要求 %1，結果為 %2。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>開機載入程式拒絕了要求 %1，延伸錯誤為 %2。</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>開機載入程式回報已接收 %1 位元組，多於已傳送的 %2 位元組。</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "limiterrecords.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace Ui {
+class EscSettings;
+}
+
+// The speed-controller page: motor drive, PPM inputs, motor and timing table tabs.
+// The records live in the tabs; this page hands them in and out.
+class EscSettings : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EscSettings(QWidget *parent = nullptr);
+    ~EscSettings() override;
+
+    void setMotorSettings(const s_MotorSettBle &settings);
+    void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
+    // Both timing-table records, rows 0-7 then rows 8-15.
+    void setTimingTable(std::span<const s_TimingTableBle, 2> tables);
+
+    s_MotorSettBle motorSettings();
+    s_MotorDriveSettBle motorDriveSettings();
+
+signals:
+    void setFullThrottle();
+    void setStopPosition();
+    void setFailsafePosition();
+    void setMaxTimingPosition();
+    void setMinTimingPosition();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::EscSettings *ui;
+};

@@ -155,6 +155,249 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Sada nastavení omezovače:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Bez omezení (pouze telemetrie)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>Reg. číslo uživatele (země, číslo):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Nastavit/zrušit heslo uživatele</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>heslo:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>zopakovat:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Frekvence aktualizace telemetrie (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Záznamník (pouze pro omezovač-záznamník verzí 1.0, 1.1, 1.2, 2.0, 3.5 a Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Frekvence zápisu záznamníku (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Max. doba zápisu záznamníku:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Póly motoru:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Úroveň komparátoru snímače otáček:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Nejnižší (pro mezeru &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízká</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Střední-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Střední (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Střední+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vysoká</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Vysoká+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximální</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: řízení rezonančního výfuku</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>Vstup 1 musí být připojen k signálu plynu z přijímače! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Režim serva PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Opakovat Input2 se zpomalením v jednom směru</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Řízení podle otáček s posunem od Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Směr zpomalení:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Vzad</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Doba zpomalení, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Minimální řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Střední řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) stř., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Maximální řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max., ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Režim učení (lze vypnout odpojením napájení!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Stav režimu učení:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Počet magnetů:</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
@@ -214,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Pohon motoru: obecné</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Nastavení vstupů PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Nastavení motoru</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabulka předstihu</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -244,6 +510,73 @@ Očekává se pole.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Soubor firmwaru je poškozený, aktualizace není možná</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Nastavení omezovače</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Název sady nastavení:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Proud pro zahájení počítání energie (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Doba závodu (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Omezení plynu (po vyčerpání limitu) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Doba plynulého snížení (po vyčerpání limitu) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Doba omezení (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Nulovat energii odpojením baterie:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Aktivní řízení energie (AEC) (pouze pro verze 3.0 a 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Zapnout AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Max. spotřeba při startu (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Doba navíc (po uplynutí doby závodu) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Min. střída při omezení (%):</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Pohon motoru: obecné</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Napětí BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Práh odpojení napětí (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Režim motoru</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Střída</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regulátor otáček</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Nastavení záchrany</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Režim Anti carrot (hodnota FailSafe musí být pod nulou!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Blikání LED při záchraně:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Směr otáčení:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Přímý</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Obrácený</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Otáčky na volt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Póly:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Nastavení snímače</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Počáteční posun QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Směr QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Fázový posun:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Nastavení předstihu</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Režim předstihu:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Pevný</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Pevný a boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabulka a boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Pevná hodnota předstihu (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Max. přídavek předstihu boostem (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Kanál plynu</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Poloha plného plynu (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Nastavit aktuální polohu</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Poloha zastavení (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Poloha FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Kanál předstihu</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Poloha max. předstihu (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Poloha min. předstihu (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Očekává se pole.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabulka předstihu</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Proud, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Napětí, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Max. hodnota předstihu:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Krok zvýšení proudu, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Kroky proudu:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Krok zvýšení napětí:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Kroky napětí:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,249 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Conjunto de ajustes del limitador:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Sin límites (solo telemetría)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>N.º de reg. del usuario (país, número):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Establecer/restablecer la contraseña de usuario</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>contraseña:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>repetir:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Frecuencia de actualización de la telemetría (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Registrador (solo para limitador-registrador en versiones 1.0, 1.1, 1.2, 2.0, 3.5 y Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Frecuencia de escritura del registrador (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Tiempo máx. de escritura del registrador:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Polos del motor:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Nivel del comparador del sensor de RPM:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>El más bajo (para separación &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Medio-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Medio (recomendado)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Medio+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Alto+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: control del escape resonante</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>¡La entrada 1 debe estar conectada a la señal de aceleración del receptor! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Modo servo PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Repetir Input2 con ralentización en un sentido</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Control por RPM con desplazamiento según Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Sentido de la ralentización:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Tiempo de ralentización, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>RPM de control mínimas:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) mín., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>RPM de control medias:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) med., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>RPM de control máximas:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) máx., ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Modo de aprendizaje (¡se desactiva apagando y encendiendo!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Estado del modo de aprendizaje:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Número de imanes:</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
@@ -214,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Accionamiento del motor: general</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Ajustes de las entradas PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Ajustes del motor</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabla de avance</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -244,6 +510,73 @@ Se esperaba una matriz.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Archivo de firmware dañado, no se puede actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Ajustes del limitador</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nombre del conjunto de ajustes:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Límite de energía (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Corriente de inicio del conteo de energía (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Tiempo de carrera (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Límite de aceleración (tras superar el límite) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Tiempo de descenso gradual (tras superar el límite) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Tiempo de limitación (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Restablecer la energía al desconectar la batería:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Control activo de energía (AEC) (solo para las versiones 3.0 y 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Activar AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Consumo máx. en la salida (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Tiempo adicional (tras el tiempo de carrera) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Ciclo de trabajo mín. de limitación (%):</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Se esperaba una matriz.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Accionamiento del motor: general</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Tensión BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Umbral de corte por tensión (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Modo del motor</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Ciclo de trabajo</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regulador de régimen</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Ajustes de rescate</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Modo Anti carrot (¡el valor FailSafe debe ser inferior a cero!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Parpadeo del LED de rescate:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Sentido de giro:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverso</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>RPM por voltio:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Polos:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Ajustes del sensor</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Desplazamiento inicial QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Sentido QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Desfase:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Ajustes del avance</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Modo de avance:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fijo y boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabla y boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Valor de avance fijo (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Avance adicional máx. por boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Canal de aceleración</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Posición de aceleración máxima (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Usar la posición actual</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Posición de parada (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Posición FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Canal de avance</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Posición de avance máx. (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Posición de avance mín. (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Se esperaba una matriz.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabla de avance</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Corriente, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tensión, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Valor de avance máx.:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Paso de aumento de corriente, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Pasos de corriente:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Paso de aumento de tensión:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Pasos de tensión:</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,253 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Jeu de réglages du limiteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Aucune limite (télémétrie seule)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>N° d&apos;enreg. de l&apos;utilisateur (pays, numéro)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Définir/réinitialiser le mot de passe utilisateur</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>confirmation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Fréquence de mise à jour de la télémétrie (Hz)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Enregistreur (uniquement pour le limiteur-enregistreur en versions 1.0, 1.1, 1.2, 2.0, 3.5 et Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Fréquence d&apos;enregistrement (Hz)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Durée max. d&apos;enregistrement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Pôles du moteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Niveau du comparateur du capteur de régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Le plus bas (pour un écart &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Moyen-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Moyen (recommandé)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Moyen+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Haut+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger&#xa0;: commande du pot de détente</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>L&apos;entrée 1 doit être reliée au signal des gaz du récepteur&#xa0;! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Mode servo PPM Out1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Répéter Input2 avec ralentissement dans un sens</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Commande par le régime avec décalage par Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Sens du ralentissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Durée du ralentissement, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Régime de commande minimal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Régime de commande moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) moy., ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Régime de commande maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Mode apprentissage (désactivable en coupant l&apos;alimentation&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>État du mode apprentissage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Nombre d&apos;aimants&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
-        <translation>Impossible de rechercher le chargeur d&apos;amorçage de l&apos;appareil : %1</translation>
+        <translation>Impossible de rechercher le chargeur d&apos;amorçage de l&apos;appareil&#xa0;: %1</translation>
     </message>
     <message>
         <source>The device&apos;s bootloader was not found.</source>
@@ -174,7 +417,7 @@
     </message>
     <message>
         <source>Bluetooth error during the firmware update: %1</source>
-        <translation>Erreur Bluetooth pendant la mise à jour du firmware : %1</translation>
+        <translation>Erreur Bluetooth pendant la mise à jour du firmware&#xa0;: %1</translation>
     </message>
     <message>
         <source>The device offers no Secure DFU service.</source>
@@ -198,7 +441,7 @@
     </message>
     <message>
         <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Réponse incomplète du chargeur d&apos;amorçage : %1</translation>
+        <translation>Réponse incomplète du chargeur d&apos;amorçage&#xa0;: %1</translation>
     </message>
     <message>
         <source>The bootloader refused request %1 with result %2.</source>
@@ -211,6 +454,29 @@
     <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Le chargeur d&apos;amorçage signale %1 octets reçus, plus que les %2 octets envoyés.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Entraînement moteur&#xa0;: général</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Réglages des entrées PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Réglages du moteur</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Table d&apos;avance</translation>
     </message>
 </context>
 <context>
@@ -244,6 +510,73 @@ Tableau attendu.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Fichier du firmware corrompu, mise à jour impossible</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nom du jeu de réglages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite d&apos;énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Courant de début du comptage d&apos;énergie (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Durée de la course (min, s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Limite des gaz (après dépassement de la limite) (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Durée de descente progressive (après dépassement de la limite) (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Durée de limitation (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Remise à zéro de l&apos;énergie au débranchement de la batterie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Contrôle actif de l&apos;énergie (AEC) (uniquement pour les versions 3.0 et 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Activer l&apos;AEC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Consommation max. au départ (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Temps supplémentaire (après la fin de la course) (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Rapport cyclique min. de limitation (%)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Tableau attendu.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Entraînement moteur&#xa0;: général</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Tension BEC (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Seuil de coupure en tension (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Mode du moteur</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur de régime</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Réglages de récupération</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Mode Anti carrot (la valeur FailSafe doit être inférieure à zéro&#xa0;!)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Clignotement de la LED de récupération&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Sens de rotation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Tours par volt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Pôles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Réglages du capteur</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Décalage initial QEP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Sens QEP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Décalage de phase&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Réglages de l&apos;avance</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Mode d&apos;avance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fixe et boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Table et boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Valeur d&apos;avance fixe (°)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Ajout max. d&apos;avance par boost (°)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Voie des gaz</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Position plein gaz (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Prendre la position actuelle</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Position d&apos;arrêt (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Position FailSafe (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Voie d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Position d&apos;avance max. (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Position d&apos;avance min. (ms)&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Tableau attendu.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Table d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Courant, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tension, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Valeur d&apos;avance max.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Pas d&apos;augmentation du courant, A&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Paliers de courant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Pas d&apos;augmentation de la tension&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Paliers de tension&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,249 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Set impostazioni del limitatore:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Nessun limite (solo telemetria)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>N. reg. utente (paese, numero):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Imposta/reimposta la password utente</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>password:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>ripeti:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Frequenza di aggiornamento della telemetria (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Logger (solo per Limitatore-Logger nelle versioni 1.0, 1.1, 1.2, 2.0, 3.5 e Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Frequenza di scrittura del logger (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Tempo massimo di scrittura del logger:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Poli del motore:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Livello del comparatore del sensore di giri:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Minimo (per distanza &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Medio-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Medio (consigliato)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Medio+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Alto+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: controllo della marmitta risonante</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>L&apos;ingresso 1 deve essere collegato al segnale del gas dalla ricevente! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Modalità servo PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Ripeti Input2 con rallentamento in una direzione</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Controllo dai giri con offset da Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Direzione del rallentamento:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Tempo di rallentamento, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Giri di controllo minimi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Giri di controllo medi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) med, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Giri di controllo massimi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max, ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Modalità di apprendimento (si disattiva spegnendo e riaccendendo!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Stato della modalità di apprendimento:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Numero di magneti:</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
@@ -214,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Azionamento motore: generale</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Impostazioni ingressi PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Impostazioni motore</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabella di anticipo</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -244,6 +510,73 @@ Atteso un array.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>File del firmware danneggiato, impossibile aggiornare</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Impostazioni del limitatore</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nome del set impostazioni:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite di energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Corrente di inizio conteggio energia (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Durata della gara (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Limite del gas (dopo il superamento del limite) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Tempo di riduzione graduale (dopo il superamento del limite) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Durata della limitazione (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Azzera l&apos;energia scollegando la batteria:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Controllo attivo dell&apos;energia (AEC) (solo per le versioni 3.0 e 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Attiva AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Consumo massimo alla partenza (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Tempo aggiuntivo (dopo la fine della gara) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Duty minimo di limitazione (%):</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Azionamento motore: generale</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Tensione BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Soglia di interruzione per tensione (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Modalità motore</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regolatore di giri</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Impostazioni di recupero</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Modalità Anti carrot (il valore FailSafe deve essere sotto zero!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Lampeggio LED di recupero:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Senso di rotazione:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Diretto</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverso</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Giri per volt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Poli:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Impostazioni del sensore</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Offset iniziale QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Direzione QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Offset di fase:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Impostazioni dell&apos;anticipo</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Modalità di anticipo:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fisso</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fisso e boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabella e boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Valore fisso dell&apos;anticipo (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Aggiunta massima di anticipo boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Canale gas</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Posizione di gas pieno (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Imposta la posizione attuale</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Posizione di arresto (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Posizione FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Canale anticipo</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Posizione di anticipo massimo (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Posizione di anticipo minimo (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Atteso un array.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabella di anticipo</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Corrente, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tensione, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Valore massimo di anticipo:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Passo di incremento della corrente, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Passi di corrente:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Passo di incremento della tensione:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Passi di tensione:</translation>
     </message>
 </context>
 <context>

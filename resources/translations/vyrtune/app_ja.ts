@@ -155,6 +155,249 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>リミッター設定セット：</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>制限なし（テレメトリーのみ）</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>ユーザー登録番号（国、番号）：</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>ユーザーパスワードの設定/リセット</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>確認入力：</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>テレメトリー更新頻度（Hz）：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>ロガー（リミッター・ロガーのバージョン 1.0、1.1、1.2、2.0、3.5 および Vyr FSR Logger のみ）</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>ロガー書き込み頻度（Hz）：</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>ロガー最大書き込み時間：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>モーター極数：</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>回転センサーのコンパレーターレベル：</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>最低（ギャップ &gt; 5mm 用）</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>中-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>中（推奨）</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>中+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>高+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger 共鳴管制御</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>入力1は受信機のスロットル信号に接続する必要があります！ </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>PPM Out1 サーボモード：</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Input2 を片方向減速付きで再現</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>回転数で制御（Input2 でオフセット）</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>減速方向：</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正方向</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆方向</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>減速時間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>制御回転数 最小：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) 最小, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>制御回転数 中間：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) 中間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>制御回転数 最大：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) 最大, ms：</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>学習モード（電源の再投入で解除できます！）</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>学習モードの状態：</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>磁石の数：</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
@@ -214,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>モーター駆動 共通</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>PPM 入力設定</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>モーター設定</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角テーブル</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -244,6 +510,73 @@ Expected array.</source>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>ファームウェアファイルが破損しているため、更新できません</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>リミッター設定</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>設定セット名：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>エネルギー上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>エネルギー積算開始電流（A）：</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>レース時間（分、秒）：</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;時間&apos; mm &apos;分&apos; ss &apos;秒&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>スロットル制限（上限到達後）（%）：</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>ランプダウン時間（上限到達後）（s）：</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>制限時間（s）：</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>バッテリー切断でエネルギーをリセット：</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>アクティブエネルギー制御（AEC）（バージョン 3.0 と 3.5 のみ）</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>AEC を有効化：</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>スタート時の最大消費（%）：</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>追加時間（レース時間終了後）（s）：</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>制限時の最小デューティ（%）：</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>モーター駆動 共通</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>BEC 電圧（V）：</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7.4V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8.4V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty：</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM：</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower（W）：</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>電圧カットオフしきい値（V）：</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>モーターモード</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>デューティ</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>ガバナー</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>救助設定</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Anti carrot モード（FailSafe 値はゼロ未満に設定すること！）：</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>救助 LED 点滅：</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>共通</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>回転方向：</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>正転</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆転</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>ボルトあたり回転数：</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>極数：</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>センサー設定</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>QEP 初期オフセット：</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>QEP 方向：</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>位相オフセット：</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>進角設定</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>進角モード：</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>固定＋ブースト</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>テーブル＋ブースト</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>固定進角値（°）：</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>ブースト最大追加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>スロットルチャンネル</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>フルスロットル位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>現在の位置を設定</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>停止位置（ms）： </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>FailSafe 位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>進角チャンネル</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>最大進角位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>最小進角位置（ms）： </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Expected array.</source>
     <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角テーブル</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>電流, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>電圧, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>最大進角値：</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>電流増分ステップ, A：</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>電流ステップ数：</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>電圧増分ステップ：</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>電圧ステップ数：</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,249 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>限制器設定組：</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>無限制（僅遙測）</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>使用者註冊編號（國家、號碼）：</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>設定/重設使用者密碼</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>再次輸入：</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>遙測更新頻率（Hz）：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>記錄器（僅適用於限制器記錄器版本 1.0、1.1、1.2、2.0、3.5 及 Vyr FSR Logger）</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>記錄器寫入頻率（Hz）：</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>記錄器最長寫入時間：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>馬達極數：</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>轉速感測器比較器準位：</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>最低（間隙 &gt; 5mm 時）</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>中-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>中（建議）</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>中+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>高+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger 共振管控制</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>輸入 1 必須連接接收機的油門訊號！ </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>PPM Out1 伺服模式：</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>重複 Input2，單方向減速</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>依轉速控制，由 Input2 偏移</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>減速方向：</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>減速時間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>控制轉速最小值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) 最小值, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>控制轉速中間值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) 中間值, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>控制轉速最大值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) 最大值, ms：</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>學習模式（可透過重新上電停用！）</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>學習模式狀態：</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>磁鐵數量：</translation>
+    </message>
+</context>
+<context>
     <name>DFUUpdater</name>
     <message>
         <source>Cannot search for the device&apos;s bootloader: %1</source>
@@ -214,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>馬達驅動一般設定</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>PPM 輸入設定</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>馬達設定</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角表</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -244,6 +510,73 @@ Expected array.</source>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>韌體檔案已損毀，無法更新</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>限制器設定</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>設定組名稱：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>能量上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>開始計算能量的電流（A）：</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>比賽時間（分、秒）：</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;時&apos; mm &apos;分&apos; ss &apos;秒&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>油門限制（超過上限後）（%）：</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>降低時間（超過上限後）（s）：</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>限制時間（s）：</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>中斷電池連接時重設能量：</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>主動能量控制（AEC）（僅適用於版本 3.0 及 3.5）</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>啟用 AEC：</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>起跑最大消耗（%）：</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>額外時間（比賽時間結束後）（s）：</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>最小限制佔空比（%）：</translation>
     </message>
 </context>
 <context>
@@ -480,6 +813,235 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>馬達驅動一般設定</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>BEC 電壓（V）：</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7.4V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8.4V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty：</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM：</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower（W）：</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>電壓切斷閾值（V）：</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>馬達模式</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>佔空比</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定轉速</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>救援設定</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Anti carrot 模式（FailSafe 值必須設為低於零！）：</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>救援 LED 閃爍：</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>旋轉方向：</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>正轉</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>每伏特轉速：</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>極數：</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>感測器設定</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>QEP 初始偏移：</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>QEP 方向：</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>相位偏移：</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>進角設定</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>進角模式：</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>固定加 Boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>表格加 Boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>固定進角值（°）：</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Boost 最大附加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>油門通道</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>全油門位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>設為目前位置</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>停止位置（ms）： </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>FailSafe 位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>進角通道</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>最大進角位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>最小進角位置（ms）： </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -496,6 +1058,45 @@ Expected array.</source>
     <message>
         <source>Unknown error</source>
         <translation>未知的錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角表</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>電流, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>電壓, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>最大進角值：</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>電流遞增步距, A：</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>電流步數：</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>電壓遞增步距：</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>電壓步數：</translation>
     </message>
 </context>
 <context>

@@ -497,7 +497,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Error loading firmware file: %1</source>
-        <translation>ファームウェアファイルの読み込みエラー: %1</translation>
+        <translation>ファームウェアファイルの読み込みエラー：%1</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
@@ -603,7 +603,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Calibrated: %1.%2</source>
-        <translation>校正済み: %1.%2</translation>
+        <translation>校正済み：%1.%2</translation>
     </message>
     <message>
         <source>Start overvoltage!</source>
@@ -1111,7 +1111,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation>更新に失敗しました: %1</translation>
+        <translation>更新に失敗しました：%1</translation>
     </message>
     <message>
         <source>Cannot create the update lock file beside the AppImage.</source>
@@ -1127,7 +1127,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Available: %1 %2</source>
-        <translation>利用可能: %1 %2</translation>
+        <translation>利用可能：%1 %2</translation>
     </message>
     <message>
         <source>Preparing download...</source>

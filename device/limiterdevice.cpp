@@ -1,4 +1,5 @@
 #include "limiterdevice.h"
+#include "versionwords.h"
 
 #include "recordstore.h"
 #include "vendoruuid.h"
@@ -219,13 +220,13 @@ int LimiterDevice::batteryPercent() const
 QVersionNumber LimiterDevice::hardwareVersion() const
 {
     const uint16_t w = m_hardwareVersionWord;
-    return QVersionNumber(w >> 8, (w >> 4) & 0xF, w & 0xF);
+    return hwVersionNumber(w);
 }
 
 QVersionNumber LimiterDevice::firmwareVersion() const
 {
     const uint16_t w = m_firmwareVersionWord;
-    return QVersionNumber(w >> 8, w & 0xFF);
+    return swVersionNumber(w);
 }
 
 quint64 LimiterDevice::advertisedVersionBits() const
@@ -1004,13 +1005,13 @@ QVersionNumber LimiterDevice::bootloaderVersion() const
     const void *zero = std::memchr(boot.date, 0, sizeof(boot.date));
     const qsizetype dateLength = zero ? static_cast<const char *>(zero) - boot.date : qsizetype(sizeof(boot.date));
     const uint16_t w = dateLength >= 7 ? boot.version : m_bootloaderVersionWord;
-    return QVersionNumber(w >> 8, w & 0xFF);
+    return swVersionNumber(w);
 }
 
 QVersionNumber LimiterDevice::escFirmwareVersion() const
 {
     const uint16_t w = m_deviceInformation.esc.version;
-    return QVersionNumber(w >> 8, w & 0xFF);
+    return swVersionNumber(w);
 }
 
 void LimiterDevice::setCommonSettings(const s_CommonSettBle &settings)

@@ -1,5 +1,6 @@
 #include "logdescriptionwidget.h"
 #include "ui_logdescriptionwidget.h"
+#include "jsonfields.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -20,75 +21,27 @@ namespace {
 // The map service's pages take "/maps/@<lat>,<lon>,<zoom>z".
 const char *const MapServiceBase = "https://www.google.com";
 
-struct MetadataError : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
-
-const json &member(const json &object, const char *key)
-{
-    if (!object.is_object())
-        throw MetadataError("not an object");
-    const auto it = object.find(key);
-    if (it == object.end())
-        throw MetadataError(std::string("missing ") + key);
-    return *it;
-}
+using JsonFields::member;
 
 QString textMember(const json &object, const char *key)
 {
-    const json &v = member(object, key);
-    if (!v.is_string())
-        throw MetadataError(std::string("not a text: ") + key);
-    const std::string &s = v.get_ref<const std::string &>();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    return JsonFields::text(object, key);
 }
 
-// A 32-bit field: any number or boolean, floats truncated toward zero. Unsigned words
-// written by the configurator may use all 32 bits, so both readings of the bits are
-// accepted; anything wider is refused before it reaches an integer conversion.
+// 32-bit words; both readings of their bits are accepted (see JsonFields::integer), and a
+// negative number is shown as the file has it.
 qint64 intMember(const json &object, const char *key)
 {
-    constexpr double lowest = double(std::numeric_limits<int32_t>::min());
-    constexpr double highest = double(std::numeric_limits<uint32_t>::max());
     const json &v = member(object, key);
-    if (v.is_boolean())
-        return v.get<bool>() ? 1 : 0;
-    if (v.is_number_unsigned()) {
-        const uint64_t u = v.get<uint64_t>();
-        if (u > uint64_t(std::numeric_limits<uint32_t>::max()))
-            throw MetadataError(std::string("out of range: ") + key);
-        return qint64(u);
-    }
-    if (v.is_number_integer()) {
-        const int64_t s = v.get<int64_t>();
-        if (s < int64_t(lowest) || s > int64_t(highest))
-            throw MetadataError(std::string("out of range: ") + key);
-        return s;
-    }
-    if (v.is_number_float()) {
-        const double d = std::trunc(v.get<double>());
-        if (!std::isfinite(d) || d < lowest || d > highest)
-            throw MetadataError(std::string("out of range: ") + key);
-        return qint64(d);
-    }
-    throw MetadataError(std::string("not a number: ") + key);
+    const uint32_t bits = JsonFields::integer<uint32_t>(v, key);
+    const bool negative = (v.is_number_integer() && !v.is_number_unsigned() && v.get<int64_t>() < 0)
+        || (v.is_number_float() && v.get<double>() <= -1.0);
+    return negative ? qint64(int32_t(bits)) : qint64(bits);
 }
 
-// null is how the configurator writes a coordinate that was not a finite number.
 float coordinateMember(const json &object, const char *key)
 {
-    const json &v = member(object, key);
-    if (v.is_null())
-        return std::numeric_limits<float>::quiet_NaN();
-    if (v.is_boolean())
-        return v.get<bool>() ? 1.0f : 0.0f;
-    if (!v.is_number())
-        throw MetadataError(std::string("not a number: ") + key);
-    const double d = v.get<double>();
-    if (std::fabs(d) > double(FLT_MAX))
-        throw MetadataError(std::string("out of range: ") + key);
-    return float(d);
+    return JsonFields::coordinate(object, key);
 }
 
 QString dateTimeText(uint32_t date, uint32_t time)

@@ -1,4 +1,5 @@
 #include "logfile.h"
+#include "jsonfields.h"
 
 #include "zippy.h"
 
@@ -109,72 +110,19 @@ LogFileResult failure(const QString &path, const QString &message)
     throw LogFileError(message);
 }
 
-const json &member(const json &object, const char *key)
-{
-    if (!object.is_object())
-        fail(std::string("not an object where \"") + key + "\" is expected");
-    const auto it = object.find(key);
-    if (it == object.end())
-        fail(std::string("missing key \"") + key + "\"");
-    return *it;
-}
+using JsonFields::coordinate;
+using JsonFields::member;
 
-// Integer fields take any JSON number or boolean. Values must fit the field, read as
-// either its unsigned or its signed type (a u32 written as -1 by a signed reader is
-// 0xFFFFFFFF); floats are truncated toward zero first.
 template <typename T>
 T toInteger(const json &v, const char *key)
 {
-    static_assert(std::is_unsigned_v<T> && sizeof(T) <= 4);
-    using S = std::make_signed_t<T>;
-    constexpr int64_t lowest = std::numeric_limits<S>::min();
-    constexpr uint64_t highest = std::numeric_limits<T>::max();
-
-    if (v.is_boolean())
-        return v.get<bool>() ? T(1) : T(0);
-    if (v.is_number_unsigned()) {
-        const uint64_t u = v.get<uint64_t>();
-        if (u > highest)
-            fail(std::string("value out of range for \"") + key + "\"");
-        return T(u);
-    }
-    int64_t s = 0;
-    if (v.is_number_integer()) {
-        s = v.get<int64_t>();
-    } else if (v.is_number_float()) {
-        const double d = std::trunc(v.get<double>());
-        // Compared in double before any conversion: 1e20 must not reach an integer cast.
-        if (!std::isfinite(d) || d < double(lowest) || d > double(highest))
-            fail(std::string("value out of range for \"") + key + "\"");
-        s = int64_t(d); // inside [lowest, highest], so inside int64
-    } else {
-        fail(std::string("not a number: \"") + key + "\"");
-    }
-    if (s < lowest || (s > 0 && uint64_t(s) > highest))
-        fail(std::string("value out of range for \"") + key + "\"");
-    return T(s);
+    return JsonFields::integer<T>(v, key);
 }
 
 template <typename T>
 T field(const json &object, const char *key)
 {
-    return toInteger<T>(member(object, key), key);
-}
-
-// Coordinates: null (how a non-finite value is written) reads as unknown.
-float coordinate(const json &object, const char *key)
-{
-    const json &v = member(object, key);
-    if (v.is_null())
-        return std::numeric_limits<float>::quiet_NaN();
-    if (v.is_boolean())
-        return v.get<bool>() ? 1.0f : 0.0f;
-    if (!v.is_number())
-        fail(std::string("not a number: \"") + key + "\"");
-    const double d = v.get<double>();
-    if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX))
-        fail(std::string("value out of range for \"") + key + "\"");
-    return float(d);
+    return JsonFields::integerMember<T>(object, key);
 }
 
 void textField(const json &object, const char *key, char *out, int width)
@@ -510,6 +458,8 @@ LogSession loadMetadata(const QString &path)
         return parseMetadata(bytes);
     } catch (const LogFileError &) {
         throw;
+    } catch (const JsonFields::Error &e) {
+        throw LogFileError(e.what());
     } catch (const std::exception &e) {
         throw LogFileError(std::string("cannot read ") + path.toStdString() + ": " + e.what());
     }

@@ -137,16 +137,6 @@ QDateTime bcdToDateTime(uint32_t date, uint32_t time)
     return QDateTime(d, t, Qt::LocalTime);
 }
 
-QVersionNumber hwVersionNumber(uint16_t word)
-{
-    return QVersionNumber(word >> 8, (word >> 4) & 0x0F, word & 0x0F);
-}
-
-QVersionNumber swVersionNumber(uint16_t word)
-{
-    return QVersionNumber(word >> 8, word & 0xFF);
-}
-
 LogSession::LogSession() = default;
 
 void LogSession::setHeader(const LogHeader &header)

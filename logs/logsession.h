@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include "versionwords.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -138,8 +140,6 @@ uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous);
 LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t size);
 
 QDateTime bcdToDateTime(uint32_t date, uint32_t time);
-QVersionNumber hwVersionNumber(uint16_t word);
-QVersionNumber swVersionNumber(uint16_t word);
 
 class LogSession
 {

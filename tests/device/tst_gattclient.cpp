@@ -938,12 +938,14 @@ void tst_GattClient::missingParts()
     const int mark = messageMark();
     device->connectToDevice();
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 2, setUpTimeoutMs);
-    QTest::qWait(1200); // the set-up runs to its end
     QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
     QStringList expected = expectedSignals;
     if (!missing.contains(uuidText(VendorUuid::settingsService()))
         && !missing.contains(settingsUuid(VendorUuid::BLE_UUID_DEVICE_INFO_UUID)) && expected.isEmpty())
         expected = {"info"};
+    // Every expected signal, however slow the machine; then a while longer for any extra one.
+    QTRY_VERIFY_WITH_TIMEOUT(order.names.size() >= expected.size(), setUpTimeoutMs);
+    QTest::qWait(1200);
     QStringList got = order.names;
     if (expected.contains("logger")) {
         // The log service's set-up ends whenever its descriptors are confirmed.

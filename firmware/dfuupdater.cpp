@@ -128,6 +128,10 @@ void DFUUpdater::setSearchTimeout(int milliseconds)
 
 void DFUUpdater::start(const QString &deviceAddress)
 {
+    // A link left open by an earlier attempt keeps the bootloader from advertising, and its
+    // late disconnection would cut the new link.
+    dropLink();
+    m_active = false;
     m_targetAddress = bootloaderAddress(deviceAddress);
     m_searching = true;
     m_sent = 0;

@@ -1,0 +1,213 @@
+#include "firmwarerecoverydialog.h"
+
+#include "firmware.h"
+#include "limiterdevice.h"
+#include "ui_firmwarerecoverydialog.h"
+
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTableWidgetItem>
+
+namespace {
+
+const char *const stateTexts[] = {
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Select init data partition"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Create init data partition"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Set PRN mode"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Upload init data"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Check init data"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Execute init update"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Select main data partition"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Create main data partition"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Upload main firmware"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Check main firmware"),
+    QT_TRANSLATE_NOOP("FirmwareRecoveryDialog", "Execute firmware update"),
+};
+
+const QString FirmwareFileKey = QStringLiteral("firmware_file");
+
+} // namespace
+
+FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::FirmwareRecoveryDialog)
+{
+    ui->setupUi(this);
+    // A window of its own beside the main window, gone once closed.
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_agent = new QBluetoothDeviceDiscoveryAgent(this);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
+            &FirmwareRecoveryDialog::onDeviceDiscovered, Qt::QueuedConnection);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this,
+            &FirmwareRecoveryDialog::onDeviceDiscoveryFinished);
+    // A scan that fails (no adapter, adapter switched off) ends like a finished one.
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
+            &FirmwareRecoveryDialog::onDeviceDiscoveryFinished);
+    connect(ui->pbScan, &QPushButton::clicked, this, &FirmwareRecoveryDialog::toggleScan);
+    connect(ui->lwDevices, &QTableWidget::currentItemChanged, this, &FirmwareRecoveryDialog::onDeviceSelected);
+    connect(ui->pbRecover, &QPushButton::clicked, this, &FirmwareRecoveryDialog::recoverSelectedDevice);
+    connect(ui->lwDevices, &QTableWidget::doubleClicked, this, &FirmwareRecoveryDialog::recoverSelectedDevice);
+    connect(ui->pbOpenFile, &QPushButton::clicked, this, &FirmwareRecoveryDialog::selectFirmware);
+    connect(&m_updater, &DFUUpdater::error, this, &FirmwareRecoveryDialog::errorMessage);
+    connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareRecoveryDialog::onUpdateStatus);
+
+    ui->pbRecover->setEnabled(false);
+    ui->lwDevices->setColumnCount(2);
+    ui->lblRecoveryStatus->hide();
+    ui->pbRecoveryProgress->hide();
+    toggleScan();
+}
+
+FirmwareRecoveryDialog::~FirmwareRecoveryDialog()
+{
+    delete ui;
+}
+
+QString FirmwareRecoveryDialog::stateText(int state)
+{
+    if (state < 0 || state > ExecuteMain)
+        return tr("Unknown state: %1").arg(state);
+    return tr(stateTexts[state]);
+}
+
+bool FirmwareRecoveryDialog::isScanning() const
+{
+    return m_agent->isActive();
+}
+
+void FirmwareRecoveryDialog::toggleScan()
+{
+    if (m_agent->isActive()) {
+        m_agent->stop();
+        ui->pbScan->setText(tr("Rescan"));
+    } else {
+        m_agent->start();
+        ui->pbScan->setText(tr("Stop scanning"));
+    }
+}
+
+void FirmwareRecoveryDialog::onDeviceDiscoveryFinished()
+{
+    ui->pbScan->setText(tr("Rescan"));
+}
+
+void FirmwareRecoveryDialog::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
+{
+    if (info.rssi() == 0)
+        return;
+    const QString address = LimiterDevice::addressString(info);
+    for (const QBluetoothDeviceInfo &known : std::as_const(m_devices)) {
+        if (known == info || LimiterDevice::addressString(known) == address)
+            return;
+    }
+    m_devices.append(info);
+    const int row = int(m_devices.size()) - 1;
+    ui->lwDevices->setRowCount(int(m_devices.size()));
+    ui->lwDevices->setItem(row, 0, new QTableWidgetItem(tr("%1 (%2)").arg(info.name(), address)));
+    ui->lwDevices->setItem(row, 1, new QTableWidgetItem(tr("%1dBi").arg(int(info.rssi()))));
+    ui->lwDevices->resizeColumnsToContents();
+}
+
+void FirmwareRecoveryDialog::updateRecoverButton()
+{
+    ui->pbRecover->setEnabled(ui->lwDevices->currentItem() && m_firmwareLoaded);
+}
+
+void FirmwareRecoveryDialog::onDeviceSelected(QTableWidgetItem *current, QTableWidgetItem *)
+{
+    ui->pbRecover->setEnabled(current && m_firmwareLoaded);
+}
+
+void FirmwareRecoveryDialog::selectFirmware()
+{
+    if (m_transferring)
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Please select firmware update file"),
+                                                      QSettings().value(FirmwareFileKey).toString(),
+                                                      QStringLiteral("*.zip"));
+    if (path.isEmpty())
+        return;
+    loadFirmware(path);
+}
+
+bool FirmwareRecoveryDialog::loadFirmware(const QString &path)
+{
+    // The package being sent stays until its transfer has ended.
+    if (m_transferring)
+        return false;
+    auto *firmware = new Firmware(path);
+    if (!firmware->isLoaded()) {
+        const QString text = QStringLiteral("Error: %1").arg(firmware->statusText());
+        delete firmware;
+        QMessageBox box(QMessageBox::Critical, tr("Error loading firmware update file"), text, QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+    QSettings().setValue(FirmwareFileKey, path);
+    m_selectedFileText = QStringLiteral("%1 (%2)").arg(
+        path, firmware->kind() == Firmware::Application ? QStringLiteral("Application") : QStringLiteral("Bootloader"));
+    ui->lblSelectedFile->setText(m_selectedFileText);
+    m_updater.setFirmware(firmware);
+    m_firmwareLoaded = true;
+    updateRecoverButton();
+    return true;
+}
+
+void FirmwareRecoveryDialog::recoverSelectedDevice()
+{
+    if (m_agent->isActive())
+        toggleScan();
+    if (ui->lwDevices->selectedItems().isEmpty())
+        return;
+    if (!m_firmwareLoaded)
+        selectFirmware();
+    if (!m_firmwareLoaded)
+        return;
+    const int row = ui->lwDevices->currentRow();
+    if (row < 0 || row >= m_devices.size())
+        return;
+    m_updater.reset();
+    m_transferring = true;
+    ui->pbOpenFile->setEnabled(false);
+    m_updater.connectToDevice(m_devices.at(row));
+}
+
+void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
+{
+    ui->lblRecoveryStatus->show();
+    ui->pbRecoveryProgress->show();
+    ui->lblRecoveryStatus->setText(stateText(int(state)));
+    ui->pbRecoveryProgress->setValue(int(std::min<uint32_t>(progress, 100)));
+    if (progress == 100) {
+        m_transferring = false;
+        ui->pbOpenFile->setEnabled(true);
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        tr("Device was recovered successully. You can close this window now."), QMessageBox::Ok);
+        box.exec();
+    }
+}
+
+void FirmwareRecoveryDialog::errorMessage(const QString &message)
+{
+    m_transferring = false;
+    ui->pbOpenFile->setEnabled(true);
+    QMessageBox box(QMessageBox::NoIcon, QString(), message, QMessageBox::Ok);
+    box.exec();
+}
+
+void FirmwareRecoveryDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString scanText = m_agent && m_agent->isActive() ? tr("Stop scanning") : QString();
+        ui->retranslateUi(this);
+        if (!m_selectedFileText.isEmpty())
+            ui->lblSelectedFile->setText(m_selectedFileText);
+        if (m_agent)
+            ui->pbScan->setText(m_agent->isActive() ? scanText : tr("Rescan"));
+    }
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Installs a local firmware package onto a device picked from a scan of all nearby BLE
+// devices: a device that waits in its bootloader no longer shows up in the scan lists.
+
+#include "dfuupdater.h"
+
+#include <QBluetoothDeviceInfo>
+#include <QDialog>
+#include <QList>
+
+class QBluetoothDeviceDiscoveryAgent;
+class QTableWidgetItem;
+
+namespace Ui {
+class FirmwareRecoveryDialog;
+}
+
+class FirmwareRecoveryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FirmwareRecoveryDialog(QWidget *parent = nullptr);
+    ~FirmwareRecoveryDialog() override;
+
+    void toggleScan();
+    // The package load once a path is chosen; false when it did not load (the error box
+    // has been shown; a package loaded before stays).
+    bool loadFirmware(const QString &path);
+
+    // The text of a DFU step in this dialog's language.
+    static QString stateText(int state);
+
+    QList<QBluetoothDeviceInfo> devices() const { return m_devices; }
+    bool isScanning() const;
+    DFUUpdater *updater() { return &m_updater; }
+
+public slots:
+    void onDeviceDiscovered(const QBluetoothDeviceInfo &info);
+    void onDeviceDiscoveryFinished();
+    void onDeviceSelected(QTableWidgetItem *current, QTableWidgetItem *previous);
+    void recoverSelectedDevice();
+    void selectFirmware();
+    void errorMessage(const QString &message);
+    void onUpdateStatus(StateM state, uint32_t progress);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateRecoverButton();
+
+    Ui::FirmwareRecoveryDialog *ui;
+    QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
+    bool m_firmwareLoaded = false;
+    bool m_transferring = false;
+    DFUUpdater m_updater;
+    QList<QBluetoothDeviceInfo> m_devices;
+    QString m_selectedFileText;
+};

@@ -1,0 +1,572 @@
+#include "firmwareupdatewidget.h"
+
+#include "firmware.h"
+#include "limiterdevice.h"
+#include "ui_firmwareupdatecheckrequestwidget.h"
+#include "ui_firmwareupdateprompt.h"
+#include "ui_firmwareupdatewidget.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The DFU steps in the order of StateM.
+const char *const stateTexts[] = {
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Select init data partition"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Create init data partition"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Set PRN mode"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Upload init data"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Check init data"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Execute init update"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Select main data partition"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Create main data partition"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Upload main firmware"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Check main firmware"),
+    QT_TRANSLATE_NOOP("FirmwareUpdateWidget", "Execute firmware update"),
+};
+
+// A fixed-width text field of a device record: UTF-8 up to its first zero byte.
+template<std::size_t N>
+QString fieldText(const char (&field)[N])
+{
+    const void *zero = std::memchr(field, 0, N);
+    const qsizetype length = zero ? static_cast<const char *>(zero) - field : qsizetype(N);
+    return QString::fromUtf8(field, length);
+}
+
+void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+std::optional<FirmwareInfo> pickFirmwareUpdate(const QList<FirmwareInfo> &entries, const QVersionNumber &hardware,
+                                               const QVersionNumber &installed)
+{
+    if (hardware.segmentCount() == 0 || installed.segmentCount() == 0)
+        return std::nullopt;
+    const QVersionNumber installedNorm = installed.normalized();
+    if (hardware.normalized().isNull() || installedNorm.isNull())
+        return std::nullopt;
+    std::optional<FirmwareInfo> best;
+    for (const FirmwareInfo &e : entries) {
+        if (e.type != Main || e.hardwareVersion.isNull() || !e.hardwareVersion.isPrefixOf(hardware))
+            continue;
+        const QVersionNumber v = e.firmwareVersion.normalized();
+        if (v <= installedNorm)
+            continue;
+        if (!best || v > best->firmwareVersion.normalized())
+            best = e;
+    }
+    return best;
+}
+
+// --- FirmwareUpdatePrompt ---------------------------------------------------------------
+
+FirmwareUpdatePrompt::FirmwareUpdatePrompt(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::FirmwareUpdatePrompt)
+{
+    ui->setupUi(this);
+}
+
+FirmwareUpdatePrompt::~FirmwareUpdatePrompt()
+{
+    delete ui;
+}
+
+void FirmwareUpdatePrompt::setVersionsText(const QString &text)
+{
+    ui->versions->setText(text);
+}
+
+void FirmwareUpdatePrompt::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString versions = ui->versions->text();
+        ui->retranslateUi(this);
+        ui->versions->setText(versions);
+    }
+    QDialog::changeEvent(event);
+}
+
+// --- FirmwareUpdateWidget ---------------------------------------------------------------
+
+const QString FirmwareUpdateWidget::OfferUpdatesKey = QStringLiteral("firmware/offerUpdates");
+const QString FirmwareUpdateWidget::FirmwareFileKey = QStringLiteral("firmware_file");
+
+FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FirmwareUpdateWidget)
+{
+    ui->setupUi(this);
+    ui->lblUpdateState->hide();
+    ui->pbUpdateProgress->hide();
+
+    connect(&m_downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareUpdateWidget::onDownloadFinished);
+    connect(&m_downloader, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onDownloadError);
+    connect(ui->pbOpenFirmware, &QPushButton::clicked, this, &FirmwareUpdateWidget::installFromFile);
+    connect(&m_updater, &DFUUpdater::error, this, &FirmwareUpdateWidget::errorMessage);
+    connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareUpdateWidget::onUpdateStatus);
+    connect(ui->pbInstallMain, &QPushButton::clicked, this, &FirmwareUpdateWidget::installMainFirmware);
+    connect(ui->pbInstallBootloader, &QPushButton::clicked, this, &FirmwareUpdateWidget::installBootloaderFirmware);
+    connect(ui->pbInstallESC, &QPushButton::clicked, this, &FirmwareUpdateWidget::installEscFirmware);
+    connect(ui->cbMainFirmware, &QTableWidget::doubleClicked, this, &FirmwareUpdateWidget::installMainFirmware);
+    connect(ui->cbBootloaderFirmware, &QTableWidget::doubleClicked, this,
+            &FirmwareUpdateWidget::installBootloaderFirmware);
+    connect(ui->cbESCFirmware, &QTableWidget::doubleClicked, this, &FirmwareUpdateWidget::installEscFirmware);
+}
+
+FirmwareUpdateWidget::~FirmwareUpdateWidget()
+{
+    delete ui;
+}
+
+QString FirmwareUpdateWidget::stateText(int state)
+{
+    if (state < 0 || state > ExecuteMain)
+        return tr("Unknown state: %1").arg(state);
+    return tr(stateTexts[state]);
+}
+
+void FirmwareUpdateWidget::setDevice(std::shared_ptr<LimiterDevice> device)
+{
+    if (m_device)
+        disconnect(m_device.get(), nullptr, this, nullptr);
+    m_device = std::move(device);
+    if (!m_device)
+        return;
+    connect(m_device.get(), &LimiterDevice::deviceInformationUpdated, this,
+            &FirmwareUpdateWidget::onDeviceInformationUpdated);
+    connect(m_device.get(), &LimiterDevice::statusChanged, this, &FirmwareUpdateWidget::onStatusChanged);
+    updateDeviceInfo();
+}
+
+void FirmwareUpdateWidget::setFirmwareDownloader(FirmwareDownloader *catalogue)
+{
+    m_catalogue = catalogue;
+    if (!m_catalogue)
+        return;
+    connect(m_catalogue, &FirmwareDownloader::refreshFinished, this, &FirmwareUpdateWidget::populateFirmwareTables,
+            Qt::UniqueConnection);
+    connect(m_catalogue, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onCatalogueError,
+            Qt::UniqueConnection);
+    connect(ui->pbRefreshFirmwareList, &QPushButton::clicked, m_catalogue, &FirmwareDownloader::refresh,
+            Qt::UniqueConnection);
+    if (m_catalogue->state() == FirmwareDownloader::Loaded)
+        populateFirmwareTables();
+    refreshCatalogueOnce();
+}
+
+void FirmwareUpdateWidget::updateDeviceInfo()
+{
+    if (!m_device)
+        return;
+    const s_DeviceInfoBle info = m_device->deviceInformation();
+
+    const uint16_t hardwareWord = uint16_t(m_device->advertisedVersionBits() & 0xFFFF);
+    const bool withEsc = (hardwareWord & 0x5000) == 0x5000;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lblCurrentESCFirmwareName, ui->lblCurrentESCFirmware,
+                                                      ui->lblEscFirmwareSelect, ui->cbESCFirmware, ui->pbInstallESC})
+        w->setVisible(withEsc);
+
+    const QVersionNumber hw = m_device->hardwareVersion();
+    const QVersionNumber shownHw(hw.majorVersion() & 0x0F, hw.minorVersion(), hw.microVersion());
+    ui->lblHardwareVersion->setText(QStringLiteral("%1 v %2").arg(fieldText(info.firmware.name), shownHw.toString()));
+    ui->lblCurrentFirmware->setText(QStringLiteral("%1 [%2  %3]")
+                                        .arg(m_device->firmwareVersion().toString(), fieldText(info.firmware.date),
+                                             fieldText(info.firmware.time)));
+    ui->lblCurrentBootloaderFirmware->setText(QStringLiteral("%1 [%2  %3]")
+                                                  .arg(m_device->bootloaderVersion().toString(),
+                                                       fieldText(info.bootloader.date),
+                                                       fieldText(info.bootloader.time)));
+    ui->lblCurrentESCFirmware->setText(QStringLiteral("%1 [%2  %3]")
+                                           .arg(fieldText(info.esc.name), m_device->escFirmwareVersion().toString(),
+                                                fieldText(info.esc.date)));
+    ui->lblCalibrationDate->setText(fieldText(info.calibrationDate) + QStringLiteral("  ")
+                                    + fieldText(info.calibrationTime));
+}
+
+void FirmwareUpdateWidget::onDeviceInformationUpdated()
+{
+    m_deviceInfoKnown = true;
+    updateDeviceInfo();
+    refreshCatalogueOnce();
+    populateFirmwareTables();
+}
+
+void FirmwareUpdateWidget::onStatusChanged(LimiterConnectionStatus status)
+{
+    if (int(status) >= int(LimiterConnectionStatus::Connected))
+        return;
+    m_deviceInfoKnown = false;
+    m_catalogueRefreshed = false;
+    if (m_prompt)
+        m_prompt->reject();
+    if (!m_busy)
+        m_offered = false;
+}
+
+void FirmwareUpdateWidget::refreshCatalogueOnce()
+{
+    if (!m_deviceInfoKnown || !m_catalogue || m_catalogueRefreshed)
+        return;
+    if (!QSettings().value(OfferUpdatesKey, true).toBool())
+        return;
+    m_catalogueRefreshed = true;
+    m_catalogue->refresh();
+}
+
+void FirmwareUpdateWidget::setInstallButtonsEnabled(bool enabled)
+{
+    ui->pbInstallMain->setEnabled(enabled);
+    ui->pbInstallBootloader->setEnabled(enabled);
+    ui->pbInstallESC->setEnabled(enabled);
+}
+
+void FirmwareUpdateWidget::resizeTableRows()
+{
+    ui->cbMainFirmware->resizeRowsToContents();
+    ui->cbBootloaderFirmware->resizeRowsToContents();
+    ui->cbESCFirmware->resizeRowsToContents();
+}
+
+void FirmwareUpdateWidget::populateFirmwareTables()
+{
+    if (!m_device || !m_catalogue || m_catalogue->state() != FirmwareDownloader::Loaded || m_busy)
+        return;
+
+    QTableWidget *tables[] = {ui->cbMainFirmware, ui->cbBootloaderFirmware, ui->cbESCFirmware};
+    QPushButton *buttons[] = {ui->pbInstallMain, ui->pbInstallBootloader, ui->pbInstallESC};
+    std::vector<FirmwareInfo> *rows[] = {&m_mainRows, &m_bootloaderRows, &m_escRows};
+    const int types[] = {Main, Bootloader, Esc};
+
+    for (int i = 0; i < 3; ++i) {
+        tables[i]->clearContents();
+        tables[i]->setRowCount(0);
+        rows[i]->clear();
+    }
+    setInstallButtonsEnabled(false);
+
+    const QList<FirmwareInfo> all = m_catalogue->firmwareList();
+    const QVersionNumber hardware = m_device->hardwareVersion();
+    for (int i = 0; i < 3; ++i) {
+        std::vector<FirmwareInfo> list;
+        for (const FirmwareInfo &e : all)
+            if (e.type == types[i])
+                list.push_back(e);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const FirmwareInfo &a, const FirmwareInfo &b) { return a.date > b.date; });
+        std::optional<FirmwareInfo> best;
+        for (const FirmwareInfo &e : list) {
+            if (!e.hardwareVersion.isPrefixOf(hardware))
+                continue;
+            rows[i]->push_back(e);
+            if (!best || e.firmwareVersion > best->firmwareVersion)
+                best = e;
+        }
+
+        QTableWidget *table = tables[i];
+        table->setRowCount(int(rows[i]->size()));
+        for (int r = 0; r < int(rows[i]->size()); ++r) {
+            const FirmwareInfo &e = (*rows[i])[std::size_t(r)];
+            table->setItem(r, 0, new QTableWidgetItem(e.firmwareVersion.toString()));
+            table->setItem(r, 1, new QTableWidgetItem(e.date.date().toString(Qt::TextDate)));
+            table->setItem(r, 2, new QTableWidgetItem(e.description));
+        }
+        if (best) {
+            for (int r = 0; r < int(rows[i]->size()); ++r) {
+                if ((*rows[i])[std::size_t(r)] == *best) {
+                    table->setCurrentCell(r, 0);
+                    break;
+                }
+            }
+            buttons[i]->setEnabled(true);
+        }
+    }
+    resizeTableRows();
+    QTimer::singleShot(0, this, &FirmwareUpdateWidget::offerUpdate);
+}
+
+void FirmwareUpdateWidget::onCatalogueError()
+{
+    QTableWidget *tables[] = {ui->cbMainFirmware, ui->cbBootloaderFirmware, ui->cbESCFirmware};
+    // The "Not found" rows stand for no entry: an install from them must find nothing.
+    if (!m_busy) {
+        m_mainRows.clear();
+        m_bootloaderRows.clear();
+        m_escRows.clear();
+    }
+    for (QTableWidget *table : tables) {
+        table->clearContents();
+        table->setRowCount(1);
+        table->setItem(0, 0, new QTableWidgetItem(tr("Not found")));
+    }
+    setInstallButtonsEnabled(false);
+}
+
+void FirmwareUpdateWidget::install(QTableWidget *table, const std::vector<FirmwareInfo> &rows)
+{
+    if (m_busy || table->selectedItems().isEmpty())
+        return;
+    const int row = table->currentRow();
+    if (row < 0 || row >= int(rows.size()))
+        return;
+    const FirmwareInfo entry = rows[std::size_t(row)];
+    requestUpdate(entry);
+    setInstallButtonsEnabled(false);
+    ui->pbOpenFirmware->setEnabled(false);
+}
+
+void FirmwareUpdateWidget::installMainFirmware()
+{
+    install(ui->cbMainFirmware, m_mainRows);
+}
+
+void FirmwareUpdateWidget::installBootloaderFirmware()
+{
+    install(ui->cbBootloaderFirmware, m_bootloaderRows);
+}
+
+void FirmwareUpdateWidget::installEscFirmware()
+{
+    install(ui->cbESCFirmware, m_escRows);
+}
+
+void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
+{
+    m_offered = true;
+    m_busy = true;
+    emit updateRequested();
+    m_downloader.download(entry);
+}
+
+void FirmwareUpdateWidget::becomeIdle()
+{
+    m_busy = false;
+    ui->pbOpenFirmware->setEnabled(true);
+    populateFirmwareTables();
+}
+
+void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
+{
+    if (m_deviceInfoKnown || m_dfuModeEntered) {
+        qDebug() << "download finished";
+        m_updater.setFirmware(firmware);
+        if (!m_dfuModeEntered) {
+            emit enterDFUMode();
+        } else {
+            qDebug() << "should start update process";
+            onDFUModeEntered();
+        }
+        return;
+    }
+    delete firmware;
+    becomeIdle();
+}
+
+void FirmwareUpdateWidget::onDownloadError()
+{
+    becomeIdle();
+    errorMessage(m_downloader.errorString());
+}
+
+void FirmwareUpdateWidget::installFromFile()
+{
+    QSettings settings;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Please select firmware update file"),
+                                                      settings.value(FirmwareFileKey).toString(),
+                                                      QStringLiteral("*.zip"));
+    if (path.isEmpty())
+        return;
+    installPackageFile(path);
+}
+
+bool FirmwareUpdateWidget::installPackageFile(const QString &path)
+{
+    // A second package would replace the one being sent, halfway through the transfer.
+    if (m_busy)
+        return false;
+    auto *firmware = new Firmware(path);
+    if (!firmware->isLoaded()) {
+        const QString text = QStringLiteral("Error: %1").arg(firmware->statusText());
+        delete firmware;
+        showMessage(QMessageBox::Critical, tr("Error loading firmware update file"), text);
+        return false;
+    }
+    QSettings().setValue(FirmwareFileKey, path);
+    m_offered = true;
+    m_busy = true;
+    m_updater.setFirmware(firmware);
+    setInstallButtonsEnabled(false);
+    ui->pbOpenFirmware->setEnabled(false);
+    // A device already waiting in its bootloader gets no second buttonless command.
+    if (m_dfuModeEntered)
+        onDFUModeEntered();
+    else
+        emit enterDFUMode();
+    return true;
+}
+
+void FirmwareUpdateWidget::onDFUModeEntered()
+{
+    m_dfuModeEntered = true;
+    // Only for a package of this update: a repeated confirmation after the end must not
+    // send the last package again.
+    if (!m_device || !m_updater.firmware() || !m_busy)
+        return;
+    m_updater.start(m_device->address());
+}
+
+void FirmwareUpdateWidget::errorMessage(const QString &message)
+{
+    becomeIdle();
+    showMessage(QMessageBox::NoIcon, QString(), message);
+}
+
+void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
+{
+    ui->lblUpdateState->show();
+    ui->pbUpdateProgress->show();
+    ui->lblUpdateState->setText(stateText(int(state)));
+    ui->pbUpdateProgress->setValue(int(std::min<uint32_t>(progress, 100)));
+    m_lastState = int(state);
+    if (progress != 100)
+        return;
+    m_busy = false;
+    ui->pbOpenFirmware->setEnabled(true);
+    const Firmware *firmware = m_updater.firmware();
+    if (firmware && firmware->kind() == Firmware::Bootloader) {
+        qDebug() << "bootloader updated";
+        qDebug() << "now installing main";
+        // The main table keeps the user's choice: it is what follows the bootloader.
+        installMainFirmware();
+        if (!m_busy)
+            populateFirmwareTables();
+        return;
+    }
+    populateFirmwareTables();
+    if (firmware)
+        showMessage(QMessageBox::NoIcon, QString(), tr("Firmware was uploaded successully. Please reconnect to device."));
+}
+
+void FirmwareUpdateWidget::offerUpdate()
+{
+    if (!m_deviceInfoKnown || !m_catalogue || m_offered || m_busy || !m_device)
+        return;
+    if (!QSettings().value(OfferUpdatesKey, true).toBool() || m_catalogue->state() != FirmwareDownloader::Loaded)
+        return;
+    const std::optional<FirmwareInfo> entry =
+        pickFirmwareUpdate(m_catalogue->firmwareList(), m_device->hardwareVersion(), m_device->firmwareVersion());
+    if (!entry)
+        return;
+    if (QApplication::activeModalWidget() || !window()->isVisible()) {
+        QTimer::singleShot(OfferRetryMs, this, &FirmwareUpdateWidget::offerUpdate);
+        return;
+    }
+
+    m_offered = true;
+    auto *prompt = new FirmwareUpdatePrompt(this);
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    prompt->setVersionsText(tr("Device: %1\nInstalled: %2\nAvailable: %3")
+                                .arg(m_device->name(), m_device->firmwareVersion().toString(),
+                                     entry->firmwareVersion.toString()));
+    auto *update = prompt->findChild<QPushButton *>(QStringLiteral("update"));
+    auto *cancel = prompt->findChild<QPushButton *>(QStringLiteral("cancel"));
+    auto *never = prompt->findChild<QPushButton *>(QStringLiteral("never"));
+    connect(cancel, &QPushButton::clicked, prompt, &QDialog::reject);
+    connect(never, &QPushButton::clicked, prompt, [prompt] {
+        QSettings().setValue(OfferUpdatesKey, false);
+        prompt->reject();
+    });
+    const FirmwareInfo offeredEntry = *entry;
+    connect(update, &QPushButton::clicked, this, [this, prompt, offeredEntry] {
+        prompt->accept();
+        startOfferedUpdate(offeredEntry);
+    });
+    m_prompt = prompt;
+    prompt->open();
+}
+
+void FirmwareUpdateWidget::startOfferedUpdate(const FirmwareInfo &entry)
+{
+    if (!m_deviceInfoKnown || m_busy || !m_device)
+        return;
+    // The device may have changed since the offer was made.
+    const std::optional<FirmwareInfo> still =
+        pickFirmwareUpdate({entry}, m_device->hardwareVersion(), m_device->firmwareVersion());
+    if (!still)
+        return;
+    for (int r = 0; r < int(m_mainRows.size()); ++r) {
+        if (m_mainRows[std::size_t(r)] == *still) {
+            ui->cbMainFirmware->setCurrentCell(r, 0);
+            installMainFirmware();
+            return;
+        }
+    }
+}
+
+void FirmwareUpdateWidget::showEvent(QShowEvent *event)
+{
+    resizeTableRows();
+    QWidget::showEvent(event);
+}
+
+void FirmwareUpdateWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateDeviceInfo();
+        if (m_lastState >= 0)
+            ui->lblUpdateState->setText(stateText(m_lastState));
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- FirmwareUpdateCheckRequestWidget ---------------------------------------------------
+
+FirmwareUpdateCheckRequestWidget::FirmwareUpdateCheckRequestWidget(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::FirmwareUpdateCheckRequestWidget)
+{
+    ui->setupUi(this);
+    connect(ui->pbCheckAlways, &QPushButton::clicked, this, &FirmwareUpdateCheckRequestWidget::onCheckAlways);
+    connect(ui->pbCheckOnce, &QPushButton::clicked, this, &FirmwareUpdateCheckRequestWidget::onCheckOnce);
+    connect(ui->pbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+FirmwareUpdateCheckRequestWidget::~FirmwareUpdateCheckRequestWidget()
+{
+    delete ui;
+}
+
+void FirmwareUpdateCheckRequestWidget::onCheckAlways()
+{
+    QSettings().setValue(QStringLiteral("firmware update"), QStringLiteral("check always"));
+    accept();
+}
+
+void FirmwareUpdateCheckRequestWidget::onCheckOnce()
+{
+    QSettings().setValue(QStringLiteral("firmware update"), QStringLiteral("check once"));
+    accept();
+}
+
+void FirmwareUpdateCheckRequestWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

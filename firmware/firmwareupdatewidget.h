@@ -1,0 +1,151 @@
+#pragma once
+
+// The "Firmware update" page of a device tab: the device's versions, the catalogue
+// packages that fit its hardware, installs from the catalogue or a local file, the
+// Secure DFU progress, and once per connection an offer of newer main firmware.
+
+#include "dfuupdater.h"
+#include "firmwaredownloader.h"
+#include "firmwareinfo.h"
+#include "limiterrecords.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVersionNumber>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Firmware;
+class LimiterDevice;
+class QTableWidget;
+class QPushButton;
+
+namespace Ui {
+class FirmwareUpdateWidget;
+class FirmwareUpdatePrompt;
+class FirmwareUpdateCheckRequestWidget;
+} // namespace Ui
+
+// The newest main firmware for this hardware that is newer than the installed one.
+std::optional<FirmwareInfo> pickFirmwareUpdate(const QList<FirmwareInfo> &entries, const QVersionNumber &hardware,
+                                               const QVersionNumber &installed);
+
+// The small prompt of the update offer.
+class FirmwareUpdatePrompt : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FirmwareUpdatePrompt(QWidget *parent = nullptr);
+    ~FirmwareUpdatePrompt() override;
+    void setVersionsText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::FirmwareUpdatePrompt *ui;
+};
+
+class FirmwareUpdateWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static const QString OfferUpdatesKey;  // "firmware/offerUpdates", default true
+    static const QString FirmwareFileKey;  // "firmware_file", the last package chosen
+    static constexpr int OfferRetryMs = 500;
+
+    explicit FirmwareUpdateWidget(QWidget *parent = nullptr);
+    ~FirmwareUpdateWidget() override;
+
+    void setDevice(std::shared_ptr<LimiterDevice> device);
+    void setFirmwareDownloader(FirmwareDownloader *catalogue);
+
+    // The text of a DFU step in this page's language.
+    static QString stateText(int state);
+
+    // The local-file install once a path is chosen: false when the package did not load
+    // (the error box has been shown) or an update is already running.
+    bool installPackageFile(const QString &path);
+
+    bool isBusy() const { return m_busy; }
+    DFUUpdater *updater() { return &m_updater; }
+    FirmwareDownloader *packageDownloader() { return &m_downloader; }
+
+signals:
+    void enterDFUMode();
+    void updateRequested();
+
+public slots:
+    void onDFUModeEntered();
+    void errorMessage(const QString &message);
+    void installFromFile();
+    void installMainFirmware();
+    void installBootloaderFirmware();
+    void installEscFirmware();
+    void populateFirmwareTables();
+    void offerUpdate();
+    void refreshCatalogueOnce();
+    void updateDeviceInfo();
+
+private slots:
+    void onDownloadFinished(Firmware *firmware);
+    void onDownloadError();
+    void onCatalogueError();
+    void onUpdateStatus(StateM state, uint32_t progress);
+    void onDeviceInformationUpdated();
+    void onStatusChanged(LimiterConnectionStatus status);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void install(QTableWidget *table, const std::vector<FirmwareInfo> &rows);
+    void requestUpdate(const FirmwareInfo &entry);
+    void setInstallButtonsEnabled(bool enabled);
+    void becomeIdle();
+    void startOfferedUpdate(const FirmwareInfo &entry);
+    void resizeTableRows();
+
+    Ui::FirmwareUpdateWidget *ui;
+    DFUUpdater m_updater;
+    FirmwareDownloader *m_catalogue = nullptr;
+    FirmwareDownloader m_downloader;
+    std::shared_ptr<LimiterDevice> m_device;
+    bool m_dfuModeEntered = false;
+    bool m_deviceInfoKnown = false;
+    bool m_catalogueRefreshed = false;
+    bool m_offered = false;
+    bool m_busy = false;
+    int m_lastState = -1;
+    QPointer<FirmwareUpdatePrompt> m_prompt;
+    std::vector<FirmwareInfo> m_mainRows;
+    std::vector<FirmwareInfo> m_bootloaderRows;
+    std::vector<FirmwareInfo> m_escRows;
+};
+
+// Asks whether to refresh firmware information; kept for its settings key, nothing opens it.
+class FirmwareUpdateCheckRequestWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FirmwareUpdateCheckRequestWidget(QWidget *parent = nullptr);
+    ~FirmwareUpdateCheckRequestWidget() override;
+
+public slots:
+    void onCheckAlways();
+    void onCheckOnce();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::FirmwareUpdateCheckRequestWidget *ui;
+};
+
+Q_DECLARE_METATYPE(FirmwareUpdateCheckRequestWidget *)

@@ -513,6 +513,314 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Vyberte soubor firmwaru...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Obnovování:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Výběr oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Vytvoření oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Nastavení režimu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Nahrávání inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Kontrola inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Provedení inicializační aktualizace</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Výběr hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Vytvoření hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Nahrávání hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Kontrola hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Provedení aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Neznámý stav: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Hledat znovu</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Zastavit hledání</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Vyberte soubor s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Chyba při načítání souboru s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Zařízení bylo úspěšně obnoveno. Nyní můžete toto okno zavřít.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Obnovit informace o aktualizacích firmwaru pro připojená zařízení?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Vždy kontrolovat při spuštění</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Zkontrolovat jednou</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aktualizace firmwaru zařízení</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Pro toto zařízení je k dispozici novější verze firmwaru.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Nenabízet aktualizace</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Verze hardwaru:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Aktuální firmware omezovače:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Aktuální firmware regulátoru:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Aktuální firmware zavaděče:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Datum kalibrace:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stav aktualizace</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Fáze aktualizace</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Hlavní firmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Obnovit informace</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Instalovat z místního souboru</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalovat</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware zavaděče</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware regulátoru</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Výběr oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Vytvoření oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Nastavení režimu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Nahrávání inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Kontrola inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Provedení inicializační aktualizace</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Výběr hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Vytvoření hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Nahrávání hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Kontrola hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Provedení aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Neznámý stav: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nenalezeno</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Vyberte soubor s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Chyba při načítání souboru s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware byl úspěšně nahrán. Připojte se k zařízení znovu.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Zařízení: %1
+Nainstalováno: %2
+K dispozici: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

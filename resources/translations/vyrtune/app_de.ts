@@ -513,6 +513,314 @@ Array erwartet.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Firmwaredatei auswählen...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Wiederherstellung:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Init-Datenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Init-Datenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN-Modus setzen</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Init-Daten übertragen</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Init-Daten prüfen</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Init-Aktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Hauptdatenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Hauptdatenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Hauptfirmware übertragen</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Hauptfirmware prüfen</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Firmwareaktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Bitte Firmware-Aktualisierungsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Fehler beim Laden der Firmware-Aktualisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Das Gerät wurde erfolgreich wiederhergestellt. Sie können dieses Fenster jetzt schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Informationen zu Firmwareaktualisierungen für verbundene Geräte abrufen?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Beim Start immer prüfen</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Einmal prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Firmwareaktualisierung des Geräts</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Für dieses Gerät ist eine neuere Firmwareversion verfügbar.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Keine Aktualisierungen anbieten</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Hardwareversion:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Aktuelle Begrenzer-Firmware:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Aktuelle ESC-Firmware:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Aktuelle Bootloader-Firmware:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Aktualisierungsstatus</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Aktualisierungsschritt</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Hauptfirmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Informationen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Aus lokaler Datei installieren</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Bootloader-Firmware</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC-Firmware</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Init-Datenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Init-Datenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN-Modus setzen</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Init-Daten übertragen</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Init-Daten prüfen</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Init-Aktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Hauptdatenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Hauptdatenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Hauptfirmware übertragen</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Hauptfirmware prüfen</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Firmwareaktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Bitte Firmware-Aktualisierungsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Fehler beim Laden der Firmware-Aktualisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Die Firmware wurde erfolgreich übertragen. Bitte erneut mit dem Gerät verbinden.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Gerät: %1
+Installiert: %2
+Verfügbar: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Expected array.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Select firmware file...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recovering:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Select init data partition</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Create init data partition</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Set PRN mode</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Upload init data</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Check init data</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Execute init update</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Select main data partition</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Create main data partition</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Upload main firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Check main firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Execute firmware update</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unknown state: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Stop scanning</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Please select firmware update file</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Error loading firmware update file</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Device was recovered successully. You can close this window now.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Refresh firmware update information for connected devices?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Always check at startup</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Check once</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Device firmware update</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>A newer firmware version is available for this device.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Do not offer updates</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Device info</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Hardware version:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Current limiter firmware:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Current ESC firmware:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Current bootloader firmware:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Calibration date:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Update status</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Update state</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Main firmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Refresh information</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Install from local file</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Bootloader firmware</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC firmware</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Select init data partition</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Create init data partition</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Set PRN mode</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Upload init data</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Check init data</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Execute init update</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Select main data partition</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Create main data partition</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Upload main firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Check main firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Execute firmware update</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unknown state: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Please select firmware update file</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Error loading firmware update file</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware was uploaded successully. Please reconnect to device.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Device: %1
+Installed: %2
+Available: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Se esperaba una matriz.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Seleccionar archivo de firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recuperando:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selección de la partición de datos de init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creación de la partición de datos de init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ajuste del modo PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envío de los datos de init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Comprobación de los datos de init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Ejecución de la actualización de init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selección de la partición de datos principal</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creación de la partición de datos principal</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envío del firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Comprobación del firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Ejecución de la actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Estado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a buscar</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Detener la búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleccione el archivo de actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Error al cargar el archivo de actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>El dispositivo se recuperó correctamente. Ya puede cerrar esta ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>¿Actualizar la información de actualizaciones de firmware de los dispositivos conectados?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Comprobar siempre al iniciar</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Comprobar una vez</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Actualización del firmware del dispositivo</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Hay una versión más reciente del firmware para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>No ofrecer actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versión de hardware:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware actual del limitador:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware actual del ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware actual del gestor de arranque:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Estado de la actualización</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Fase de la actualización</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principal</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Actualizar la información</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Instalar desde un archivo local</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware del gestor de arranque</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware del ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selección de la partición de datos de init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creación de la partición de datos de init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ajuste del modo PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envío de los datos de init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Comprobación de los datos de init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Ejecución de la actualización de init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selección de la partición de datos principal</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creación de la partición de datos principal</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envío del firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Comprobación del firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Ejecución de la actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Estado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleccione el archivo de actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Error al cargar el archivo de actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>El firmware se cargó correctamente. Vuelva a conectarse al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Dispositivo: %1
+Instalado: %2
+Disponible: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Tableau attendu.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Choisir le fichier du firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Récupération&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Sélection de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Création de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Réglage du mode PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envoi des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Vérification des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Exécution de la mise à jour d&apos;init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Sélection de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Création de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envoi du firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Vérification du firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Exécution de la mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer la recherche</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Veuillez choisir le fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Erreur lors du chargement du fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>L&apos;appareil a été récupéré avec succès. Vous pouvez maintenant fermer cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Actualiser les informations de mise à jour du firmware des appareils connectés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Toujours vérifier au démarrage</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Vérifier une fois</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Mise à jour du firmware de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Une version plus récente du firmware est disponible pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Ne plus proposer de mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Version matérielle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware actuel du limiteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware actuel de l&apos;ESC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware actuel du chargeur d&apos;amorçage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Date d&apos;étalonnage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>État de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Étape de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principal</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Actualiser les informations</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Installer depuis un fichier local</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware de l&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Sélection de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Création de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Réglage du mode PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envoi des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Vérification des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Exécution de la mise à jour d&apos;init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Sélection de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Création de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envoi du firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Vérification du firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Exécution de la mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Veuillez choisir le fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Erreur lors du chargement du fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Le firmware a été transféré avec succès. Veuillez vous reconnecter à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Appareil&#xa0;: %1
+Installé&#xa0;: %2
+Disponible&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Seleziona il file del firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Ripristino:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selezione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creazione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Impostazione della modalità PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Invio dei dati di init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verifica dei dati di init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Esecuzione dell&apos;aggiornamento di init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selezione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creazione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Invio del firmware principale</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verifica del firmware principale</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Esecuzione dell&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Ripeti la scansione</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Interrompi la scansione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleziona il file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Errore durante il caricamento del file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Il dispositivo è stato ripristinato. Ora puoi chiudere questa finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Aggiornare le informazioni sugli aggiornamenti firmware dei dispositivi connessi?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Controlla sempre all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Controlla una volta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aggiornamento del firmware del dispositivo</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>È disponibile una versione più recente del firmware per questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Non proporre aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versione hardware:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware attuale del limitatore:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware attuale dell&apos;ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware attuale del bootloader:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Data di calibrazione:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stato dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Fase dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principale</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Aggiorna le informazioni</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Installa da file locale</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware del bootloader</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware dell&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selezione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creazione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Impostazione della modalità PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Invio dei dati di init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verifica dei dati di init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Esecuzione dell&apos;aggiornamento di init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selezione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creazione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Invio del firmware principale</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verifica del firmware principale</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Esecuzione dell&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleziona il file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Errore durante il caricamento del file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Il firmware è stato caricato. Ricollegati al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Dispositivo: %1
+Installato: %2
+Disponibile: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

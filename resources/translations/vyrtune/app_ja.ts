@@ -513,6 +513,314 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>ファームウェアファイルを選択...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>復旧中：</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>初期化データ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>初期化データ領域を作成</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN モードを設定</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>初期化データを転送</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>初期化データを確認</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>初期化更新を実行</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>メインデータ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>メインデータ領域を作成</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>メインファームウェアを転送</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>メインファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>ファームウェア更新を実行</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態：%1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>ファームウェア更新ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>ファームウェア更新ファイルの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>デバイスを復旧しました。このウィンドウを閉じてかまいません。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>接続中のデバイスのファームウェア更新情報を更新しますか？</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>起動時に常に確認</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>今回のみ確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>デバイスのファームウェア更新</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>このデバイスには新しいファームウェアバージョンがあります。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>更新を提案しない</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>ハードウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>現在のリミッターファームウェア：</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>現在の ESC ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>現在のブートローダーファームウェア：</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>校正日：</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新状況</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>更新段階</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>メインファームウェア</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>情報を更新</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>ローカルファイルからインストール</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>ブートローダーファームウェア</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC ファームウェア</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>初期化データ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>初期化データ領域を作成</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN モードを設定</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>初期化データを転送</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>初期化データを確認</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>初期化更新を実行</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>メインデータ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>メインデータ領域を作成</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>メインファームウェアを転送</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>メインファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>ファームウェア更新を実行</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態：%1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>ファームウェア更新ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>ファームウェア更新ファイルの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>ファームウェアを転送しました。デバイスに再接続してください。</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>デバイス：%1
+インストール済み：%2
+利用可能：%3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Oczekiwano tablicy.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Wybierz plik firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Przywracanie:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Wybór partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Tworzenie partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ustawianie trybu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Wysyłanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Sprawdzanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Wykonywanie aktualizacji inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Wybór głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Tworzenie głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Wysyłanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Sprawdzanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Wykonywanie aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Nieznany stan: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Wybierz plik aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Błąd wczytywania pliku aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Urządzenie zostało przywrócone. Możesz teraz zamknąć to okno.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Odświeżyć informacje o aktualizacjach firmware dla podłączonych urządzeń?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Zawsze sprawdzaj przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Sprawdź raz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aktualizacja firmware urządzenia</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Dla tego urządzenia dostępna jest nowsza wersja firmware.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Nie proponuj aktualizacji</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Wersja sprzętu:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Bieżący firmware ogranicznika:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Bieżący firmware ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Bieżący firmware bootloadera:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Data kalibracji:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stan aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Etap aktualizacji</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Główny firmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Odśwież informacje</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Zainstaluj z pliku lokalnego</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware bootloadera</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Wybór partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Tworzenie partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ustawianie trybu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Wysyłanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Sprawdzanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Wykonywanie aktualizacji inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Wybór głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Tworzenie głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Wysyłanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Sprawdzanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Wykonywanie aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Nieznany stan: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Wybierz plik aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Błąd wczytywania pliku aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware został wgrany. Połącz się ponownie z urządzeniem.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Urządzenie: %1
+Zainstalowano: %2
+Dostępne: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Se aștepta o matrice.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Selectați fișierul de firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Răsfoire...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recuperare:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanare</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperare</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selectare partiție date de inițializare</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creare partiție date de inițializare</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Setare mod PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Încărcare date de inițializare</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verificare date de inițializare</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Executare actualizare de inițializare</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selectare partiție date principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creare partiție date principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Încărcare firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verificare firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Executare actualizare firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stare necunoscută: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Scanează din nou</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Oprește scanarea</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Selectați fișierul de actualizare a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Eroare la încărcarea fișierului de actualizare a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Dispozitivul a fost recuperat cu succes. Acum puteți închide această fereastră.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Reîmprospătați informațiile despre actualizările de firmware pentru dispozitivele conectate?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Verifică întotdeauna la pornire</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Verifică o dată</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Actualizare firmware dispozitiv</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Este disponibilă o versiune mai nouă de firmware pentru acest dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizează</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Nu mai oferi actualizări</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informații despre dispozitiv</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versiune hardware:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware actual al limitatorului:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware actual al ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware actual al bootloader-ului:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Data calibrării:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Starea actualizării</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Etapa actualizării</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualizare firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principal</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Reîmprospătează informațiile</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Instalează din fișier local</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versiune</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalează</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware bootloader</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selectare partiție date de inițializare</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creare partiție date de inițializare</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Setare mod PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Încărcare date de inițializare</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verificare date de inițializare</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Executare actualizare de inițializare</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selectare partiție date principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creare partiție date principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Încărcare firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verificare firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Executare actualizare firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stare necunoscută: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Negăsit</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Selectați fișierul de actualizare a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Eroare la încărcarea fișierului de actualizare a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware-ul a fost încărcat cu succes. Reconectați-vă la dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Dispozitiv: %1
+Instalat: %2
+Disponibil: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -513,6 +513,314 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Выберите файл прошивки...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Восстановление:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Выбор раздела данных инициализации</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Создание раздела данных инициализации</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Установка режима PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Загрузка данных инициализации</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Проверка данных инициализации</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Применение данных инициализации</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Выбор основного раздела данных</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Создание основного раздела данных</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Загрузка основной прошивки</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Проверка основной прошивки</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Применение обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Неизвестное состояние: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Повторить поиск</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Остановить поиск</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 дБи</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Выберите файл обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Ошибка загрузки файла обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Устройство успешно восстановлено. Теперь это окно можно закрыть.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Обновить сведения об обновлениях прошивки для подключённых устройств?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Всегда проверять при запуске</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Проверить один раз</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Обновление прошивки устройства</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Для этого устройства доступна более новая версия прошивки.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Не предлагать обновления</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Версия оборудования:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Текущая прошивка ограничителя:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Текущая прошивка регулятора:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Текущая прошивка загрузчика:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Дата калибровки:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Состояние обновления</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Этап обновления</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Основная прошивка</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Обновить сведения</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Установить из локального файла</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Прошивка загрузчика</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Прошивка регулятора</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Выбор раздела данных инициализации</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Создание раздела данных инициализации</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Установка режима PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Загрузка данных инициализации</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Проверка данных инициализации</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Применение данных инициализации</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Выбор основного раздела данных</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Создание основного раздела данных</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Загрузка основной прошивки</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Проверка основной прошивки</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Применение обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Неизвестное состояние: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Выберите файл обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Ошибка загрузки файла обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Прошивка успешно загружена. Подключитесь к устройству заново.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Устройство: %1
+Установлена: %2
+Доступна: %3</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>

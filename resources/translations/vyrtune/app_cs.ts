@@ -1074,6 +1074,81 @@ K dispozici: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Načíst obsah zařízení</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Načíst všechny záznamy</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Načíst nové záznamy</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Načíst vybrané</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Vymazat záznamy</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Navíc exportovat do CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Již načtené záznamy - obsah složky</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Záznamy v zařízení</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Rychlost čtení záznamu: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Klikněte na „Načíst obsah zařízení“</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Rychlost čtení záznamu: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Záznam relace %1 se nepodařilo uložit do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Export CSV relace %1 se nepodařilo zapsat do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Záznam nebyl uložen</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Vyberte složku záznamů</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

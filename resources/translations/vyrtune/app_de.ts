@@ -1074,6 +1074,81 @@ Verfügbar: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Inhalt des Geräts lesen</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Alle Protokolle lesen</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Neue Protokolle lesen</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Auswahl lesen</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Protokolle löschen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Zusätzlich als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Bereits gelesene Protokolle – Inhalt des Ordners</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Protokolle auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Lesegeschwindigkeit: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Auf „Inhalt des Geräts lesen“ klicken</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Lesegeschwindigkeit: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Das Protokoll der Sitzung %1 konnte nicht in %2 gespeichert werden:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Der CSV-Export der Sitzung %1 konnte nicht nach %2 geschrieben werden:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Protokollordner auswählen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -1074,6 +1074,81 @@ Available: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Read what&apos;s on the device</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Read All Logs</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Read New Logs</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Read selected</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Clear logs</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Additionaly export as CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Logs already read - what is in the directory</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Logs on device</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Log read speed: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Click &quot;Read what&apos;s on the device&quot;</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Log read speed: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>The log of session %1 could not be saved to %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>The CSV export of session %1 could not be written to %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log not saved</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Select logs directory</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -1074,6 +1074,81 @@ Disponible: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Leer el contenido del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Leer todos los registros</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Leer los registros nuevos</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Leer los seleccionados</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Borrar los registros</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Exportar también a CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Registros ya leídos - contenido de la carpeta</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Registros en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Velocidad de lectura del registro: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Haga clic en «Leer el contenido del dispositivo»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Velocidad de lectura del registro: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>No se pudo guardar el registro de la sesión %1 en %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>No se pudo escribir la exportación CSV de la sesión %1 en %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Seleccionar la carpeta de registros</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -1074,6 +1074,81 @@ Disponible&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Lire le contenu de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Lire tous les journaux</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Lire les nouveaux journaux</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Lire la sélection</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Effacer les journaux</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Exporter aussi en CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Journaux déjà lus - contenu du dossier</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Journaux sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Vitesse de lecture du journal&#xa0;: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Cliquez sur «&#xa0;Lire le contenu de l&apos;appareil&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Vitesse de lecture du journal&#xa0;: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2&#xa0;:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2&#xa0;:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Choisir le dossier des journaux</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

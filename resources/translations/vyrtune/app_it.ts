@@ -1074,6 +1074,81 @@ Disponibile: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Leggi il contenuto del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Leggi tutti i log</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Leggi i nuovi log</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Leggi i selezionati</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Cancella i log</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Esporta anche in CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Log già letti - contenuto della cartella</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Log sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Velocità di lettura del log: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Fai clic su «Leggi il contenuto del dispositivo»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Velocità di lettura del log: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossibile salvare il log della sessione %1 in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossibile scrivere l&apos;esportazione CSV della sessione %1 in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log non salvato</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Seleziona la cartella dei log</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

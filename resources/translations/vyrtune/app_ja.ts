@@ -1074,6 +1074,81 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>デバイスの内容を読み込む</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>すべてのログを読み込む</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>新しいログを読み込む</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>選択したものを読み込む</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>CSV 形式でもエクスポート</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>読み込み済みのログ - フォルダーの内容</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>デバイス上のログ</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>ログ読み込み速度：0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>「デバイスの内容を読み込む」をクリックしてください</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>ログ読み込み速度：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>セッション %1 のログを %2 に保存できませんでした：
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>セッション %1 の CSV エクスポートを %2 に書き込めませんでした：
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>ログは保存されていません</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>ログフォルダーを選択</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

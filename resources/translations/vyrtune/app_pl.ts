@@ -1074,6 +1074,81 @@ Dostępne: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Odczytaj zawartość urządzenia</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Odczytaj wszystkie dzienniki</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Odczytaj nowe dzienniki</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Odczytaj zaznaczone</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Wyczyść dzienniki</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Dodatkowo eksportuj do CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Dzienniki już odczytane - zawartość folderu</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Dzienniki na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Szybkość odczytu dziennika: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Kliknij „Odczytaj zawartość urządzenia”</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Szybkość odczytu dziennika: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Nie udało się zapisać dziennika sesji %1 w %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Nie udało się zapisać eksportu CSV sesji %1 do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Dziennik nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Wybierz folder dzienników</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

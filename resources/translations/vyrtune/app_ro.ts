@@ -1074,6 +1074,81 @@ Disponibil: %3</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Citește conținutul dispozitivului</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Citește toate jurnalele</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Citește jurnalele noi</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Citește selecția</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Șterge jurnalele</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Exportă și în format CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Jurnale deja citite - conținutul dosarului</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Jurnale pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Viteza de citire a jurnalului: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Faceți clic pe „Citește conținutul dispozitivului”</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Viteza de citire a jurnalului: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Jurnalul sesiunii %1 nu a putut fi salvat în %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Exportul CSV al sesiunii %1 nu a putut fi scris în %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Jurnal nesalvat</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Selectați dosarul jurnalelor</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

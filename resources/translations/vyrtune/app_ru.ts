@@ -1074,6 +1074,81 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Прочитать список на устройстве</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Прочитать все журналы</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Прочитать новые журналы</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Прочитать выбранные</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Очистить журналы</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Дополнительно экспортировать в CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Уже прочитанные журналы — содержимое папки</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Журналы на устройстве</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Скорость чтения журнала: 0 кбит/с</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Нажмите «Прочитать список на устройстве»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Скорость чтения журнала: %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Журнал сессии %1 не удалось сохранить в %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Экспорт сессии %1 в CSV не удалось записать в %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Журнал не сохранён</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Выберите папку журналов</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -1074,6 +1074,81 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>讀取裝置上的內容</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>讀取所有記錄</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>讀取新記錄</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>讀取所選項目</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>清除記錄</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>另外匯出為 CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>已讀取的記錄 - 資料夾內容</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>裝置上的記錄</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>記錄讀取速度：0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>請按一下「讀取裝置上的內容」</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>記錄讀取速度：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>無法將場次 %1 的記錄儲存至 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>無法將場次 %1 的 CSV 匯出寫入 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>記錄未儲存</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>選擇記錄資料夾</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>

@@ -1,0 +1,106 @@
+#include "fsrloggertelemetrywidget.h"
+#include "ui_fsrloggertelemetrywidget.h"
+
+#include "authorizationdialog.h"
+#include "telemetrytext.h"
+
+#include <QEvent>
+#include <QPointer>
+
+using TelemetryText::fixed;
+
+FsrLoggerTelemetryWidget::FsrLoggerTelemetryWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::FsrLoggerTelemetryWidget)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->lblStatus->setText(tr("..."));
+}
+
+FsrLoggerTelemetryWidget::~FsrLoggerTelemetryWidget()
+{
+    delete ui;
+}
+
+void FsrLoggerTelemetryWidget::setDevice(std::shared_ptr<LimiterDevice> device)
+{
+    m_device = std::move(device);
+    if (!m_device)
+        return;
+    connect(m_device.get(), &LimiterDevice::statusChanged, this, &FsrLoggerTelemetryWidget::onLimiterStatusChanged);
+    connect(m_device.get(), &LimiterDevice::telemetryUpdated, this, &FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated);
+    connect(m_device.get(), &LimiterDevice::authorizationRequired, this,
+            &FsrLoggerTelemetryWidget::onLimiterAuthorizationRequired);
+    m_device->connectToDevice();
+}
+
+void FsrLoggerTelemetryWidget::onLimiterStatusChanged(LimiterConnectionStatus status)
+{
+    switch (status) {
+    case LimiterConnectionStatus::Disconnected:
+        ui->lblConnection->setText(tr("Disconnected"));
+        break;
+    case LimiterConnectionStatus::Error:
+        // One multi-argument arg(): the controller's text may itself contain "%1".
+        ui->lblConnection->setText(tr("Cannot connect to device. Error code: %1\n%2")
+                                       .arg(QString::number(int(m_device->controllerError())),
+                                            m_device->controllerErrorString()));
+        break;
+    case LimiterConnectionStatus::Connected:
+        ui->lblConnection->setText(tr("Connected. Reading data"));
+        break;
+    case LimiterConnectionStatus::ServicesDiscovered:
+        ui->lblConnection->setText(tr("Services discovered"));
+        break;
+    }
+}
+
+void FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated()
+{
+    const s_TelemetryBle t = m_device->telemetry();
+    ui->lblRaceTime->setText(TelemetryText::raceTime(t.raceTime));
+    ui->lblTemperature->setText(fixed(t.temperature, 1));
+    ui->lblRPM->setText(tr("%1 rpm").arg(t.rpm));
+    ui->lblSpeed->setText(fixed(t.speed, 1));
+    ui->lblSatellites->setText(fixed(t.satellites, 0));
+    ui->lblThrottle->setText(fixed(t.throttle, 3));
+    ui->lblSessionNumber->setText(QString::number(t.sessionNumber));
+    ui->lblReserved0->setText(fixed(t.reserved0, 3));
+    ui->lblReserved1->setText(fixed(t.reserved1, 3));
+    ui->lblReserved2->setText(fixed(t.reserved2, 3));
+    ui->lblReserved3->setText(fixed(t.reserved3, 3));
+    ui->lblReserved4->setText(fixed(t.reserved4, 3));
+    ui->lblReserved5->setText(fixed(t.reserved5, 3));
+    ui->lblReserved6->setText(fixed(t.reserved6, 3));
+
+    if (t.limitingComplete)
+        ui->lblStatus->setText(tr("Limiting complete"));
+    else if (t.limitingEngaged)
+        ui->lblStatus->setText(tr("Limiting engaged"));
+    else if (t.rampdown)
+        ui->lblStatus->setText(tr("Rampdown"));
+    else if (t.race)
+        ui->lblStatus->setText(tr("Race"));
+    else
+        ui->lblStatus->setText(tr("Ready"));
+}
+
+void FsrLoggerTelemetryWidget::onLimiterAuthorizationRequired()
+{
+    // The dialog runs a nested event loop: the tab may be closed and this page
+    // deleted before it returns.
+    const QPointer<FsrLoggerTelemetryWidget> self(this);
+    const std::shared_ptr<LimiterDevice> device = m_device;
+    AuthorizationDialog dialog;
+    const int result = dialog.exec();
+    if (result && self)
+        device->authorize(dialog.password());
+}
+
+void FsrLoggerTelemetryWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}

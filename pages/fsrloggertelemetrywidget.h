@@ -1,0 +1,37 @@
+#pragma once
+
+// First page of an FSR logger's tab: the limiter telemetry page reduced to the
+// values an FSR logger reports.
+
+#include "limiterdevice.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class FsrLoggerTelemetryWidget;
+}
+
+class FsrLoggerTelemetryWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FsrLoggerTelemetryWidget(QWidget *parent = nullptr);
+    ~FsrLoggerTelemetryWidget() override;
+
+    void setDevice(std::shared_ptr<LimiterDevice> device);
+
+public slots:
+    void onLimiterStatusChanged(LimiterConnectionStatus status);
+    void onLimiterTelemetryUpdated();
+    void onLimiterAuthorizationRequired();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::FsrLoggerTelemetryWidget *ui;
+    std::shared_ptr<LimiterDevice> m_device;
+};

@@ -1,0 +1,323 @@
+#include "limitersettingswidget.h"
+#include "ui_limitersettingswidget.h"
+
+#include "commonsettingswidget.h"
+#include "devicetabsupport.h"
+#include "firmwareupdatewidget.h"
+#include "escsettings.h"
+#include "limitertelemetrywidget.h"
+#include "limiterterminal.h"
+#include "limitsettingswidget.h"
+#include "logcategories.h"
+#include "loggerwidget.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QVersionNumber>
+
+using DeviceTab::enableEntry;
+
+namespace {
+
+// Page-list texts that are names of the device's sets, shown as they are in every language.
+const char *const fixedSetTexts[] = {
+    "Zeruva settings set 21Wh (1)",  "Zeruva settings set 60Wh (2)",  "Zeruva settings set 120Wh (3)",
+    "Zeruva settings set 180Wh (4)", "Zeruva settings set 42Wh (5)",  "User settings set 1 (6)",
+    "User settings set 2 (7)",       "User settings set 3 (8)",       "User settings set 4 (9)",
+    "User settings set 5 (10)",      "User settings set 6 (11)",      "User settings set 7 (12)",
+    "User settings set 8 (13)",
+};
+
+const char *const limitPageNames[] = {
+    "pNoLimits",      "pZeruva21",      "pZeruva60",      "pZeruva120",     "pZeruva180",
+    "pZeruva42",      "pUserSettings1", "pUserSettings2", "pUserSettings3", "pUserSettings4",
+    "pUserSettings5", "pUserSettings6", "pUserSettings7", "pUserSettings8",
+};
+
+} // namespace
+
+LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<LimiterDevice> device)
+    : QWidget(parent)
+    , ui(new Ui::LimiterSettingsWidget)
+    , m_device(std::move(device))
+{
+    ui->setupUi(this);
+
+    pageTelemetry = new LimiterTelemetryWidget;
+    pageTelemetry->setObjectName(QStringLiteral("pageTelemetry"));
+    pLogger = new LoggerWidget;
+    pLogger->setObjectName(QStringLiteral("pLogger"));
+    pageTerminal = new LimiterTerminal;
+    pageTerminal->setObjectName(QStringLiteral("pageTerminal"));
+    pEscSettings = new EscSettings;
+    pEscSettings->setObjectName(QStringLiteral("pEscSettings"));
+    pCommonSettings = new CommonSettingsWidget;
+    pCommonSettings->setObjectName(QStringLiteral("pCommonSettings"));
+    for (const char *name : limitPageNames) {
+        auto *page = new LimitSettingsWidget;
+        page->setObjectName(QLatin1String(name));
+        m_limitPages << page;
+    }
+    pFirmwareUpdate = new FirmwareUpdateWidget;
+    pFirmwareUpdate->setObjectName(QStringLiteral("pFirmwareUpdate"));
+
+    // List row r shows stack page r.
+    for (QWidget *page : {static_cast<QWidget *>(pageTelemetry), static_cast<QWidget *>(pLogger), static_cast<QWidget *>(pageTerminal),
+                          static_cast<QWidget *>(pEscSettings), static_cast<QWidget *>(pCommonSettings)})
+        addPage(page);
+    for (LimitSettingsWidget *page : std::as_const(m_limitPages))
+        addPage(page);
+    addPage(pFirmwareUpdate);
+
+    for (int i = 0; i < ui->lwSettingsCategories->count(); ++i) {
+        QWidget *page = ui->swSettingsPage->widget(i);
+        if (page != pageTelemetry && page != pageTerminal)
+            DeviceTab::disableEntry(ui->lwSettingsCategories->item(i));
+    }
+    for (int i = 0; i < int(std::size(fixedSetTexts)); ++i)
+        ui->lwSettingsCategories->item(rowOf(m_limitPages.at(i + 1)))->setText(QLatin1String(fixedSetTexts[i]));
+    retranslate();
+
+    connect(ui->lwSettingsCategories, &QListWidget::currentRowChanged, this,
+            &LimiterSettingsWidget::onSettingsPageChanged);
+    connect(ui->pbSaveSettings, &QPushButton::clicked, this, &LimiterSettingsWidget::saveSettings);
+    connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &LimiterSettingsWidget::resetSettings);
+}
+
+LimiterSettingsWidget::~LimiterSettingsWidget()
+{
+    delete ui;
+}
+
+void LimiterSettingsWidget::addPage(QWidget *page)
+{
+    ui->swSettingsPage->addWidget(page);
+    ui->lwSettingsCategories->addItem(new QListWidgetItem);
+}
+
+int LimiterSettingsWidget::rowOf(QWidget *page) const
+{
+    return ui->swSettingsPage->indexOf(page);
+}
+
+int LimiterSettingsWidget::limitSetIndex(QWidget *page) const
+{
+    const int row = rowOf(page);
+    const int first = rowOf(m_limitPages.first());
+    if (row < first || row >= first + int(m_limitPages.size()))
+        return -1;
+    return row - first;
+}
+
+void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
+{
+    m_device = std::move(device);
+    if (!m_device) {
+        // Nothing to wire; the speed-controller entry stays hidden all the same.
+        ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
+        return;
+    }
+    LimiterDevice *d = m_device.get();
+
+    // The telemetry page starts the connection; everything below is wired before the
+    // event loop can deliver the first record.
+    pageTelemetry->setDevice(m_device);
+    pageTerminal->setDevice(m_device);
+    pCommonSettings->setDevice(m_device);
+    pFirmwareUpdate->setDevice(m_device);
+    pLogger->connectedToLimiter(d->name());
+    pLogger->fileDeviceName = d->name();
+
+    connect(d, &LimiterDevice::commonSettingsUpdated, this, &LimiterSettingsWidget::onCommonSettingsUpdated);
+    connect(d, &LimiterDevice::userLimitSettingsUpdated, this, &LimiterSettingsWidget::onUserLimitSettingsUpdated);
+    connect(d, &LimiterDevice::defaultLimitSettingsUpdated, this,
+            &LimiterSettingsWidget::onDefaultLimitSettingsUpdated);
+    connect(d, &LimiterDevice::motorSettingsUpdated, this, &LimiterSettingsWidget::onMotorSettingsUpdated);
+    connect(d, &LimiterDevice::motorDriveSettingsUpdated, this, &LimiterSettingsWidget::onMotorDriveSettingsUpdated);
+    connect(d, &LimiterDevice::timingTableUpdated, this, &LimiterSettingsWidget::onTimingTableUpdated);
+    connect(pEscSettings, &EscSettings::setFullThrottle, d, &LimiterDevice::setFullThrottle);
+    connect(pEscSettings, &EscSettings::setStopPosition, d, &LimiterDevice::setStopPosition);
+    connect(pEscSettings, &EscSettings::setFailsafePosition, d, &LimiterDevice::setFailsafePosition);
+    connect(pEscSettings, &EscSettings::setMaxTimingPosition, d, &LimiterDevice::setMaxTimingPosition);
+    connect(pEscSettings, &EscSettings::setMinTimingPosition, d, &LimiterDevice::setMinTimingPosition);
+    connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
+    connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
+    connect(pLogger, &LoggerWidget::readLogNumber, d, &LimiterDevice::readLogNumber);
+    connect(pLogger, &LoggerWidget::readLog, d, &LimiterDevice::readLog);
+    connect(pLogger, &LoggerWidget::clearLogs, d, &LimiterDevice::clearLogs);
+    connect(d, &LimiterDevice::loggerServiceDiscovered, this, &LimiterSettingsWidget::onLoggerServiceDiscovered);
+    connect(d, &LimiterDevice::logDataReceived, pLogger, &LoggerWidget::logDataReceived);
+    connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
+    connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
+
+    ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
+
+    const QVersionNumber hardware = d->hardwareVersion();
+    if (hardware == QVersionNumber(17, 0, 0) || hardware == QVersionNumber(18, 0, 0)) {
+        for (LimitSettingsWidget *page : std::as_const(m_limitPages))
+            ui->lwSettingsCategories->item(rowOf(page))->setHidden(true);
+    }
+}
+
+void LimiterSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)
+{
+    pFirmwareUpdate->setFirmwareDownloader(downloader);
+    // Only the first update request of the tab's life switches to the firmware page.
+    connect(
+        pFirmwareUpdate, &FirmwareUpdateWidget::updateRequested, this,
+        [this] { ui->lwSettingsCategories->setCurrentRow(rowOf(pFirmwareUpdate)); }, Qt::SingleShotConnection);
+}
+
+void LimiterSettingsWidget::onLoggerServiceDiscovered()
+{
+    enableEntry(ui->lwSettingsCategories->item(rowOf(pLogger)));
+}
+
+void LimiterSettingsWidget::onCommonSettingsUpdated()
+{
+    enableEntry(ui->lwSettingsCategories->item(rowOf(pCommonSettings)));
+    pCommonSettings->setCommonSettings(m_device->commonSettings());
+    enableEntry(ui->lwSettingsCategories->item(rowOf(pFirmwareUpdate)));
+}
+
+void LimiterSettingsWidget::onMotorSettingsUpdated()
+{
+    enableEntry(ui->lwSettingsCategories->item(rowOf(pEscSettings)));
+    pEscSettings->setMotorSettings(m_device->motorSettings());
+}
+
+void LimiterSettingsWidget::onMotorDriveSettingsUpdated()
+{
+    enableEntry(ui->lwSettingsCategories->item(rowOf(pEscSettings)));
+    pEscSettings->setMotorDriveSettings(m_device->motorDriveSettings());
+}
+
+void LimiterSettingsWidget::onTimingTableUpdated()
+{
+    const auto tables = m_device->timingTables();
+    pEscSettings->setTimingTable(tables);
+}
+
+void LimiterSettingsWidget::onDefaultLimitSettingsUpdated(int index)
+{
+    if (index < 0 || index >= 6)
+        return;
+    LimitSettingsWidget *page = m_limitPages.at(index);
+    enableEntry(ui->lwSettingsCategories->item(rowOf(page)));
+    const s_DeviceInfoBle info = m_device->deviceInformation();
+    const s_LimitSettBle set = m_device->defaultLimitSettings(index);
+    page->setSettings(set, index, info);
+    pCommonSettings->setSettingsSetName(index, DeviceTab::limitSetName(set));
+}
+
+void LimiterSettingsWidget::onUserLimitSettingsUpdated(int index)
+{
+    if (index < 0 || index >= 8)
+        return;
+    LimitSettingsWidget *page = m_limitPages.at(6 + index);
+    QListWidgetItem *item = ui->lwSettingsCategories->item(rowOf(page));
+    enableEntry(item);
+    const s_DeviceInfoBle info = m_device->deviceInformation();
+    const s_LimitSettBle set = m_device->userLimitSettings(index);
+    page->setSettings(set, index + 6, info);
+    const QString name = DeviceTab::limitSetName(set);
+    pCommonSettings->setSettingsSetName(index + 6, name);
+    item->setText(QStringLiteral("User mode \"") + name + QStringLiteral("\" (") + QString::number(index + 6)
+                  + QLatin1Char(')'));
+}
+
+void LimiterSettingsWidget::onSettingsPageChanged(int currentPage)
+{
+    QListWidget *list = ui->lwSettingsCategories;
+    const auto entryText = [list](int row) {
+        const QListWidgetItem *item = list->item(row);
+        return item ? item->text() : QString();
+    };
+    qCDebug(lcUi) << "Settings page changed";
+    qCDebug(lcUi) << "previous page" << entryText(ui->swSettingsPage->currentIndex());
+    ui->swSettingsPage->setCurrentIndex(currentPage);
+    qCDebug(lcUi) << "current page" << entryText(ui->swSettingsPage->currentIndex());
+}
+
+void LimiterSettingsWidget::saveCommonSettings()
+{
+    if (pCommonSettings->isPasswordGroupChecked()) {
+        // A mistyped repeat would otherwise send the empty password, which removes the
+        // protection, and a password that does not fit would be skipped silently.
+        if (!pCommonSettings->passwordsMatch()) {
+            QMessageBox::warning(this, tr("Save settings"),
+                                 tr("The password and its repeat differ. Nothing was saved."));
+            return;
+        }
+        const QString password = pCommonSettings->newPassword();
+        if (!LimiterDevice::passwordFits(password)) {
+            QMessageBox::warning(this, tr("Save settings"),
+                                 tr("The password is longer than %1 bytes. Nothing was saved.")
+                                     .arg(LimiterDevice::MaxPasswordBytes));
+            return;
+        }
+        m_device->setPassword(password);
+    }
+    m_device->setCommonSettings(pCommonSettings->commonSettings());
+}
+
+void LimiterSettingsWidget::saveSettings()
+{
+    QWidget *page = ui->swSettingsPage->currentWidget();
+    if (!m_device) {
+        qCDebug(lcUi) << "Unknown settings page selected";
+        return;
+    }
+    if (page == pCommonSettings) {
+        saveCommonSettings();
+    } else if (page == pEscSettings) {
+        m_device->setMotorSettings(pEscSettings->motorSettings());
+        m_device->setMotorDriveSettings(pEscSettings->motorDriveSettings());
+    } else if (const int index = limitSetIndex(page); index >= 0) {
+        m_device->setLimitSettings(index, m_limitPages.at(index)->settings());
+    } else {
+        qCDebug(lcUi) << "Unknown settings page selected";
+    }
+}
+
+void LimiterSettingsWidget::resetSettings()
+{
+    QWidget *page = ui->swSettingsPage->currentWidget();
+    if (!m_device) {
+        qCDebug(lcUi) << "Unknown settings page selected";
+        return;
+    }
+    if (page == pCommonSettings) {
+        m_device->resetCommonSettings();
+    } else if (page == pEscSettings) {
+        m_device->resetEscSettings();
+    } else if (const int index = limitSetIndex(page); index >= 0) {
+        m_device->resetLimitSettings(index);
+    } else {
+        qCDebug(lcUi) << "Unknown settings page selected";
+    }
+}
+
+void LimiterSettingsWidget::retranslate()
+{
+    QListWidget *list = ui->lwSettingsCategories;
+    const bool sorting = list->isSortingEnabled();
+    list->setSortingEnabled(false);
+    list->item(rowOf(pageTelemetry))->setText(tr("Telemetry View"));
+    list->item(rowOf(pLogger))->setText(tr("Logger"));
+    list->item(rowOf(pageTerminal))->setText(tr("Terminal"));
+    list->item(rowOf(pEscSettings))->setText(tr("ESC settings"));
+    list->item(rowOf(pCommonSettings))->setText(tr("Common & Logger settings"));
+    list->item(rowOf(m_limitPages.first()))->setText(tr("No Limits (telemetry only) (0)"));
+    list->item(rowOf(pFirmwareUpdate))->setText(tr("Firmware update"));
+    list->setSortingEnabled(sorting);
+}
+
+void LimiterSettingsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,168 @@
+// The terminal page on a simulated limiter: typed text goes to the device byte for
+// byte, the echo and the device's answer show in the console.
+
+#include "limiterterminal.h"
+#include "simcontrol.h"
+#include "vendoruuid.h"
+
+#include <QApplication>
+#include <QBluetoothAddress>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_TerminalPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void form();
+    void sendAndEcho_data();
+    void sendAndEcho();
+    void receivedLineBreaksAndUtf8();
+    void languageChangeKeepsConsole();
+    void cleanupTestCase();
+
+private:
+    QStringList consoleLines() const { return console->toPlainText().split(QLatin1Char('\n')); }
+    QList<QByteArray> terminalWrites();
+
+    SimControl sim;
+    QString address;
+    LimiterDevicePtr device;
+    LimiterTerminal *page = nullptr;
+    QLineEdit *edit = nullptr;
+    QPlainTextEdit *console = nullptr;
+};
+
+void tst_TerminalPage::initTestCase()
+{
+    registerDeviceMetaTypes();
+    QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+    address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}}).isEmpty());
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrLimiter-test"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    device = std::make_shared<LimiterDevice>(info);
+
+    page = new LimiterTerminal;
+    edit = page->findChild<QLineEdit *>(QStringLiteral("leCommand"));
+    console = page->findChild<QPlainTextEdit *>(QStringLiteral("ptConsole"));
+    QVERIFY(edit && console);
+    page->setDevice(device);
+    // The terminal page never connects by itself.
+    QTest::qWait(200);
+    QVERIFY(device->findChildren<QLowEnergyController *>().isEmpty());
+
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    device->connectToDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(logger.count(), 1, 15000);
+}
+
+QList<QByteArray> tst_TerminalPage::terminalWrites()
+{
+    QList<QByteArray> writes;
+    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
+        if (e.op == QLatin1String("write") && e.uuid == SimControl::uuidText(VendorUuid::terminalRxCharacteristic()))
+            writes << e.value;
+    }
+    return writes;
+}
+
+void tst_TerminalPage::form()
+{
+    LimiterTerminal fresh;
+    QCOMPARE(fresh.objectName(), QStringLiteral("LimiterTerminal"));
+    QCOMPARE(fresh.findChild<QPushButton *>(QStringLiteral("pbSend"))->text(), QStringLiteral("Send"));
+    auto *c = fresh.findChild<QPlainTextEdit *>(QStringLiteral("ptConsole"));
+    QCOMPARE(c->font().family(), QStringLiteral("Consolas"));
+    QCOMPARE(c->font().pointSize(), 14);
+    QVERIFY(!c->isReadOnly());
+    QVERIFY(!fresh.testAttribute(Qt::WA_DeleteOnClose));
+    // Without a device a line is still echoed and cleared.
+    fresh.findChild<QLineEdit *>(QStringLiteral("leCommand"))->setText(QStringLiteral("early"));
+    fresh.sendData();
+    QCOMPARE(c->toPlainText(), QStringLiteral(" > early"));
+    QVERIFY(fresh.findChild<QLineEdit *>(QStringLiteral("leCommand"))->text().isEmpty());
+}
+
+void tst_TerminalPage::sendAndEcho_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("useReturn");
+    QTest::newRow("button") << "status" << false;
+    QTest::newRow("return key") << "status" << true;
+    QTest::newRow("spaces kept") << "  set x 1  " << false;
+    QTest::newRow("non-ascii") << QStringLiteral("Łódź ½ → ✓") << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_TerminalPage::sendAndEcho()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, useReturn);
+    QVERIFY(sim.clearGattLog(address));
+    console->clear();
+    QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
+
+    edit->setText(text);
+    if (useReturn)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pbSend")), Qt::LeftButton);
+    // Echoed at once, before the device has answered.
+    QCOMPARE(console->toPlainText(), QStringLiteral(" > ") + text);
+    QVERIFY(edit->text().isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(terminalWrites().size(), 1, 5000);
+    QCOMPARE(terminalWrites().at(0), text.toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(consoleLines(), QStringList({QStringLiteral(" > ") + text, QStringLiteral("ECHO ") + text}));
+}
+
+void tst_TerminalPage::receivedLineBreaksAndUtf8()
+{
+    console->clear();
+    QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
+    const QString tx = SimControl::uuidText(VendorUuid::terminalTxCharacteristic());
+    QVERIFY(sim.notify(address, tx, QByteArray("V=12.5\r\nI=3\xc3\xa9")));
+    QVERIFY(sim.notify(address, tx, QByteArray("a\nb")));
+    QVERIFY(sim.notify(address, tx, QByteArray("bad \xff\xfe!")));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 5000);
+    const QStringList lines = consoleLines();
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0).trimmed(), QStringLiteral("V=12.5")); // the CR stays with the first line
+    QCOMPARE(lines.at(1), QStringLiteral("I=3é"));
+    QCOMPARE(lines.at(2), QStringLiteral("a"));
+    QCOMPARE(lines.at(3), QStringLiteral("b"));
+    QVERIFY(lines.at(4).startsWith(QLatin1String("bad ")));
+    QVERIFY(lines.at(4).contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY(lines.at(4).endsWith(QLatin1Char('!')));
+}
+
+void tst_TerminalPage::languageChangeKeepsConsole()
+{
+    console->setPlainText(QStringLiteral("kept"));
+    edit->setText(QStringLiteral("typed"));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page, &change);
+    QCOMPARE(console->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(edit->text(), QStringLiteral("typed"));
+    QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("pbSend"))->text(), QStringLiteral("Send"));
+    edit->clear();
+}
+
+void tst_TerminalPage::cleanupTestCase()
+{
+    if (device)
+        device->disconnectFromDevice();
+    delete page;
+    if (device)
+        QCOMPARE(device.use_count(), 1);
+}
+
+QTEST_MAIN(tst_TerminalPage)
+#include "tst_terminalpage.moc"

@@ -821,6 +821,166 @@ K dispozici: %3</translation>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Načíst výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Zobrazení telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Záznamník</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Obecná nastavení &amp; záznamník</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Připojení:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Doba závodu (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Teplota (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Otáčky:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Plyn:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Číslo relace:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Rezervováno 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Rezervováno 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Rezervováno 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Rezervováno 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Rezervováno 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Rezervováno 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervováno 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nelze se připojit k zařízení. Kód chyby: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Připojeno. Čtení dat</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Služby nalezeny</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 ot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Omezení dokončeno</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Omezení aktivní</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Plynulé snižování</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ K dispozici: %3</translation>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>Připojení k zařízení se nezdařilo. Zkuste to prosím znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Načíst výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Zobrazení telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Záznamník</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Nastavení regulátoru</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Obecná nastavení &amp; záznamník</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Bez omezení (pouze telemetrie) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Připojení:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Doba závodu (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Relativní spotřeba energie (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Průměrný proud (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Proud (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Napětí (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Výkon:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Průměrný výkon</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Výkon na rychlost</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Kapacita (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Teplota (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Otáčky:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Plyn:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Předstih:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Číslo relace:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Rezervováno 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Rezervováno 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Rezervováno 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Rezervováno 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Rezervováno 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Rezervováno 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervováno 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nelze se připojit k zařízení. Kód chyby: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Připojeno. Čtení dat</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Služby nalezeny</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 ot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Omezení dokončeno</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Omezení aktivní</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Plynulé snižování</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
     </message>
 </context>
 <context>

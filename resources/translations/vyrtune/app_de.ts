@@ -821,6 +821,166 @@ Verfügbar: %3</translation>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Telemetrieansicht</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Allgemeine &amp; Logger-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Rennzeit (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatur (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliten:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Sitzungsnummer:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Reserviert 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Reserviert 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Reserviert 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Reserviert 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Reserviert 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Reserviert 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Reserviert 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Verbindung zum Gerät nicht möglich. Fehlercode: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Verbunden. Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Dienste gefunden</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Begrenzung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Begrenzung aktiv</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ Verfügbar: %3</translation>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>Verbindung zum Gerät fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Telemetrieansicht</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>ESC-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Allgemeine &amp; Logger-Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Keine Begrenzung (nur Telemetrie) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Energielimit (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Rennzeit (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Relativer Energieverbrauch (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Mittlerer Strom (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Strom (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Spannung (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Leistung:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Mittl. Leistung</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Leistung pro Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Kapazität (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatur (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliten:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Timing:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Sitzungsnummer:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Reserviert 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Reserviert 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Reserviert 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Reserviert 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Reserviert 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Reserviert 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Reserviert 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Verbindung zum Gerät nicht möglich. Fehlercode: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Verbunden. Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Dienste gefunden</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Begrenzung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Begrenzung aktiv</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>

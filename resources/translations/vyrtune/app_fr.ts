@@ -821,6 +821,166 @@ Disponible&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Charger les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vue télémétrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Réglages généraux &amp; enregistreur</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durée de la course (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Température (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satellites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numéro de session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Réservé 0&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Réservé 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Réservé 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Réservé 3&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Réservé 4&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Réservé 5&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Réservé 6&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossible de se connecter à l&apos;appareil. Code d&apos;erreur&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connecté. Lecture des données</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Services découverts</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitation terminée</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitation engagée</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Descente progressive</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>Impossible de se connecter à l&apos;appareil. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Charger les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vue télémétrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Réglages de l&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Réglages généraux &amp; enregistreur</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Aucune limite (télémétrie seule) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite d&apos;énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durée de la course (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Consommation d&apos;énergie relative (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Courant moyen (10 s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Courant (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Tension (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Puissance moyenne</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Puissance par vitesse</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Capacité (mAh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Température (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satellites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Avance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numéro de session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Réservé 0 (TriggerRaceStarted)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Réservé 1 (aecConsRef)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Réservé 2 (aecConsFdb)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Réservé 3 (aecOut)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Réservé 4 (refMaxPpm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Réservé 5 (raceTimeRelative)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Réservé 6&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossible de se connecter à l&apos;appareil. Code d&apos;erreur&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connecté. Lecture des données</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Services découverts</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitation terminée</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitation engagée</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Descente progressive</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,166 @@ Disponibile: %3</translation>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Carica impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vista telemetria</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Impostazioni generali &amp; logger</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connessione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata della gara (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliti:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numero di sessione:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Riservato 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Riservato 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Riservato 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Riservato 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Riservato 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Riservato 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Riservato 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossibile connettersi al dispositivo. Codice di errore: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connesso. Lettura dei dati</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servizi rilevati</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitazione completata</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitazione attiva</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Riduzione graduale</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ Disponibile: %3</translation>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>Impossibile connettersi al dispositivo. Riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Carica impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vista telemetria</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Impostazioni ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Impostazioni generali &amp; logger</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Nessun limite (solo telemetria) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connessione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite di energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata della gara (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Consumo relativo di energia (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Corrente media (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Corrente (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Tensione (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Potenza:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Potenza media</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Potenza/velocità</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Capacità (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliti:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Anticipo:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numero di sessione:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Riservato 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Riservato 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Riservato 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Riservato 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Riservato 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Riservato 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Riservato 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossibile connettersi al dispositivo. Codice di errore: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connesso. Lettura dei dati</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servizi rilevati</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitazione completata</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitazione attiva</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Riduzione graduale</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,166 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>既定の設定を読み込む</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>テレメトリー表示</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>共通 &amp; ロガー設定</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>接続：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>レース時間（s）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>温度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>回転数：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星数：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>スロットル：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>セッション番号：</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>予約 0：</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>予約 1：</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>予約 2：</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>予約 3：</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>予約 4：</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>予約 5：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>予約 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>デバイスに接続できません。エラーコード：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>接続しました。データを読み込み中</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>サービスを検出しました</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>制限完了</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>制限作動中</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>ランプダウン</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>レース中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ Available: %3</source>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>デバイスに接続できませんでした。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>既定の設定を読み込む</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>テレメトリー表示</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>ESC 設定</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>共通 &amp; ロガー設定</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>制限なし（テレメトリーのみ）(0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>接続：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>エネルギー上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>レース時間（s）：</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>相対エネルギー消費（%）：</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>平均電流（10秒）：</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>電流（A）：</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>電圧（V）：</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>エネルギー（Wh）：</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>電力：</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>平均電力</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>速度あたりの電力</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>容量（mAh）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>温度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>回転数：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星数：</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>スロットル：</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>進角：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>セッション番号：</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>予約 0（TriggerRaceStarted）：</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>予約 1（aecConsRef）：</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>予約 2（aecConsFdb）：</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>予約 3（aecOut）：</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>予約 4（refMaxPpm）：</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>予約 5（raceTimeRelative）：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>予約 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>デバイスに接続できません。エラーコード：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>接続しました。データを読み込み中</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>サービスを検出しました</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>制限完了</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>制限作動中</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>ランプダウン</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>レース中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
     </message>
 </context>
 <context>

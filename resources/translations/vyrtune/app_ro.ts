@@ -821,6 +821,166 @@ Disponibil: %3</translation>
     </message>
 </context>
 <context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salvează setările</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Încarcă setările implicite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Parola și repetarea ei diferă. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vizualizare telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Înregistrator</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Setări generale &amp; înregistrator</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualizare firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Conexiune:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stare:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata cursei (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatură (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Turație:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Viteză:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Sateliți:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Accelerație:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Număr sesiune:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Rezervat 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Rezervat 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Rezervat 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Rezervat 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Rezervat 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Rezervat 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervat 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Deconectat</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nu se poate conecta la dispozitiv. Cod de eroare: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Conectat. Se citesc datele</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servicii descoperite</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitare încheiată</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitare activă</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Reducere treptată</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Cursă</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pregătit</translation>
+    </message>
+</context>
+<context>
     <name>LimitSettingsWidget</name>
     <message>
         <source>Form</source>
@@ -1016,6 +1176,233 @@ Disponibil: %3</translation>
     <message>
         <source>Failed to connect to the device. Please try again.</source>
         <translation>Conectarea la dispozitiv a eșuat. Încercați din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salvează setările</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Încarcă setările implicite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Parola și repetarea ei diferă. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vizualizare telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Înregistrator</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Setări ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Setări generale &amp; înregistrator</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Fără limite (doar telemetrie) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Actualizare firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Conexiune:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stare:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limită de energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata cursei (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Consum relativ de energie (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Curent mediu (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Curent (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Tensiune (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Putere:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Putere medie</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Putere raportată la viteză</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Capacitate (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatură (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Turație:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Viteză:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Sateliți:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Accelerație:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Avans:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Număr sesiune:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Rezervat 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Rezervat 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Rezervat 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Rezervat 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Rezervat 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Rezervat 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervat 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Deconectat</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nu se poate conecta la dispozitiv. Cod de eroare: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Conectat. Se citesc datele</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servicii descoperite</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitare încheiată</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitare activă</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Reducere treptată</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Cursă</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pregătit</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimite</translation>
     </message>
 </context>
 <context>

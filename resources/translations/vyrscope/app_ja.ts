@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation>更新に失敗しました: %1</translation>
+        <translation>更新に失敗しました：%1</translation>
     </message>
     <message>
         <source>Cannot create the update lock file beside the AppImage.</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Available: %1 %2</source>
-        <translation>利用可能: %1 %2</translation>
+        <translation>利用可能：%1 %2</translation>
     </message>
     <message>
         <source>Preparing download...</source>

@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Sada nastavení omezovače:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Bez omezení (pouze telemetrie)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Uživatelské jméno:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>Reg. číslo uživatele (země, číslo):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Nastavit/zrušit heslo uživatele</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>heslo:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>zopakovat:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Frekvence aktualizace telemetrie (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Záznamník (pouze pro omezovač-záznamník verzí 1.0, 1.1, 1.2, 2.0, 3.5 a Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Frekvence zápisu záznamníku (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Max. doba zápisu záznamníku:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Póly motoru:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Úroveň komparátoru snímače otáček:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Nejnižší (pro mezeru &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízká</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Střední-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Střední (doporučeno)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Střední+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vysoká</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Vysoká+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximální</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: řízení rezonančního výfuku</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>Vstup 1 musí být připojen k signálu plynu z přijímače! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Režim serva PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Opakovat Input2 se zpomalením v jednom směru</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Řízení podle otáček s posunem od Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Směr zpomalení:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Vzad</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Doba zpomalení, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Minimální řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Střední řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) stř., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Maximální řídicí otáčky:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max., ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Režim učení (lze vypnout odpojením napájení!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Stav režimu učení:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Počet magnetů:</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Nelze vyhledat zavaděč zařízení: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Zavaděč zařízení nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Žádný balíček firmwaru k odeslání.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Spojení se zařízením bylo ztraceno před dokončením aktualizace.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Chyba Bluetooth během aktualizace firmwaru: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Zařízení nenabízí službu Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Zavaděč odmítl požadavek Bluetooth (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Zavaděč nemá řídicí bod DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Řídicí bod DFU zavaděče nemůže odesílat odpovědi.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Zavaděč nemá charakteristiku paketů DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Neúplná odpověď zavaděče: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Zavaděč odmítl požadavek %1 s výsledkem %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Zavaděč odmítl požadavek %1 s rozšířenou chybou %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Zavaděč hlásí %1 přijatých bajtů, více než odeslaných %2 bajtů.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Pohon motoru: obecné</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Nastavení vstupů PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Nastavení motoru</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabulka předstihu</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Očekává se pole.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Soubor firmwaru je poškozený, aktualizace není možná</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Vyberte soubor firmwaru...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Obnovování:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Výběr oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Vytvoření oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Nastavení režimu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Nahrávání inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Kontrola inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Provedení inicializační aktualizace</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Výběr hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Vytvoření hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Nahrávání hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Kontrola hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Provedení aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Neznámý stav: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Hledat znovu</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Zastavit hledání</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Vyberte soubor s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Chyba při načítání souboru s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Zařízení bylo úspěšně obnoveno. Nyní můžete toto okno zavřít.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Obnovit informace o aktualizacích firmwaru pro připojená zařízení?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Vždy kontrolovat při spuštění</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Zkontrolovat jednou</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aktualizace firmwaru zařízení</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Pro toto zařízení je k dispozici novější verze firmwaru.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Nenabízet aktualizace</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Verze hardwaru:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Aktuální firmware omezovače:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Aktuální firmware regulátoru:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Aktuální firmware zavaděče:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Datum kalibrace:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stav aktualizace</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Fáze aktualizace</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Hlavní firmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Obnovit informace</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Instalovat z místního souboru</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalovat</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware zavaděče</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware regulátoru</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Výběr oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Vytvoření oddílu inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Nastavení režimu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Nahrávání inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Kontrola inicializačních dat</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Provedení inicializační aktualizace</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Výběr hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Vytvoření hlavního datového oddílu</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Nahrávání hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Kontrola hlavního firmwaru</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Provedení aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Neznámý stav: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nenalezeno</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Vyberte soubor s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Chyba při načítání souboru s aktualizací firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware byl úspěšně nahrán. Připojte se k zařízení znovu.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Zařízení: %1
+Nainstalováno: %2
+K dispozici: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Načíst výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Zobrazení telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Záznamník</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Obecná nastavení &amp; záznamník</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Připojení:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Doba závodu (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Teplota (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Otáčky:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Plyn:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Číslo relace:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Rezervováno 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Rezervováno 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Rezervováno 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Rezervováno 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Rezervováno 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Rezervováno 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervováno 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nelze se připojit k zařízení. Kód chyby: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Připojeno. Čtení dat</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Služby nalezeny</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 ot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Omezení dokončeno</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Omezení aktivní</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Plynulé snižování</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Nastavení omezovače</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Název sady nastavení:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Proud pro zahájení počítání energie (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Doba závodu (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Omezení plynu (po vyčerpání limitu) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Doba plynulého snížení (po vyčerpání limitu) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Doba omezení (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Nulovat energii odpojením baterie:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Aktivní řízení energie (AEC) (pouze pro verze 3.0 a 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Zapnout AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Max. spotřeba při startu (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Doba navíc (po uplynutí doby závodu) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Min. střída při omezení (%):</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Načíst výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Zobrazení telemetrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Záznamník</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminál</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Nastavení regulátoru</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Obecná nastavení &amp; záznamník</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Bez omezení (pouze telemetrie) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Připojení:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Doba závodu (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Relativní spotřeba energie (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Průměrný proud (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Proud (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Napětí (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Výkon:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Průměrný výkon</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Výkon na rychlost</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Kapacita (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Teplota (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Otáčky:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Plyn:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Předstih:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Číslo relace:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Rezervováno 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Rezervováno 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Rezervováno 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Rezervováno 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Rezervováno 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Rezervováno 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Rezervováno 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nelze se připojit k zařízení. Kód chyby: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Připojeno. Čtení dat</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Služby nalezeny</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 ot/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Omezení dokončeno</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Omezení aktivní</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Plynulé snižování</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Načíst obsah zařízení</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Načíst všechny záznamy</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Načíst nové záznamy</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Načíst vybrané</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Vymazat záznamy</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Navíc exportovat do CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Již načtené záznamy - obsah složky</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Záznamy v zařízení</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Rychlost čtení záznamu: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Klikněte na „Načíst obsah zařízení“</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Rychlost čtení záznamu: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Záznam relace %1 se nepodařilo uložit do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Export CSV relace %1 se nepodařilo zapsat do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Záznam nebyl uložen</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Vyberte složku záznamů</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Očekává se pole.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Pohon motoru: obecné</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Napětí BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Práh odpojení napětí (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Režim motoru</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Střída</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regulátor otáček</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Nastavení záchrany</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Režim Anti carrot (hodnota FailSafe musí být pod nulou!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Blikání LED při záchraně:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Směr otáčení:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Přímý</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Obrácený</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Otáčky na volt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Póly:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Nastavení snímače</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Počáteční posun QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Směr QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Fázový posun:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Nastavení předstihu</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Režim předstihu:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Pevný</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Pevný a boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabulka a boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Pevná hodnota předstihu (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Max. přídavek předstihu boostem (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Kanál plynu</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Poloha plného plynu (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Nastavit aktuální polohu</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Poloha zastavení (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Poloha FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Kanál předstihu</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Poloha max. předstihu (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Poloha min. předstihu (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Očekává se pole.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabulka předstihu</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Proud, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Napětí, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Max. hodnota předstihu:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Krok zvýšení proudu, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Kroky proudu:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Krok zvýšení napětí:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Kroky napětí:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Einstellungssatz des Begrenzers:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Keine Begrenzung (nur Telemetrie)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>Reg.-Nr. des Benutzers (Land, Nummer):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Benutzerpasswort setzen/zurücksetzen</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Telemetrie-Aktualisierungsrate (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Logger (nur für Begrenzer-Logger der Versionen 1.0, 1.1, 1.2, 2.0, 3.5 und Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Schreibrate des Loggers (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Max. Schreibdauer des Loggers:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Motorpole:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Komparatorschwelle des Drehzahlsensors:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Am niedrigsten (für Abstand &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Mittel-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Mittel (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Mittel+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Hoch+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: Resonanzrohrsteuerung</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>Eingang 1 muss mit dem Gassignal des Empfängers verbunden sein! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Servomodus PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Input2 wiederholen, in einer Richtung verlangsamt</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Steuerung nach Drehzahl mit Versatz durch Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Verlangsamungsrichtung:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Verlangsamungszeit, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Steuerdrehzahl Minimum:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Steuerdrehzahl Mitte:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) Mitte, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Steuerdrehzahl Maximum:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max, ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Lernmodus (lässt sich durch Aus- und Einschalten beenden!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Status des Lernmodus:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Anzahl der Magnete:</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Suche nach dem Bootloader des Geräts nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Der Bootloader des Geräts wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Kein Firmwarepaket zum Senden vorhanden.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Die Verbindung zum Gerät ging verloren, bevor die Aktualisierung abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Bluetooth-Fehler während der Firmwareaktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Das Gerät bietet keinen Secure-DFU-Dienst an.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Der Bootloader hat eine Bluetooth-Anfrage abgelehnt (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Der Bootloader hat keinen DFU-Steuerpunkt.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Der DFU-Steuerpunkt des Bootloaders kann keine Antworten senden.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Der Bootloader hat keine DFU-Paket-Charakteristik.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Unvollständige Antwort vom Bootloader: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Der Bootloader hat die Anfrage %1 mit dem Ergebnis %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Der Bootloader hat die Anfrage %1 mit dem erweiterten Fehler %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Der Bootloader meldet %1 empfangene Byte, mehr als die %2 gesendeten Byte.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Antrieb allgemein</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Einstellungen der PPM-Eingänge</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Motoreinstellungen</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Timing-Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Array erwartet.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Firmwaredatei beschädigt, Aktualisierung nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Firmwaredatei auswählen...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Wiederherstellung:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Init-Datenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Init-Datenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN-Modus setzen</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Init-Daten übertragen</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Init-Daten prüfen</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Init-Aktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Hauptdatenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Hauptdatenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Hauptfirmware übertragen</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Hauptfirmware prüfen</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Firmwareaktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Bitte Firmware-Aktualisierungsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Fehler beim Laden der Firmware-Aktualisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Das Gerät wurde erfolgreich wiederhergestellt. Sie können dieses Fenster jetzt schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Informationen zu Firmwareaktualisierungen für verbundene Geräte abrufen?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Beim Start immer prüfen</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Einmal prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Firmwareaktualisierung des Geräts</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Für dieses Gerät ist eine neuere Firmwareversion verfügbar.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Keine Aktualisierungen anbieten</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Hardwareversion:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Aktuelle Begrenzer-Firmware:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Aktuelle ESC-Firmware:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Aktuelle Bootloader-Firmware:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Aktualisierungsstatus</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Aktualisierungsschritt</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Hauptfirmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Informationen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Aus lokaler Datei installieren</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Bootloader-Firmware</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC-Firmware</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Init-Datenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Init-Datenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN-Modus setzen</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Init-Daten übertragen</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Init-Daten prüfen</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Init-Aktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Hauptdatenbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Hauptdatenbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Hauptfirmware übertragen</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Hauptfirmware prüfen</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Firmwareaktualisierung ausführen</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Bitte Firmware-Aktualisierungsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Fehler beim Laden der Firmware-Aktualisierungsdatei</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Die Firmware wurde erfolgreich übertragen. Bitte erneut mit dem Gerät verbinden.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Gerät: %1
+Installiert: %2
+Verfügbar: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Telemetrieansicht</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Allgemeine &amp; Logger-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Rennzeit (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatur (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliten:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Sitzungsnummer:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Reserviert 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Reserviert 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Reserviert 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Reserviert 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Reserviert 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Reserviert 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Reserviert 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Verbindung zum Gerät nicht möglich. Fehlercode: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Verbunden. Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Dienste gefunden</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Begrenzung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Begrenzung aktiv</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Begrenzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Name des Einstellungssatzes:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Energielimit (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Strom für Beginn der Energiezählung (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Rennzeit (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Gasbegrenzung (nach Erreichen des Limits) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Absenkzeit (nach Erreichen des Limits) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Begrenzungsdauer (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Energie beim Abklemmen des Akkus zurücksetzen:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Aktive Energiekontrolle (AEC) (nur für Versionen 3.0 und 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>AEC aktivieren:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Max. Verbrauch beim Start (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Zusatzzeit (nach Ablauf der Rennzeit) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Min. Tastgrad bei Begrenzung (%):</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Array erwartet.</translation>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Standardeinstellungen laden</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Telemetrieansicht</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>ESC-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Allgemeine &amp; Logger-Einstellungen</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Keine Begrenzung (nur Telemetrie) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Energielimit (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Rennzeit (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Relativer Energieverbrauch (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Mittlerer Strom (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Strom (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Spannung (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energie (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Leistung:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Mittl. Leistung</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Leistung pro Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Kapazität (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatur (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliten:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Timing:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Sitzungsnummer:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Reserviert 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Reserviert 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Reserviert 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Reserviert 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Reserviert 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Reserviert 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Reserviert 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Verbindung zum Gerät nicht möglich. Fehlercode: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Verbunden. Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Dienste gefunden</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Begrenzung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Begrenzung aktiv</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Array erwartet.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Inhalt des Geräts lesen</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Alle Protokolle lesen</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Neue Protokolle lesen</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Auswahl lesen</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Protokolle löschen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Zusätzlich als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Bereits gelesene Protokolle – Inhalt des Ordners</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Protokolle auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Lesegeschwindigkeit: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Auf „Inhalt des Geräts lesen“ klicken</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Lesegeschwindigkeit: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Das Protokoll der Sitzung %1 konnte nicht in %2 gespeichert werden:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Der CSV-Export der Sitzung %1 konnte nicht nach %2 geschrieben werden:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Protokollordner auswählen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Array erwartet.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Antrieb allgemein</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>BEC-Spannung (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Abschaltschwelle Spannung (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Motormodus</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Tastgrad</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Bergungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Anti-carrot-Modus (FailSafe-Wert muss unter null liegen!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>LED-Blinken bei Bergung:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Drehrichtung:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Drehzahl pro Volt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Pole:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Sensoreinstellungen</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>QEP-Anfangsversatz:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>QEP-Richtung:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Phasenversatz:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Timing-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Timing-Modus:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fest und Boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabelle und Boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Fester Timing-Wert (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Max. Boost-Zusatz zum Timing (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Gaskanal</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Vollgasposition (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Aktuelle Position übernehmen</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Stoppposition (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>FailSafe-Position (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Timing-Kanal</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Position max. Timing (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Position min. Timing (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Array erwartet.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Timing-Tabelle</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Strom, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Spannung, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Max. Timing-Wert:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Schrittweite Strom, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Stromschritte:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Schrittweite Spannung:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Spannungsschritte:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Jeu de réglages du limiteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Aucune limite (télémétrie seule)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>N° d&apos;enreg. de l&apos;utilisateur (pays, numéro)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Définir/réinitialiser le mot de passe utilisateur</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>confirmation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Fréquence de mise à jour de la télémétrie (Hz)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Enregistreur (uniquement pour le limiteur-enregistreur en versions 1.0, 1.1, 1.2, 2.0, 3.5 et Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Fréquence d&apos;enregistrement (Hz)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Durée max. d&apos;enregistrement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Pôles du moteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Niveau du comparateur du capteur de régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Le plus bas (pour un écart &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Moyen-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Moyen (recommandé)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Moyen+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Haut+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger&#xa0;: commande du pot de détente</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>L&apos;entrée 1 doit être reliée au signal des gaz du récepteur&#xa0;! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Mode servo PPM Out1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Répéter Input2 avec ralentissement dans un sens</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Commande par le régime avec décalage par Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Sens du ralentissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Durée du ralentissement, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Régime de commande minimal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Régime de commande moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) moy., ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Régime de commande maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max, ms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Mode apprentissage (désactivable en coupant l&apos;alimentation&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>État du mode apprentissage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Nombre d&apos;aimants&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Impossible de rechercher le chargeur d&apos;amorçage de l&apos;appareil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Le chargeur d&apos;amorçage de l&apos;appareil est introuvable.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Aucun paquet de firmware à envoyer.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>La connexion à l&apos;appareil a été perdue avant la fin de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Erreur Bluetooth pendant la mise à jour du firmware&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>L&apos;appareil ne propose pas de service Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage a refusé une requête Bluetooth (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas de point de contrôle DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Le point de contrôle DFU du chargeur d&apos;amorçage ne peut pas envoyer de réponses.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas de caractéristique de paquets DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Réponse incomplète du chargeur d&apos;amorçage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec le résultat %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec l&apos;erreur étendue %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Le chargeur d&apos;amorçage signale %1 octets reçus, plus que les %2 octets envoyés.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Entraînement moteur&#xa0;: général</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Réglages des entrées PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Réglages du moteur</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Table d&apos;avance</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Tableau attendu.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Fichier du firmware corrompu, mise à jour impossible</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Choisir le fichier du firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Récupération&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Sélection de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Création de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Réglage du mode PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envoi des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Vérification des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Exécution de la mise à jour d&apos;init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Sélection de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Création de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envoi du firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Vérification du firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Exécution de la mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer la recherche</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Veuillez choisir le fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Erreur lors du chargement du fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>L&apos;appareil a été récupéré avec succès. Vous pouvez maintenant fermer cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Actualiser les informations de mise à jour du firmware des appareils connectés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Toujours vérifier au démarrage</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Vérifier une fois</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Mise à jour du firmware de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Une version plus récente du firmware est disponible pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Ne plus proposer de mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Version matérielle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware actuel du limiteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware actuel de l&apos;ESC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware actuel du chargeur d&apos;amorçage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Date d&apos;étalonnage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>État de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Étape de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principal</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Actualiser les informations</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Installer depuis un fichier local</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware de l&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Sélection de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Création de la partition des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Réglage du mode PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Envoi des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Vérification des données d&apos;init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Exécution de la mise à jour d&apos;init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Sélection de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Création de la partition des données principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Envoi du firmware principal</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Vérification du firmware principal</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Exécution de la mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>État inconnu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Veuillez choisir le fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Erreur lors du chargement du fichier de mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Le firmware a été transféré avec succès. Veuillez vous reconnecter à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Appareil&#xa0;: %1
+Installé&#xa0;: %2
+Disponible&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Charger les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vue télémétrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Réglages généraux &amp; enregistreur</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durée de la course (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Température (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satellites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numéro de session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Réservé 0&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Réservé 1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Réservé 2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Réservé 3&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Réservé 4&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Réservé 5&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Réservé 6&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossible de se connecter à l&apos;appareil. Code d&apos;erreur&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connecté. Lecture des données</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Services découverts</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitation terminée</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitation engagée</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Descente progressive</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Réglages du limiteur</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nom du jeu de réglages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite d&apos;énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Courant de début du comptage d&apos;énergie (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Durée de la course (min, s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Limite des gaz (après dépassement de la limite) (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Durée de descente progressive (après dépassement de la limite) (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Durée de limitation (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Remise à zéro de l&apos;énergie au débranchement de la batterie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Contrôle actif de l&apos;énergie (AEC) (uniquement pour les versions 3.0 et 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Activer l&apos;AEC&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Consommation max. au départ (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Temps supplémentaire (après la fin de la course) (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Rapport cyclique min. de limitation (%)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Tableau attendu.</translation>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Charger les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vue télémétrie</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Réglages de l&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Réglages généraux &amp; enregistreur</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Aucune limite (télémétrie seule) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite d&apos;énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durée de la course (s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Consommation d&apos;énergie relative (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Courant moyen (10 s)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Courant (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Tension (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Énergie (Wh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Puissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Puissance moyenne</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Puissance par vitesse</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Capacité (mAh)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Température (°C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Régime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satellites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Avance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numéro de session&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Réservé 0 (TriggerRaceStarted)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Réservé 1 (aecConsRef)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Réservé 2 (aecConsFdb)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Réservé 3 (aecOut)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Réservé 4 (refMaxPpm)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Réservé 5 (raceTimeRelative)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Réservé 6&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossible de se connecter à l&apos;appareil. Code d&apos;erreur&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connecté. Lecture des données</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Services découverts</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitation terminée</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitation engagée</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Descente progressive</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -326,51 +1413,126 @@ Tableau attendu.</translation>
     </message>
     <message>
         <source>Created at:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le&#xa0;:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Coordinates:</source>
-        <translation>Coordonnées :</translation>
+        <translation>Coordonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Settings set:</source>
-        <translation>Jeu de réglages :</translation>
+        <translation>Jeu de réglages&#xa0;:</translation>
     </message>
     <message>
         <source>Motor poles:</source>
-        <translation>Pôles du moteur :</translation>
+        <translation>Pôles du moteur&#xa0;:</translation>
     </message>
     <message>
         <source>Energy reference:</source>
-        <translation>Énergie de référence :</translation>
+        <translation>Énergie de référence&#xa0;:</translation>
     </message>
     <message>
         <source>Log frequency:</source>
-        <translation>Fréquence du journal :</translation>
+        <translation>Fréquence du journal&#xa0;:</translation>
     </message>
     <message>
         <source>Hardware version:</source>
-        <translation>Version matérielle :</translation>
+        <translation>Version matérielle&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>Version du firmware :</translation>
+        <translation>Version du firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Booloader version:</source>
-        <translation>Version du chargeur d'amorçage :</translation>
+        <translation>Version du chargeur d&apos;amorçage&#xa0;:</translation>
     </message>
     <message>
         <source>esc fw version:</source>
-        <translation>Version du firmware de l'ESC :</translation>
+        <translation>Version du firmware de l&apos;ESC&#xa0;:</translation>
     </message>
     <message>
         <source>Error reading log file</source>
         <translation>Erreur de lecture du fichier journal</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Lire le contenu de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Lire tous les journaux</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Lire les nouveaux journaux</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Lire la sélection</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Effacer les journaux</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Exporter aussi en CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Journaux déjà lus - contenu du dossier</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Journaux sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Vitesse de lecture du journal&#xa0;: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Cliquez sur «&#xa0;Lire le contenu de l&apos;appareil&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Vitesse de lecture du journal&#xa0;: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2&#xa0;:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2&#xa0;:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Choisir le dossier des journaux</translation>
     </message>
 </context>
 <context>
@@ -421,6 +1583,235 @@ Tableau attendu.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Entraînement moteur&#xa0;: général</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Tension BEC (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Seuil de coupure en tension (V)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Mode du moteur</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur de régime</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Réglages de récupération</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Mode Anti carrot (la valeur FailSafe doit être inférieure à zéro&#xa0;!)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Clignotement de la LED de récupération&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Sens de rotation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Tours par volt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Pôles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Réglages du capteur</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Décalage initial QEP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Sens QEP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Décalage de phase&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Réglages de l&apos;avance</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Mode d&apos;avance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fixe et boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Table et boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Valeur d&apos;avance fixe (°)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Ajout max. d&apos;avance par boost (°)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Voie des gaz</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Position plein gaz (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Prendre la position actuelle</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Position d&apos;arrêt (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Position FailSafe (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Voie d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Position d&apos;avance max. (ms)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Position d&apos;avance min. (ms)&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Tableau attendu.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Table d&apos;avance</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Courant, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tension, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Valeur d&apos;avance max.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Pas d&apos;augmentation du courant, A&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Paliers de courant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Pas d&apos;augmentation de la tension&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Paliers de tension&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Set impostazioni del limitatore:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Nessun limite (solo telemetria)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>N. reg. utente (paese, numero):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Imposta/reimposta la password utente</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>password:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>ripeti:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Frequenza di aggiornamento della telemetria (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Logger (solo per Limitatore-Logger nelle versioni 1.0, 1.1, 1.2, 2.0, 3.5 e Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Frequenza di scrittura del logger (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Tempo massimo di scrittura del logger:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Poli del motore:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Livello del comparatore del sensore di giri:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Minimo (per distanza &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Medio-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Medio (consigliato)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Medio+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Alto+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: controllo della marmitta risonante</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>L&apos;ingresso 1 deve essere collegato al segnale del gas dalla ricevente! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Modalità servo PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Ripeti Input2 con rallentamento in una direzione</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Controllo dai giri con offset da Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Direzione del rallentamento:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Tempo di rallentamento, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Giri di controllo minimi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Giri di controllo medi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) med, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Giri di controllo massimi:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) max, ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Modalità di apprendimento (si disattiva spegnendo e riaccendendo!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Stato della modalità di apprendimento:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Numero di magneti:</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Impossibile cercare il bootloader del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Bootloader del dispositivo non trovato.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Nessun pacchetto firmware da inviare.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>La connessione al dispositivo si è interrotta prima del completamento dell&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Errore Bluetooth durante l&apos;aggiornamento del firmware: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Il dispositivo non offre il servizio Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Il bootloader ha rifiutato una richiesta Bluetooth (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Il bootloader non ha un punto di controllo DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Il punto di controllo DFU del bootloader non può inviare risposte.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Il bootloader non ha la caratteristica dei pacchetti DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Risposta incompleta dal bootloader: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Il bootloader ha rifiutato la richiesta %1 con il risultato %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Il bootloader ha rifiutato la richiesta %1 con l&apos;errore esteso %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Il bootloader segnala %1 byte ricevuti, più dei %2 byte inviati.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Azionamento motore: generale</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Impostazioni ingressi PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Impostazioni motore</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabella di anticipo</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Atteso un array.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>File del firmware danneggiato, impossibile aggiornare</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Seleziona il file del firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Ripristino:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selezione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creazione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Impostazione della modalità PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Invio dei dati di init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verifica dei dati di init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Esecuzione dell&apos;aggiornamento di init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selezione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creazione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Invio del firmware principale</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verifica del firmware principale</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Esecuzione dell&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Ripeti la scansione</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Interrompi la scansione</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleziona il file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Errore durante il caricamento del file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Il dispositivo è stato ripristinato. Ora puoi chiudere questa finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Aggiornare le informazioni sugli aggiornamenti firmware dei dispositivi connessi?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Controlla sempre all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Controlla una volta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aggiornamento del firmware del dispositivo</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>È disponibile una versione più recente del firmware per questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Non proporre aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Versione hardware:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Firmware attuale del limitatore:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Firmware attuale dell&apos;ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Firmware attuale del bootloader:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Data di calibrazione:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stato dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Fase dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Firmware principale</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Aggiorna le informazioni</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Installa da file locale</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware del bootloader</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware dell&apos;ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Selezione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Creazione della partizione dei dati di init</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Impostazione della modalità PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Invio dei dati di init</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Verifica dei dati di init</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Esecuzione dell&apos;aggiornamento di init</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Selezione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Creazione della partizione dei dati principale</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Invio del firmware principale</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Verifica del firmware principale</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Esecuzione dell&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Seleziona il file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Errore durante il caricamento del file di aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Il firmware è stato caricato. Ricollegati al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Dispositivo: %1
+Installato: %2
+Disponibile: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Carica impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vista telemetria</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Impostazioni generali &amp; logger</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connessione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata della gara (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliti:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numero di sessione:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Riservato 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Riservato 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Riservato 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Riservato 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Riservato 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Riservato 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Riservato 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossibile connettersi al dispositivo. Codice di errore: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connesso. Lettura dei dati</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servizi rilevati</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitazione completata</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitazione attiva</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Riduzione graduale</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Impostazioni del limitatore</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nome del set impostazioni:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite di energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Corrente di inizio conteggio energia (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Durata della gara (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;h&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Limite del gas (dopo il superamento del limite) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Tempo di riduzione graduale (dopo il superamento del limite) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Durata della limitazione (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Azzera l&apos;energia scollegando la batteria:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Controllo attivo dell&apos;energia (AEC) (solo per le versioni 3.0 e 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Attiva AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Consumo massimo alla partenza (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Tempo aggiuntivo (dopo la fine della gara) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Duty minimo di limitazione (%):</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Carica impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Vista telemetria</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Impostazioni ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Impostazioni generali &amp; logger</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Nessun limite (solo telemetria) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Connessione:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limite di energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Durata della gara (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Consumo relativo di energia (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Corrente media (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Corrente (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Tensione (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Potenza:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Potenza media</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Potenza/velocità</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Capacità (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelliti:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gas:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Anticipo:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numero di sessione:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Riservato 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Riservato 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Riservato 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Riservato 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Riservato 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Riservato 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Riservato 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Impossibile connettersi al dispositivo. Codice di errore: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Connesso. Lettura dei dati</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Servizi rilevati</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 giri/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Limitazione completata</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Limitazione attiva</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Riduzione graduale</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Leggi il contenuto del dispositivo</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Leggi tutti i log</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Leggi i nuovi log</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Leggi i selezionati</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Cancella i log</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Esporta anche in CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Log già letti - contenuto della cartella</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Log sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Velocità di lettura del log: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Fai clic su «Leggi il contenuto del dispositivo»</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Velocità di lettura del log: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossibile salvare il log della sessione %1 in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossibile scrivere l&apos;esportazione CSV della sessione %1 in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log non salvato</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Seleziona la cartella dei log</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Atteso un array.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Azionamento motore: generale</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Tensione BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Soglia di interruzione per tensione (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Modalità motore</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regolatore di giri</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Impostazioni di recupero</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Modalità Anti carrot (il valore FailSafe deve essere sotto zero!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Lampeggio LED di recupero:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Senso di rotazione:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Diretto</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverso</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Giri per volt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Poli:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Impostazioni del sensore</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Offset iniziale QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Direzione QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Offset di fase:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Impostazioni dell&apos;anticipo</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Modalità di anticipo:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fisso</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Fisso e boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabella e boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Valore fisso dell&apos;anticipo (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Aggiunta massima di anticipo boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Canale gas</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Posizione di gas pieno (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Imposta la posizione attuale</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Posizione di arresto (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Posizione FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Canale anticipo</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Posizione di anticipo massimo (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Posizione di anticipo minimo (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Atteso un array.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabella di anticipo</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Corrente, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Tensione, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Valore massimo di anticipo:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Passo di incremento della corrente, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Passi di corrente:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Passo di incremento della tensione:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Passi di tensione:</translation>
     </message>
 </context>
 <context>

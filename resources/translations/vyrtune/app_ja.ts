@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>リミッター設定セット：</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>制限なし（テレメトリーのみ）</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>ユーザー登録番号（国、番号）：</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>ユーザーパスワードの設定/リセット</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>パスワード：</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>確認入力：</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>テレメトリー更新頻度（Hz）：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>ロガー（リミッター・ロガーのバージョン 1.0、1.1、1.2、2.0、3.5 および Vyr FSR Logger のみ）</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>ロガー書き込み頻度（Hz）：</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>ロガー最大書き込み時間：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>モーター極数：</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>回転センサーのコンパレーターレベル：</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>最低（ギャップ &gt; 5mm 用）</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>中-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>中（推奨）</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>中+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>高+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger 共鳴管制御</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>入力1は受信機のスロットル信号に接続する必要があります！ </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>PPM Out1 サーボモード：</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Input2 を片方向減速付きで再現</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>回転数で制御（Input2 でオフセット）</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>減速方向：</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正方向</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆方向</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>減速時間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>制御回転数 最小：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) 最小, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>制御回転数 中間：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) 中間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>制御回転数 最大：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) 最大, ms：</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>学習モード（電源の再投入で解除できます！）</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>学習モードの状態：</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>磁石の数：</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>デバイスのブートローダーを検索できません：%1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>デバイスのブートローダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>送信するファームウェアパッケージがありません。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>更新が完了する前にデバイスとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>ファームウェアの更新中に Bluetooth エラーが発生しました：%1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>デバイスが Secure DFU サービスを提供していません。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>ブートローダーが Bluetooth 要求を拒否しました（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>ブートローダーに DFU コントロールポイントがありません。</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>ブートローダーの DFU コントロールポイントは応答を送信できません。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>ブートローダーに DFU パケットキャラクタリスティックがありません。</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>ブートローダーからの応答が不完全です：%1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>ブートローダーが要求 %1 を拒否しました（結果 %2）。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>ブートローダーが要求 %1 を拒否しました（拡張エラー %2）。</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>ブートローダーは %1 バイトの受信を報告していますが、送信したのは %2 バイトです。</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>モーター駆動 共通</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>PPM 入力設定</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>モーター設定</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角テーブル</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -172,7 +497,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Error loading firmware file: %1</source>
-        <translation>ファームウェアファイルの読み込みエラー: %1</translation>
+        <translation>ファームウェアファイルの読み込みエラー：%1</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Expected array.</source>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>ファームウェアファイルが破損しているため、更新できません</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>ファームウェアファイルを選択...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>復旧中：</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>初期化データ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>初期化データ領域を作成</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN モードを設定</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>初期化データを転送</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>初期化データを確認</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>初期化更新を実行</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>メインデータ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>メインデータ領域を作成</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>メインファームウェアを転送</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>メインファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>ファームウェア更新を実行</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態：%1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>スキャンを停止</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>ファームウェア更新ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>ファームウェア更新ファイルの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>デバイスを復旧しました。このウィンドウを閉じてかまいません。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>接続中のデバイスのファームウェア更新情報を更新しますか？</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>起動時に常に確認</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>今回のみ確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>デバイスのファームウェア更新</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>このデバイスには新しいファームウェアバージョンがあります。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>更新を提案しない</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>ハードウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>現在のリミッターファームウェア：</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>現在の ESC ファームウェア：</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>現在のブートローダーファームウェア：</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>校正日：</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新状況</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>更新段階</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>メインファームウェア</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>情報を更新</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>ローカルファイルからインストール</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>ブートローダーファームウェア</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC ファームウェア</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>初期化データ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>初期化データ領域を作成</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>PRN モードを設定</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>初期化データを転送</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>初期化データを確認</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>初期化更新を実行</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>メインデータ領域を選択</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>メインデータ領域を作成</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>メインファームウェアを転送</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>メインファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>ファームウェア更新を実行</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>不明な状態：%1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>ファームウェア更新ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>ファームウェア更新ファイルの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>ファームウェアを転送しました。デバイスに再接続してください。</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>デバイス：%1
+インストール済み：%2
+利用可能：%3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>既定の設定を読み込む</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>テレメトリー表示</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>共通 &amp; ロガー設定</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>接続：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>レース時間（s）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>温度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>回転数：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星数：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>スロットル：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>セッション番号：</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>予約 0：</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>予約 1：</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>予約 2：</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>予約 3：</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>予約 4：</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>予約 5：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>予約 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>デバイスに接続できません。エラーコード：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>接続しました。データを読み込み中</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>サービスを検出しました</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>制限完了</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>制限作動中</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>ランプダウン</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>レース中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>リミッター設定</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>設定セット名：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>エネルギー上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>エネルギー積算開始電流（A）：</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>レース時間（分、秒）：</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;時間&apos; mm &apos;分&apos; ss &apos;秒&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>スロットル制限（上限到達後）（%）：</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>ランプダウン時間（上限到達後）（s）：</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>制限時間（s）：</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>バッテリー切断でエネルギーをリセット：</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>アクティブエネルギー制御（AEC）（バージョン 3.0 と 3.5 のみ）</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>AEC を有効化：</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>スタート時の最大消費（%）：</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>追加時間（レース時間終了後）（s）：</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>制限時の最小デューティ（%）：</translation>
     </message>
 </context>
 <context>
@@ -211,7 +1071,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Calibrated: %1.%2</source>
-        <translation>校正済み: %1.%2</translation>
+        <translation>校正済み：%1.%2</translation>
     </message>
     <message>
         <source>Start overvoltage!</source>
@@ -319,6 +1179,233 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>既定の設定を読み込む</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>テレメトリー表示</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>ターミナル</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>ESC 設定</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>共通 &amp; ロガー設定</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>制限なし（テレメトリーのみ）(0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>接続：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>エネルギー上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>レース時間（s）：</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>相対エネルギー消費（%）：</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>平均電流（10秒）：</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>電流（A）：</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>電圧（V）：</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>エネルギー（Wh）：</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>電力：</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>平均電力</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>速度あたりの電力</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>容量（mAh）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>温度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>回転数：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星数：</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>スロットル：</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>進角：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>セッション番号：</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>予約 0（TriggerRaceStarted）：</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>予約 1（aecConsRef）：</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>予約 2（aecConsFdb）：</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>予約 3（aecOut）：</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>予約 4（refMaxPpm）：</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>予約 5（raceTimeRelative）：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>予約 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>デバイスに接続できません。エラーコード：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>接続しました。データを読み込み中</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>サービスを検出しました</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>制限完了</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>制限作動中</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>ランプダウン</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>レース中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>デバイスの内容を読み込む</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>すべてのログを読み込む</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>新しいログを読み込む</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>選択したものを読み込む</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>CSV 形式でもエクスポート</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>読み込み済みのログ - フォルダーの内容</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>デバイス上のログ</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>ログ読み込み速度：0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>「デバイスの内容を読み込む」をクリックしてください</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>ログ読み込み速度：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>セッション %1 のログを %2 に保存できませんでした：
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>セッション %1 の CSV エクスポートを %2 に書き込めませんでした：
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>ログは保存されていません</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>ログフォルダーを選択</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>モーター駆動 共通</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>BEC 電圧（V）：</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7.4V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8.4V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty：</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM：</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower（W）：</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>電圧カットオフしきい値（V）：</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>モーターモード</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>デューティ</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>ガバナー</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>救助設定</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Anti carrot モード（FailSafe 値はゼロ未満に設定すること！）：</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>救助 LED 点滅：</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>共通</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>回転方向：</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>正転</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆転</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>ボルトあたり回転数：</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>極数：</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>センサー設定</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>QEP 初期オフセット：</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>QEP 方向：</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>位相オフセット：</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>進角設定</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>進角モード：</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>固定＋ブースト</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>テーブル＋ブースト</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>固定進角値（°）：</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>ブースト最大追加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>スロットルチャンネル</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>フルスロットル位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>現在の位置を設定</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>停止位置（ms）： </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>FailSafe 位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>進角チャンネル</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>最大進角位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>最小進角位置（ms）： </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -440,6 +1831,45 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角テーブル</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>電流, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>電圧, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>最大進角値：</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>電流増分ステップ, A：</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>電流ステップ数：</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>電圧増分ステップ：</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>電圧ステップ数：</translation>
+    </message>
+</context>
+<context>
     <name>UpdateController</name>
     <message>
         <source>The other application is already checking or downloading an update.</source>
@@ -451,7 +1881,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Update failed: %1</source>
-        <translation>更新に失敗しました: %1</translation>
+        <translation>更新に失敗しました：%1</translation>
     </message>
     <message>
         <source>Cannot create the update lock file beside the AppImage.</source>
@@ -467,7 +1897,7 @@ Expected array.</source>
     </message>
     <message>
         <source>Available: %1 %2</source>
-        <translation>利用可能: %1 %2</translation>
+        <translation>利用可能：%1 %2</translation>
     </message>
     <message>
         <source>Preparing download...</source>

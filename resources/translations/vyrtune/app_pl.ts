@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>Zestaw ustawień ogranicznika:</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>Bez limitów (tylko telemetria)</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21 Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60 Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120 Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180 Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42 Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>Nr rej. użytkownika (kraj, numer):</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>Ustaw/zresetuj hasło użytkownika</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>hasło:</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>powtórz:</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>Częstotliwość odświeżania telemetrii (Hz):</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>Rejestrator (tylko dla ogranicznika-rejestratora w wersjach 1.0, 1.1, 1.2, 2.0, 3.5 i Vyr FSR Logger)</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>Częstotliwość zapisu rejestratora (Hz):</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>Maks. czas zapisu rejestratora:</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>Bieguny silnika:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>Poziom komparatora czujnika obrotów:</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>Najniższy (dla szczeliny &gt; 5 mm)</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>Średni-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>Średni (zalecany)</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>Średni+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>Wysoki+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksymalny</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger: sterowanie wydechem rezonansowym</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>Wejście 1 musi być podłączone do sygnału gazu z odbiornika! </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>Tryb serwa PPM Out1:</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>Powtarzaj Input2 ze spowolnieniem w jednym kierunku</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>Sterowanie obrotami z przesunięciem przez Input2</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>Kierunek spowolnienia:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Do przodu</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Do tyłu</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>Czas spowolnienia, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>Minimalne obroty sterowania:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) min, ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>Średnie obroty sterowania:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) śr., ms:</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>Maksymalne obroty sterowania:</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) maks., ms:</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>Tryb uczenia (można wyłączyć, odłączając zasilanie!)</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>Stan trybu uczenia:</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>Liczba magnesów:</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>Nie można wyszukać bootloadera urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>Nie znaleziono bootloadera urządzenia.</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>Brak pakietu firmware do wysłania.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>Połączenie z urządzeniem zostało utracone przed zakończeniem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>Błąd Bluetooth podczas aktualizacji firmware: %1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>Urządzenie nie udostępnia usługi Secure DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>Bootloader odrzucił żądanie Bluetooth (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>Bootloader nie ma punktu sterowania DFU.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>Punkt sterowania DFU bootloadera nie może wysyłać odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>Bootloader nie ma charakterystyki pakietów DFU.</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>Niepełna odpowiedź bootloadera: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>Bootloader odrzucił żądanie %1 z wynikiem %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>Bootloader odrzucił żądanie %1 z rozszerzonym błędem %2.</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>Bootloader zgłasza odebranie %1 bajtów, więcej niż wysłane %2 bajtów.</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Napęd silnika: ogólne</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>Ustawienia wejść PPM</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>Ustawienia silnika</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabela wyprzedzenia</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>Plik firmware jest uszkodzony, aktualizacja niemożliwa</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>Wybierz plik firmware...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Przywracanie:</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Wybór partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Tworzenie partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ustawianie trybu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Wysyłanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Sprawdzanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Wykonywanie aktualizacji inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Wybór głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Tworzenie głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Wysyłanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Sprawdzanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Wykonywanie aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Nieznany stan: %1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>Zatrzymaj skanowanie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1 dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Wybierz plik aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Błąd wczytywania pliku aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>Urządzenie zostało przywrócone. Możesz teraz zamknąć to okno.</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>Odświeżyć informacje o aktualizacjach firmware dla podłączonych urządzeń?</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>Zawsze sprawdzaj przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>Sprawdź raz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>Aktualizacja firmware urządzenia</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>Dla tego urządzenia dostępna jest nowsza wersja firmware.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>Nie proponuj aktualizacji</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>Wersja sprzętu:</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>Bieżący firmware ogranicznika:</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>Bieżący firmware ESC:</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>Bieżący firmware bootloadera:</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>Data kalibracji:</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stan aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>Etap aktualizacji</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>Główny firmware</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>Odśwież informacje</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>Zainstaluj z pliku lokalnego</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>Firmware bootloadera</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>Firmware ESC</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>Wybór partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>Tworzenie partycji danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>Ustawianie trybu PRN</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>Wysyłanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>Sprawdzanie danych inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>Wykonywanie aktualizacji inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>Wybór głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>Tworzenie głównej partycji danych</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>Wysyłanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>Sprawdzanie głównego firmware</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>Wykonywanie aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>Nieznany stan: %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>Wybierz plik aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>Błąd wczytywania pliku aktualizacji firmware</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>Firmware został wgrany. Połącz się ponownie z urządzeniem.</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>Urządzenie: %1
+Zainstalowano: %2
+Dostępne: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Wczytaj ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Hasło i jego powtórzenie się różnią. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Widok telemetrii</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Ustawienia ogólne &amp; rejestrator</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Połączenie:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Czas wyścigu (s):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Obroty:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numer sesji:</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>Zarezerwowane 0:</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>Zarezerwowane 1:</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>Zarezerwowane 2:</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>Zarezerwowane 3:</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>Zarezerwowane 4:</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>Zarezerwowane 5:</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Zarezerwowane 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nie można połączyć się z urządzeniem. Kod błędu: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Połączono. Odczyt danych</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Wykryto usługi</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 obr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Ograniczanie zakończone</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Ograniczanie aktywne</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Stopniowe zmniejszanie</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wyścig</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>Ustawienia ogranicznika</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>Nazwa zestawu ustawień:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energii (Wh):</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>Prąd rozpoczęcia liczenia energii (A):</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>Czas wyścigu (min, s):</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;godz.&apos; mm &apos;min&apos; ss &apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>Ograniczenie gazu (po przekroczeniu limitu) (%):</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>Czas stopniowego zmniejszania (po przekroczeniu limitu) (s):</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>Czas ograniczenia (s):</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>Zerowanie energii po odłączeniu akumulatora:</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>Aktywna kontrola energii (AEC) (tylko dla wersji 3.0 i 3.5)</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>Włącz AEC:</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>Maks. zużycie na starcie (%):</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>Czas dodatkowy (po upływie czasu wyścigu) (s):</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>Min. wypełnienie przy ograniczeniu (%):</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Oczekiwano tablicy.</translation>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>Wczytaj ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Hasło i jego powtórzenie się różnią. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>Widok telemetrii</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>Ustawienia ESC</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>Ustawienia ogólne &amp; rejestrator</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>Bez limitów (tylko telemetria) (0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>Połączenie:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>Limit energii (Wh):</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>Czas wyścigu (s):</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>Względne zużycie energii (%):</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>Średni prąd (10 s):</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>Prąd (A):</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>Napięcie (V):</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>Energia (Wh):</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Moc:</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>Średnia moc</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>Moc do prędkości</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>Pojemność (mAh):</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>Temperatura (°C):</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Obroty:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>Satelity:</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV:</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>Gaz:</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>Wyprzedzenie:</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>Numer sesji:</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>Zarezerwowane 0 (TriggerRaceStarted):</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>Zarezerwowane 1 (aecConsRef):</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>Zarezerwowane 2 (aecConsFdb):</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>Zarezerwowane 3 (aecOut):</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>Zarezerwowane 4 (refMaxPpm):</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>Zarezerwowane 5 (raceTimeRelative):</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>Zarezerwowane 6:</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>Nie można połączyć się z urządzeniem. Kod błędu: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>Połączono. Odczyt danych</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>Wykryto usługi</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 obr/min</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>Ograniczanie zakończone</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>Ograniczanie aktywne</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>Stopniowe zmniejszanie</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wyścig</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Oczekiwano tablicy.</translation>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>Odczytaj zawartość urządzenia</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>Odczytaj wszystkie dzienniki</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>Odczytaj nowe dzienniki</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>Odczytaj zaznaczone</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>Wyczyść dzienniki</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>Dodatkowo eksportuj do CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>Dzienniki już odczytane - zawartość folderu</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>Dzienniki na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>Szybkość odczytu dziennika: 0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>Kliknij „Odczytaj zawartość urządzenia”</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>Szybkość odczytu dziennika: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Nie udało się zapisać dziennika sesji %1 w %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Nie udało się zapisać eksportu CSV sesji %1 do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Dziennik nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>Wybierz folder dzienników</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Oczekiwano tablicy.</translation>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>Napęd silnika: ogólne</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>Napięcie BEC (V):</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5 V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6 V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7,4 V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8,4 V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty:</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM:</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr (A):</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower (W):</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>Próg odcięcia napięcia (V):</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>Tryb silnika</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Regulator obrotów</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>Ustawienia ratunkowe</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Tryb Anti carrot (wartość FailSafe musi być poniżej zera!):</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>Miganie diody ratunkowej:</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>Kierunek obrotów:</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Odwrotny</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>Obroty na wolt:</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>Bieguny:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>Ustawienia czujnika</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>Przesunięcie początkowe QEP:</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>Kierunek QEP:</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>Przesunięcie fazy:</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>Ustawienia wyprzedzenia</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>Tryb wyprzedzenia:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Stały</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>Stały i boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>Tabela i boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>Stała wartość wyprzedzenia (°):</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Maks. dodatek wyprzedzenia boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>Kanał gazu</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>Pozycja pełnego gazu (ms): </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>Ustaw bieżącą pozycję</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>Pozycja zatrzymania (ms): </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>Pozycja FailSafe (ms): </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>Kanał wyprzedzenia</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>Pozycja maks. wyprzedzenia (ms): </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>Pozycja min. wyprzedzenia (ms): </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>Tabela wyprzedzenia</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>Prąd, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>Napięcie, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>Maks. wartość wyprzedzenia:</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>Krok wzrostu prądu, A:</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>Kroki prądu:</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>Krok wzrostu napięcia:</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>Kroki napięcia:</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,331 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Limiter settings set:</source>
+        <translation>限制器設定組：</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only)</source>
+        <translation>無限制（僅遙測）</translation>
+    </message>
+    <message>
+        <source>Mini Exp/Mono/Hydro 21Wh</source>
+        <translation>Mini Exp/Mono/Hydro 21Wh</translation>
+    </message>
+    <message>
+        <source>Exp/Mono1/Hydro 60Wh</source>
+        <translation>Exp/Mono1/Hydro 60Wh</translation>
+    </message>
+    <message>
+        <source>Mono2/Hydro2 120Wh</source>
+        <translation>Mono2/Hydro2 120Wh</translation>
+    </message>
+    <message>
+        <source>VOD-A 180Wh</source>
+        <translation>VOD-A 180Wh</translation>
+    </message>
+    <message>
+        <source>Mini VOD-A 42Wh</source>
+        <translation>Mini VOD-A 42Wh</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>User reg number (country, number):</source>
+        <translation>使用者註冊編號（國家、號碼）：</translation>
+    </message>
+    <message>
+        <source>Set/reset user password</source>
+        <translation>設定/重設使用者密碼</translation>
+    </message>
+    <message>
+        <source>password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>repeat:</source>
+        <translation>再次輸入：</translation>
+    </message>
+    <message>
+        <source>Telemetry update frequency (Hz):</source>
+        <translation>遙測更新頻率（Hz）：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Logger (Only for Limiter-Logger versions: 1.0, 1.1, 1.2, 2.0, 3.5 and Vyr FSR Logger)</source>
+        <translation>記錄器（僅適用於限制器記錄器版本 1.0、1.1、1.2、2.0、3.5 及 Vyr FSR Logger）</translation>
+    </message>
+    <message>
+        <source>Logger write frequency (Hz):</source>
+        <translation>記錄器寫入頻率（Hz）：</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Max logger write time:</source>
+        <translation>記錄器最長寫入時間：</translation>
+    </message>
+    <message>
+        <source>Motor poles:</source>
+        <translation>馬達極數：</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>RPM sensor comparator level:</source>
+        <translation>轉速感測器比較器準位：</translation>
+    </message>
+    <message>
+        <source>Lowest (for gap &gt; 5mm)</source>
+        <translation>最低（間隙 &gt; 5mm 時）</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium-</source>
+        <translation>中-</translation>
+    </message>
+    <message>
+        <source>Medium (recomended)</source>
+        <translation>中（建議）</translation>
+    </message>
+    <message>
+        <source>Medium+</source>
+        <translation>中+</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High+</source>
+        <translation>高+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Vyr FSR Logger Resonance pipe control</source>
+        <translation>Vyr FSR Logger 共振管控制</translation>
+    </message>
+    <message>
+        <source>Input 1 must be connected to throttle signal from receiver! </source>
+        <translation>輸入 1 必須連接接收機的油門訊號！ </translation>
+    </message>
+    <message>
+        <source>PPM Out1 servo mode:</source>
+        <translation>PPM Out1 伺服模式：</translation>
+    </message>
+    <message>
+        <source>Repeat Input2 with one direction slowdown</source>
+        <translation>重複 Input2，單方向減速</translation>
+    </message>
+    <message>
+        <source>Control from RPM with offset by Input2</source>
+        <translation>依轉速控制，由 Input2 偏移</translation>
+    </message>
+    <message>
+        <source>Slowdown direction:</source>
+        <translation>減速方向：</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Slowdown time, ms:</source>
+        <translation>減速時間, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM minimum:</source>
+        <translation>控制轉速最小值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) min, ms:</source>
+        <translation>PPM (Out1) 最小值, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM medium:</source>
+        <translation>控制轉速中間值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) med, ms:</source>
+        <translation>PPM (Out1) 中間值, ms：</translation>
+    </message>
+    <message>
+        <source>Control RPM maximum:</source>
+        <translation>控制轉速最大值：</translation>
+    </message>
+    <message>
+        <source>PPM (Out1) max, ms:</source>
+        <translation>PPM (Out1) 最大值, ms：</translation>
+    </message>
+    <message>
+        <source>Learning mode. (Can be disabled by power cycling!)</source>
+        <translation>學習模式（可透過重新上電停用！）</translation>
+    </message>
+    <message>
+        <source>Learning mode status:</source>
+        <translation>學習模式狀態：</translation>
+    </message>
+    <message>
+        <source>Magnets count:</source>
+        <translation>磁鐵數量：</translation>
+    </message>
+</context>
+<context>
+    <name>DFUUpdater</name>
+    <message>
+        <source>Cannot search for the device&apos;s bootloader: %1</source>
+        <translation>無法搜尋裝置的開機載入程式：%1</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader was not found.</source>
+        <translation>找不到裝置的開機載入程式。</translation>
+    </message>
+    <message>
+        <source>No firmware package to send.</source>
+        <translation>沒有可傳送的韌體套件。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost before the update was complete.</source>
+        <translation>更新完成前與裝置的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>Bluetooth error during the firmware update: %1</source>
+        <translation>韌體更新期間發生藍牙錯誤：%1</translation>
+    </message>
+    <message>
+        <source>The device offers no Secure DFU service.</source>
+        <translation>裝置未提供 Secure DFU 服務。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a Bluetooth request (error %1).</source>
+        <translation>開機載入程式拒絕了藍牙要求（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU control point.</source>
+        <translation>開機載入程式沒有 DFU 控制點。</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s DFU control point cannot send answers.</source>
+        <translation>開機載入程式的 DFU 控制點無法傳送回應。</translation>
+    </message>
+    <message>
+        <source>The bootloader has no DFU packet characteristic.</source>
+        <translation>開機載入程式沒有 DFU 封包特性。</translation>
+    </message>
+    <message>
+        <source>Incomplete answer from the bootloader: %1</source>
+        <translation>開機載入程式的回應不完整：%1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with result %2.</source>
+        <translation>開機載入程式拒絕了要求 %1，結果為 %2。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused request %1 with extended error %2.</source>
+        <translation>開機載入程式拒絕了要求 %1，延伸錯誤為 %2。</translation>
+    </message>
+    <message>
+        <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
+        <translation>開機載入程式回報已接收 %1 位元組，多於已傳送的 %2 位元組。</translation>
+    </message>
+</context>
+<context>
+    <name>EscSettings</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>馬達驅動一般設定</translation>
+    </message>
+    <message>
+        <source>PPM inputs settings</source>
+        <translation>PPM 輸入設定</translation>
+    </message>
+    <message>
+        <source>Motor settings</source>
+        <translation>馬達設定</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角表</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareDownloader</name>
     <message>
         <source>The firmware list is larger than %1 bytes</source>
@@ -185,6 +510,541 @@ Expected array.</source>
     <message>
         <source>Firmware file corrupted, can&apos;t update</source>
         <translation>韌體檔案已損毀，無法更新</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareRecoveryDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation>RSSI</translation>
+    </message>
+    <message>
+        <source>Select firmware file...</source>
+        <translation>選擇韌體檔案...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>復原中：</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>選擇初始化資料分割區</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>建立初始化資料分割區</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>設定 PRN 模式</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>上傳初始化資料</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>檢查初始化資料</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>執行初始化更新</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>選擇主要資料分割區</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>建立主要資料分割區</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>上傳主要韌體</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>檢查主要韌體</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>執行韌體更新</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>未知的狀態：%1</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Stop scanning</source>
+        <translation>停止掃描</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1dBi</source>
+        <translation>%1dBi</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>請選擇韌體更新檔案</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>載入韌體更新檔案時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Device was recovered successully. You can close this window now.</source>
+        <translation>裝置已成功復原。您現在可以關閉此視窗。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateCheckRequestWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Refresh firmware update information for connected devices?</source>
+        <translation>要重新取得已連線裝置的韌體更新資訊嗎？</translation>
+    </message>
+    <message>
+        <source>Always check at startup</source>
+        <translation>啟動時一律檢查</translation>
+    </message>
+    <message>
+        <source>Check once</source>
+        <translation>檢查一次</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePrompt</name>
+    <message>
+        <source>Device firmware update</source>
+        <translation>裝置韌體更新</translation>
+    </message>
+    <message>
+        <source>A newer firmware version is available for this device.</source>
+        <translation>此裝置有較新的韌體版本可用。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do not offer updates</source>
+        <translation>不再提供更新</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Hardware version:</source>
+        <translation>硬體版本：</translation>
+    </message>
+    <message>
+        <source>Current limiter firmware:</source>
+        <translation>目前的限制器韌體：</translation>
+    </message>
+    <message>
+        <source>Current ESC firmware:</source>
+        <translation>目前的 ESC 韌體：</translation>
+    </message>
+    <message>
+        <source>Current bootloader firmware:</source>
+        <translation>目前的開機載入程式韌體：</translation>
+    </message>
+    <message>
+        <source>Calibration date:</source>
+        <translation>校正日期：</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新狀態</translation>
+    </message>
+    <message>
+        <source>Update state</source>
+        <translation>更新階段</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Main firmware</source>
+        <translation>主要韌體</translation>
+    </message>
+    <message>
+        <source>Refresh information</source>
+        <translation>重新整理資訊</translation>
+    </message>
+    <message>
+        <source>Install from local file</source>
+        <translation>從本機檔案安裝</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>Bootloader firmware</source>
+        <translation>開機載入程式韌體</translation>
+    </message>
+    <message>
+        <source>ESC firmware</source>
+        <translation>ESC 韌體</translation>
+    </message>
+    <message>
+        <source>Select init data partition</source>
+        <translation>選擇初始化資料分割區</translation>
+    </message>
+    <message>
+        <source>Create init data partition</source>
+        <translation>建立初始化資料分割區</translation>
+    </message>
+    <message>
+        <source>Set PRN mode</source>
+        <translation>設定 PRN 模式</translation>
+    </message>
+    <message>
+        <source>Upload init data</source>
+        <translation>上傳初始化資料</translation>
+    </message>
+    <message>
+        <source>Check init data</source>
+        <translation>檢查初始化資料</translation>
+    </message>
+    <message>
+        <source>Execute init update</source>
+        <translation>執行初始化更新</translation>
+    </message>
+    <message>
+        <source>Select main data partition</source>
+        <translation>選擇主要資料分割區</translation>
+    </message>
+    <message>
+        <source>Create main data partition</source>
+        <translation>建立主要資料分割區</translation>
+    </message>
+    <message>
+        <source>Upload main firmware</source>
+        <translation>上傳主要韌體</translation>
+    </message>
+    <message>
+        <source>Check main firmware</source>
+        <translation>檢查主要韌體</translation>
+    </message>
+    <message>
+        <source>Execute firmware update</source>
+        <translation>執行韌體更新</translation>
+    </message>
+    <message>
+        <source>Unknown state: %1</source>
+        <translation>未知的狀態：%1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>Please select firmware update file</source>
+        <translation>請選擇韌體更新檔案</translation>
+    </message>
+    <message>
+        <source>Error loading firmware update file</source>
+        <translation>載入韌體更新檔案時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Firmware was uploaded successully. Please reconnect to device.</source>
+        <translation>韌體已成功上傳。請重新連線至裝置。</translation>
+    </message>
+    <message>
+        <source>Device: %1
+Installed: %2
+Available: %3</source>
+        <translation>裝置：%1
+已安裝：%2
+可用：%3</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>載入預設設定</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>密碼與再次輸入的密碼不同。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>遙測檢視</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>終端機</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>一般 &amp; 記錄器設定</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+</context>
+<context>
+    <name>FsrLoggerTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>連線：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>比賽時間（s）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>溫度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>轉速：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星數：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>油門：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>場次編號：</translation>
+    </message>
+    <message>
+        <source>Reserved 0:</source>
+        <translation>保留 0：</translation>
+    </message>
+    <message>
+        <source>Reserved 1:</source>
+        <translation>保留 1：</translation>
+    </message>
+    <message>
+        <source>Reserved 2:</source>
+        <translation>保留 2：</translation>
+    </message>
+    <message>
+        <source>Reserved 3:</source>
+        <translation>保留 3：</translation>
+    </message>
+    <message>
+        <source>Reserved 4:</source>
+        <translation>保留 4：</translation>
+    </message>
+    <message>
+        <source>Reserved 5:</source>
+        <translation>保留 5：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>保留 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>無法連線至裝置。錯誤代碼：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>已連線。正在讀取資料</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>已探索服務</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>限制已完成</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>限制已啟動</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>逐步降低</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Limiter settings</source>
+        <translation>限制器設定</translation>
+    </message>
+    <message>
+        <source>Settings set name:</source>
+        <translation>設定組名稱：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>能量上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Start energy count current (A):</source>
+        <translation>開始計算能量的電流（A）：</translation>
+    </message>
+    <message>
+        <source>Race time (min, sec):</source>
+        <translation>比賽時間（分、秒）：</translation>
+    </message>
+    <message>
+        <source>hh &apos;h&apos; mm &apos;m&apos; ss &apos;s&apos;</source>
+        <translation>hh &apos;時&apos; mm &apos;分&apos; ss &apos;秒&apos;</translation>
+    </message>
+    <message>
+        <source>Throttle limit (after limit over) (%):</source>
+        <translation>油門限制（超過上限後）（%）：</translation>
+    </message>
+    <message>
+        <source>Ramp down time (after limit over) (s):</source>
+        <translation>降低時間（超過上限後）（s）：</translation>
+    </message>
+    <message>
+        <source>Limit time (s):</source>
+        <translation>限制時間（s）：</translation>
+    </message>
+    <message>
+        <source>Reset energy by battery disconnect:</source>
+        <translation>中斷電池連接時重設能量：</translation>
+    </message>
+    <message>
+        <source>Active Energy Control (AEC) (Only for versions 3.0 and 3.5)</source>
+        <translation>主動能量控制（AEC）（僅適用於版本 3.0 及 3.5）</translation>
+    </message>
+    <message>
+        <source>Enable AEC:</source>
+        <translation>啟用 AEC：</translation>
+    </message>
+    <message>
+        <source>Max start consumption (%):</source>
+        <translation>起跑最大消耗（%）：</translation>
+    </message>
+    <message>
+        <source>Additional time (after race time over) (s):</source>
+        <translation>額外時間（比賽時間結束後）（s）：</translation>
+    </message>
+    <message>
+        <source>Min limiting duty (%):</source>
+        <translation>最小限制佔空比（%）：</translation>
     </message>
 </context>
 <context>
@@ -319,6 +1179,233 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LimiterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>Load default settings</source>
+        <translation>載入預設設定</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>密碼與再次輸入的密碼不同。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Telemetry View</source>
+        <translation>遙測檢視</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>終端機</translation>
+    </message>
+    <message>
+        <source>ESC settings</source>
+        <translation>ESC 設定</translation>
+    </message>
+    <message>
+        <source>Common &amp; Logger settings</source>
+        <translation>一般 &amp; 記錄器設定</translation>
+    </message>
+    <message>
+        <source>No Limits (telemetry only) (0)</source>
+        <translation>無限制（僅遙測）(0)</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTelemetryWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation>連線：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>Energy limit (Wh):</source>
+        <translation>能量上限（Wh）：</translation>
+    </message>
+    <message>
+        <source>Race time (s):</source>
+        <translation>比賽時間（s）：</translation>
+    </message>
+    <message>
+        <source>Relative energy consumption (%):</source>
+        <translation>相對能量消耗（%）：</translation>
+    </message>
+    <message>
+        <source>Average current (10sec):</source>
+        <translation>平均電流（10 秒）：</translation>
+    </message>
+    <message>
+        <source>Current (A):</source>
+        <translation>電流（A）：</translation>
+    </message>
+    <message>
+        <source>Voltage (V):</source>
+        <translation>電壓（V）：</translation>
+    </message>
+    <message>
+        <source>Energy (Wh):</source>
+        <translation>能量（Wh）：</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>功率：</translation>
+    </message>
+    <message>
+        <source>Power avg</source>
+        <translation>平均功率</translation>
+    </message>
+    <message>
+        <source>Power to speed</source>
+        <translation>功率對速度</translation>
+    </message>
+    <message>
+        <source>Capacity (mAh):</source>
+        <translation>容量（mAh）：</translation>
+    </message>
+    <message>
+        <source>Temperature (C):</source>
+        <translation>溫度（°C）：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>轉速：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Satellites:</source>
+        <translation>衛星數：</translation>
+    </message>
+    <message>
+        <source>KV:</source>
+        <translation>KV：</translation>
+    </message>
+    <message>
+        <source>Throttle:</source>
+        <translation>油門：</translation>
+    </message>
+    <message>
+        <source>Timing:</source>
+        <translation>進角：</translation>
+    </message>
+    <message>
+        <source>Session number:</source>
+        <translation>場次編號：</translation>
+    </message>
+    <message>
+        <source>Reserved 0 (TriggerRaceStarted):</source>
+        <translation>保留 0（TriggerRaceStarted）：</translation>
+    </message>
+    <message>
+        <source>Reserved 1 (aecConsRef):</source>
+        <translation>保留 1（aecConsRef）：</translation>
+    </message>
+    <message>
+        <source>Reserved 2 (aecConsFdb):</source>
+        <translation>保留 2（aecConsFdb）：</translation>
+    </message>
+    <message>
+        <source>Reserved 3 (aecOut):</source>
+        <translation>保留 3（aecOut）：</translation>
+    </message>
+    <message>
+        <source>Reserved 4 (refMaxPpm):</source>
+        <translation>保留 4（refMaxPpm）：</translation>
+    </message>
+    <message>
+        <source>Reserved 5 (raceTimeRelative):</source>
+        <translation>保留 5（raceTimeRelative）：</translation>
+    </message>
+    <message>
+        <source>Reserved 6:</source>
+        <translation>保留 6：</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
+        <source>Cannot connect to device. Error code: %1
+%2</source>
+        <translation>無法連線至裝置。錯誤代碼：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Connected. Reading data</source>
+        <translation>已連線。正在讀取資料</translation>
+    </message>
+    <message>
+        <source>Services discovered</source>
+        <translation>已探索服務</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 rpm</translation>
+    </message>
+    <message>
+        <source>Limiting complete</source>
+        <translation>限制已完成</translation>
+    </message>
+    <message>
+        <source>Limiting engaged</source>
+        <translation>限制已啟動</translation>
+    </message>
+    <message>
+        <source>Rampdown</source>
+        <translation>逐步降低</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>比賽中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+</context>
+<context>
+    <name>LimiterTerminal</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -374,6 +1461,81 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>LoggerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Read what&apos;s on the device</source>
+        <translation>讀取裝置上的內容</translation>
+    </message>
+    <message>
+        <source>Read All Logs</source>
+        <translation>讀取所有記錄</translation>
+    </message>
+    <message>
+        <source>Read New Logs</source>
+        <translation>讀取新記錄</translation>
+    </message>
+    <message>
+        <source>Read selected</source>
+        <translation>讀取所選項目</translation>
+    </message>
+    <message>
+        <source>Clear logs</source>
+        <translation>清除記錄</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Additionaly export as CSV</source>
+        <translation>另外匯出為 CSV</translation>
+    </message>
+    <message>
+        <source>Logs already read - what is in the directory</source>
+        <translation>已讀取的記錄 - 資料夾內容</translation>
+    </message>
+    <message>
+        <source>Logs on device</source>
+        <translation>裝置上的記錄</translation>
+    </message>
+    <message>
+        <source>Log read speed: 0 kbit/s</source>
+        <translation>記錄讀取速度：0 kbit/s</translation>
+    </message>
+    <message>
+        <source>Click &quot;Read what&apos;s on the device&quot;</source>
+        <translation>請按一下「讀取裝置上的內容」</translation>
+    </message>
+    <message>
+        <source>Log read speed: %1 kbit/s</source>
+        <translation>記錄讀取速度：%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>無法將場次 %1 的記錄儲存至 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>無法將場次 %1 的 CSV 匯出寫入 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>記錄未儲存</translation>
+    </message>
+    <message>
+        <source>Select logs directory</source>
+        <translation>選擇記錄資料夾</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scanner</source>
@@ -421,6 +1583,235 @@ Expected array.</source>
     </message>
 </context>
 <context>
+    <name>MotorDriveSettWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Motor drive common</source>
+        <translation>馬達驅動一般設定</translation>
+    </message>
+    <message>
+        <source>BEC voltage (V):</source>
+        <translation>BEC 電壓（V）：</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>6V</source>
+        <translation>6V</translation>
+    </message>
+    <message>
+        <source>7.4V</source>
+        <translation>7.4V</translation>
+    </message>
+    <message>
+        <source>8.4V</source>
+        <translation>8.4V</translation>
+    </message>
+    <message>
+        <source>MaxRefDuty:</source>
+        <translation>MaxRefDuty：</translation>
+    </message>
+    <message>
+        <source>MaxRefRPM:</source>
+        <translation>MaxRefRPM：</translation>
+    </message>
+    <message>
+        <source>MaxRefPhCurr (A):</source>
+        <translation>MaxRefPhCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDCCurr (A):</source>
+        <translation>MaxRefDCCurr（A）：</translation>
+    </message>
+    <message>
+        <source>MaxRefDcPower (W):</source>
+        <translation>MaxRefDcPower（W）：</translation>
+    </message>
+    <message>
+        <source>Voltage cutoff treshold (V):</source>
+        <translation>電壓切斷閾值（V）：</translation>
+    </message>
+    <message>
+        <source>Motor mode</source>
+        <translation>馬達模式</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>佔空比</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定轉速</translation>
+    </message>
+    <message>
+        <source>Rescue settings</source>
+        <translation>救援設定</translation>
+    </message>
+    <message>
+        <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
+        <translation>Anti carrot 模式（FailSafe 值必須設為低於零！）：</translation>
+    </message>
+    <message>
+        <source>Rescue led flash:</source>
+        <translation>救援 LED 閃爍：</translation>
+    </message>
+</context>
+<context>
+    <name>MotorSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Rotate direction:</source>
+        <translation>旋轉方向：</translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation>正轉</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>RPM to volt:</source>
+        <translation>每伏特轉速：</translation>
+    </message>
+    <message>
+        <source>Poles:</source>
+        <translation>極數：</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>Sensor settings</source>
+        <translation>感測器設定</translation>
+    </message>
+    <message>
+        <source>Qep init offset:</source>
+        <translation>QEP 初始偏移：</translation>
+    </message>
+    <message>
+        <source>Qep direction:</source>
+        <translation>QEP 方向：</translation>
+    </message>
+    <message>
+        <source>Phase offset:</source>
+        <translation>相位偏移：</translation>
+    </message>
+    <message>
+        <source>Timing settings</source>
+        <translation>進角設定</translation>
+    </message>
+    <message>
+        <source>Timing mode:</source>
+        <translation>進角模式：</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Fixed and boost</source>
+        <translation>固定加 Boost</translation>
+    </message>
+    <message>
+        <source>Table and boost</source>
+        <translation>表格加 Boost</translation>
+    </message>
+    <message>
+        <source>Timing fixed value (deg):</source>
+        <translation>固定進角值（°）：</translation>
+    </message>
+    <message>
+        <source>Timing max boost add value (deg):</source>
+        <translation>Boost 最大附加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PpmSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Throttle channel</source>
+        <translation>油門通道</translation>
+    </message>
+    <message>
+        <source>Full throttle position (ms): </source>
+        <translation>全油門位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Set current position</source>
+        <translation>設為目前位置</translation>
+    </message>
+    <message>
+        <source>Stop position (ms): </source>
+        <translation>停止位置（ms）： </translation>
+    </message>
+    <message>
+        <source>FailSafe position (ms): </source>
+        <translation>FailSafe 位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Timing channel</source>
+        <translation>進角通道</translation>
+    </message>
+    <message>
+        <source>Max timing position (ms): </source>
+        <translation>最大進角位置（ms）： </translation>
+    </message>
+    <message>
+        <source>Min timing position (ms): </source>
+        <translation>最小進角位置（ms）： </translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>NoDate</source>
@@ -437,6 +1828,45 @@ Expected array.</source>
     <message>
         <source>Unknown error</source>
         <translation>未知的錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TimingTableWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Timing table</source>
+        <translation>進角表</translation>
+    </message>
+    <message>
+        <source>Current, A</source>
+        <translation>電流, A</translation>
+    </message>
+    <message>
+        <source>Voltage, V</source>
+        <translation>電壓, V</translation>
+    </message>
+    <message>
+        <source>Max timing value:</source>
+        <translation>最大進角值：</translation>
+    </message>
+    <message>
+        <source>Current increase step, A:</source>
+        <translation>電流遞增步距, A：</translation>
+    </message>
+    <message>
+        <source>Current steps:</source>
+        <translation>電流步數：</translation>
+    </message>
+    <message>
+        <source>Voltage increase step:</source>
+        <translation>電壓遞增步距：</translation>
+    </message>
+    <message>
+        <source>Voltage steps:</source>
+        <translation>電壓步數：</translation>
     </message>
 </context>
 <context>

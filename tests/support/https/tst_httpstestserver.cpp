@@ -187,9 +187,10 @@ private slots:
         midway.stallAfterBody = 100;
         server.setRoute("/midway", midway);
         for (const QByteArray &path : {QByteArray("/stall"), QByteArray("/midway")}) {
-            const Result r = fetch(server.url(QString::fromLatin1(path)), 300);
+            // Long enough for a TLS handshake on a loaded machine: the request must reach the server.
+            const Result r = fetch(server.url(QString::fromLatin1(path)), 1500);
             QCOMPARE(r.error, QNetworkReply::OperationCanceledError);
-            QVERIFY2(r.elapsedMs >= 250 && r.elapsedMs < 5000, QByteArray::number(r.elapsedMs));
+            QVERIFY2(r.elapsedMs >= 1400 && r.elapsedMs < 10000, QByteArray::number(r.elapsedMs));
             QCOMPARE(server.requestCount(path), 1);
         }
     }

@@ -4,6 +4,10 @@
 
 #include "limiterrecords.h"
 
+class CommonSettingsWidget;
+class LimiterDevice;
+class QWidget;
+
 #include <QListWidgetItem>
 #include <QString>
 
@@ -26,5 +30,10 @@ inline void enableEntry(QListWidgetItem *item)
     if (item)
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
+
+// Saves the common page to the device, the access password first when its group is checked.
+// A mistyped repeat would otherwise send the empty password, which removes the protection, and
+// a password that does not fit would be skipped silently: both save nothing and say so.
+void saveCommonSettings(QWidget *parent, CommonSettingsWidget &page, LimiterDevice &device);
 
 } // namespace DeviceTab

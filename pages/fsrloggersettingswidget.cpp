@@ -10,7 +10,6 @@
 #include "loggerwidget.h"
 
 #include <QEvent>
-#include <QMessageBox>
 
 using DeviceTab::enableEntry;
 
@@ -145,24 +144,7 @@ void FsrLoggerSettingsWidget::saveSettings()
 {
     if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings)
         return;
-    if (pCommonSettings->isPasswordGroupChecked()) {
-        // A mistyped repeat would otherwise send the empty password, which removes the
-        // protection, and a password that does not fit would be skipped silently.
-        if (!pCommonSettings->passwordsMatch()) {
-            QMessageBox::warning(this, tr("Save settings"),
-                                 tr("The password and its repeat differ. Nothing was saved."));
-            return;
-        }
-        const QString password = pCommonSettings->newPassword();
-        if (!LimiterDevice::passwordFits(password)) {
-            QMessageBox::warning(this, tr("Save settings"),
-                                 tr("The password is longer than %1 bytes. Nothing was saved.")
-                                     .arg(LimiterDevice::MaxPasswordBytes));
-            return;
-        }
-        m_device->setPassword(password);
-    }
-    m_device->setCommonSettings(pCommonSettings->commonSettings());
+    DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
 }
 
 void FsrLoggerSettingsWidget::resetSettings()

@@ -12,7 +12,6 @@
 #include "loggerwidget.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QVersionNumber>
 
 using DeviceTab::enableEntry;
@@ -239,28 +238,6 @@ void LimiterSettingsWidget::onSettingsPageChanged(int currentPage)
     qCDebug(lcUi) << "current page" << entryText(ui->swSettingsPage->currentIndex());
 }
 
-void LimiterSettingsWidget::saveCommonSettings()
-{
-    if (pCommonSettings->isPasswordGroupChecked()) {
-        // A mistyped repeat would otherwise send the empty password, which removes the
-        // protection, and a password that does not fit would be skipped silently.
-        if (!pCommonSettings->passwordsMatch()) {
-            QMessageBox::warning(this, tr("Save settings"),
-                                 tr("The password and its repeat differ. Nothing was saved."));
-            return;
-        }
-        const QString password = pCommonSettings->newPassword();
-        if (!LimiterDevice::passwordFits(password)) {
-            QMessageBox::warning(this, tr("Save settings"),
-                                 tr("The password is longer than %1 bytes. Nothing was saved.")
-                                     .arg(LimiterDevice::MaxPasswordBytes));
-            return;
-        }
-        m_device->setPassword(password);
-    }
-    m_device->setCommonSettings(pCommonSettings->commonSettings());
-}
-
 void LimiterSettingsWidget::saveSettings()
 {
     QWidget *page = ui->swSettingsPage->currentWidget();
@@ -269,7 +246,7 @@ void LimiterSettingsWidget::saveSettings()
         return;
     }
     if (page == pCommonSettings) {
-        saveCommonSettings();
+        DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
     } else if (page == pEscSettings) {
         m_device->setMotorSettings(pEscSettings->motorSettings());
         m_device->setMotorDriveSettings(pEscSettings->motorDriveSettings());

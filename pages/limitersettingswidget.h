@@ -57,7 +57,6 @@ private:
     void retranslate();
     int rowOf(QWidget *page) const;
     int limitSetIndex(QWidget *page) const; // -1 when page is not a limit-set page
-    void saveCommonSettings();
 
     Ui::LimiterSettingsWidget *ui;
     std::shared_ptr<LimiterDevice> m_device;

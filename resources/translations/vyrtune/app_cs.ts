@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ K dispozici: %3</translation>
         <translation>Načíst výchozí nastavení</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Zobrazení telemetrie</translation>
     </message>
@@ -1191,14 +1198,6 @@ K dispozici: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Načíst výchozí nastavení</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Heslo a jeho zopakování se liší. Nic nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

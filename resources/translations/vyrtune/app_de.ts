@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Verfügbar: %3</translation>
         <translation>Standardeinstellungen laden</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Telemetrieansicht</translation>
     </message>
@@ -1191,14 +1198,6 @@ Verfügbar: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Standardeinstellungen laden</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Passwort und Wiederholung stimmen nicht überein. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

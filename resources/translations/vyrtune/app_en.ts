@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>The password and its repeat differ. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>The password is longer than %1 bytes. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Available: %3</translation>
         <translation>Load default settings</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>The password and its repeat differ. Nothing was saved.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>The password is longer than %1 bytes. Nothing was saved.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Telemetry View</translation>
     </message>
@@ -1191,14 +1198,6 @@ Available: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Load default settings</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>The password and its repeat differ. Nothing was saved.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>The password is longer than %1 bytes. Nothing was saved.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

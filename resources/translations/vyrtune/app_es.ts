@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La contraseña y su repetición no coinciden. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La contraseña supera los %1 bytes. No se guardó nada.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Disponible: %3</translation>
         <translation>Cargar ajustes predeterminados</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>La contraseña y su repetición no coinciden. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>La contraseña supera los %1 bytes. No se guardó nada.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Vista de telemetría</translation>
     </message>
@@ -1191,14 +1198,6 @@ Disponible: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Cargar ajustes predeterminados</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>La contraseña y su repetición no coinciden. No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>La contraseña supera los %1 bytes. No se guardó nada.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Disponible&#xa0;: %3</translation>
         <translation>Charger les réglages par défaut</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Vue télémétrie</translation>
     </message>
@@ -1191,14 +1198,6 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Charger les réglages par défaut</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Le mot de passe et sa confirmation diffèrent. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Disponibile: %3</translation>
         <translation>Carica impostazioni predefinite</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Vista telemetria</translation>
     </message>
@@ -1191,14 +1198,6 @@ Disponibile: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Carica impostazioni predefinite</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>La password e la sua ripetizione non coincidono. Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>設定を保存</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Available: %3</source>
         <translation>既定の設定を読み込む</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>テレメトリー表示</translation>
     </message>
@@ -1191,14 +1198,6 @@ Available: %3</source>
     <message>
         <source>Load default settings</source>
         <translation>既定の設定を読み込む</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>パスワードと確認入力が一致しません。何も保存されていません。</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
     </message>
     <message>
         <source>Telemetry View</source>

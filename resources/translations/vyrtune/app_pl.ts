@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Hasło i jego powtórzenie się różnią. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Dostępne: %3</translation>
         <translation>Wczytaj ustawienia domyślne</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Hasło i jego powtórzenie się różnią. Niczego nie zapisano.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Widok telemetrii</translation>
     </message>
@@ -1191,14 +1198,6 @@ Dostępne: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Wczytaj ustawienia domyślne</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Hasło i jego powtórzenie się różnią. Niczego nie zapisano.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Salvează setările</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Parola și repetarea ei diferă. Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Disponibil: %3</translation>
         <translation>Încarcă setările implicite</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Parola și repetarea ei diferă. Nu s-a salvat nimic.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Vizualizare telemetrie</translation>
     </message>
@@ -1191,14 +1198,6 @@ Disponibil: %3</translation>
     <message>
         <source>Load default settings</source>
         <translation>Încarcă setările implicite</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Parola și repetarea ei diferă. Nu s-a salvat nimic.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

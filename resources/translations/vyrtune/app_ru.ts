@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>Пароль и его повтор не совпадают. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>Пароль длиннее %1 байт. Ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Available: %3</source>
         <translation>Загрузить настройки по умолчанию</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Пароль и его повтор не совпадают. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Пароль длиннее %1 байт. Ничего не сохранено.</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>Телеметрия</translation>
     </message>
@@ -1191,14 +1198,6 @@ Available: %3</source>
     <message>
         <source>Load default settings</source>
         <translation>Загрузить настройки по умолчанию</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>Пароль и его повтор не совпадают. Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>Пароль длиннее %1 байт. Ничего не сохранено.</translation>
     </message>
     <message>
         <source>Telemetry View</source>

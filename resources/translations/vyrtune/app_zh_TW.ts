@@ -457,6 +457,21 @@
     </message>
 </context>
 <context>
+    <name>DeviceTab</name>
+    <message>
+        <source>Save settings</source>
+        <translation>儲存設定</translation>
+    </message>
+    <message>
+        <source>The password and its repeat differ. Nothing was saved.</source>
+        <translation>密碼與再次輸入的密碼不同。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>The password is longer than %1 bytes. Nothing was saved.</source>
+        <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>EscSettings</name>
     <message>
         <source>Form</source>
@@ -835,14 +850,6 @@ Available: %3</source>
         <translation>載入預設設定</translation>
     </message>
     <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>密碼與再次輸入的密碼不同。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
-    </message>
-    <message>
         <source>Telemetry View</source>
         <translation>遙測檢視</translation>
     </message>
@@ -1191,14 +1198,6 @@ Available: %3</source>
     <message>
         <source>Load default settings</source>
         <translation>載入預設設定</translation>
-    </message>
-    <message>
-        <source>The password and its repeat differ. Nothing was saved.</source>
-        <translation>密碼與再次輸入的密碼不同。未儲存任何內容。</translation>
-    </message>
-    <message>
-        <source>The password is longer than %1 bytes. Nothing was saved.</source>
-        <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
     </message>
     <message>
         <source>Telemetry View</source>

@@ -150,7 +150,7 @@ void textField(const json &object, const char *key, char (&out)[N])
     textField(object, key, out, int(N));
 }
 
-LogSession parseMetadata(const QByteArray &bytes)
+LogSession parseMetadataText(const QByteArray &bytes)
 {
     const json root = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, true, false);
     if (!root.is_object())
@@ -323,8 +323,8 @@ QByteArray metadataJson(const LogSession &session)
 
 QByteArray dataJson(const LogSession &session)
 {
-    const QList<LogDot> dots = session.dots();
-    if (dots.isEmpty())
+    const qsizetype count = session.dotCount();
+    if (count == 0)
         return QByteArrayLiteral("[]");
 
     // One sample at a time, indented one level deeper, gives the same text as dumping
@@ -341,16 +341,18 @@ QByteArray dataJson(const LogSession &session)
 
     // Reserve from a sample of the texts: growing a long race's text by doubling would
     // briefly need twice its size.
-    const qsizetype probe = std::min<qsizetype>(dots.size(), 64);
+    const qsizetype probe = std::min<qsizetype>(count, 64);
     qsizetype probeBytes = 0;
-    for (qsizetype i = 0; i < probe; ++i)
-        probeBytes += qsizetype(dotText(dots.at(i)).size()) + 16 + 4 * dots.at(i).values.size();
+    for (qsizetype i = 0; i < probe; ++i) {
+        const LogDot dot = session.dot(i);
+        probeBytes += qsizetype(dotText(dot).size()) + 16 + 4 * qsizetype(dot.values.size());
+    }
     QByteArray out;
-    out.reserve(qsizetype(double(probeBytes) / double(probe) * double(dots.size()) * 1.15) + 16);
+    out.reserve(qsizetype(double(probeBytes) / double(probe) * double(count) * 1.15) + 16);
 
     out.append("[\n");
-    for (qsizetype i = 0; i < dots.size(); ++i) {
-        const std::string s = dotText(dots.at(i));
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::string s = dotText(session.dot(i));
         out.append("    ");
         std::size_t from = 0;
         for (std::size_t nl = s.find('\n'); nl != std::string::npos; nl = s.find('\n', from)) {
@@ -359,7 +361,7 @@ QByteArray dataJson(const LogSession &session)
             from = nl + 1;
         }
         out.append(s.data() + from, qsizetype(s.size() - from));
-        out.append(i + 1 < dots.size() ? ",\n" : "\n");
+        out.append(i + 1 < count ? ",\n" : "\n");
     }
     out.append(']');
     return out;
@@ -426,8 +428,8 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         }
         out << '\n';
 
-        const QList<LogDot> dots = session.dots();
-        for (const LogDot &dot : dots) {
+        for (qsizetype i = 0; i < session.dotCount(); ++i) {
+            const LogDot dot = session.dot(i);
             out << dot.common.time_ms << ", ";
             for (const LogValue &v : dot.values) {
                 writeCsvValue(out, v);
@@ -444,6 +446,19 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     if (!file.commit())
         return failure(path, file.errorString());
     return LogFileResult{true, path, QString()};
+}
+
+LogSession parseMetadata(const QByteArray &text)
+{
+    try {
+        return parseMetadataText(text);
+    } catch (const LogFileError &) {
+        throw;
+    } catch (const JsonFields::Error &e) {
+        throw LogFileError(e.what());
+    } catch (const std::exception &e) {
+        throw LogFileError(std::string("metadata.json unreadable: ") + e.what());
+    }
 }
 
 LogSession loadMetadata(const QString &path)

@@ -432,6 +432,25 @@ private Q_SLOTS:
         QCOMPARE(dataJson(s).toStdString(), whole.dump(4, ' ', false, json::error_handler_t::replace));
     }
 
+    void zeroWidthParametersStillWriteTheirZeros()
+    {
+        // Samples are kept as received and decoded while written: a header of parameters
+        // that take no bytes still gives one 0 per parameter in data.json and the CSV.
+        HeaderBuilder b;
+        for (int t : {0, 11, 15})
+            b.parameter("z", t);
+        const LogSession s = sessionFrom(b, {sample(40, 9, {}), sample(60, 9, {})});
+        QCOMPARE(QByteArray::fromStdString(json::parse(dataJson(s).toStdString()).dump()),
+                 QByteArray(R"([{"common":{"sessionNumber":9,"time_ms":40},"data":[0,0,0]},)"
+                            R"({"common":{"sessionNumber":9,"time_ms":60},"data":[0,0,0]}])"));
+        QTemporaryDir dir;
+        const LogFileResult csv = exportCsv(s, dir.path());
+        QVERIFY(csv);
+        QFile f(csv.filePath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("z, z, z, \n40, 0, 0, 0, \n60, 0, 0, 0, \n"));
+    }
+
     void valuesOfEveryAlternative()
     {
         // The parser makes only four alternatives; the writers take all ten.

@@ -38,7 +38,12 @@ void LimiterTerminal::sendData()
 void LimiterTerminal::onDataReceived(const QByteArray &data)
 {
     qDebug() << "Terminal received" << data.toHex(':');
-    ui->ptConsole->appendPlainText(QStringLiteral("%1").arg(QString::fromUtf8(data)));
+    ui->ptConsole->appendPlainText(QStringLiteral("%1").arg(receivedText(data)));
+}
+
+QString LimiterTerminal::receivedText(const QByteArray &data)
+{
+    return QString::fromUtf8(data);
 }
 
 void LimiterTerminal::changeEvent(QEvent *event)

@@ -23,6 +23,9 @@ public:
 
     void setDevice(std::shared_ptr<LimiterDevice> device);
 
+    // The text a notification of the device's terminal shows as.
+    static QString receivedText(const QByteArray &data);
+
 public slots:
     void sendData();
 

@@ -12,6 +12,7 @@ packages=(
   dbus dbus-daemon python3 python3-dbus python3-dbusmock python3-gi
   xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
   util-linux procps fonts-dejavu-core
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

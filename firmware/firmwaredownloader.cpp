@@ -214,7 +214,7 @@ std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &elem
     info.url = url.toString();
 
     if (info.hardwareVersion.isNull() || info.firmwareVersion.isNull() || info.hash.size() != 20
-        || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return std::nullopt;
 
     const QString dateText = object.value(QLatin1String("firmware_date")).toString();

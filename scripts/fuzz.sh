@@ -86,8 +86,8 @@ for t in "${targets[@]}"; do
   rc=$(cat "$dir/rc" 2>/dev/null || echo 1)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$dir/log" | tail -1)
-  cov=$(grep -o ' cov: [0-9]*' "$dir/log" | tail -1 | tr -dc 0-9)
-  ft=$(grep -o ' ft: [0-9]*' "$dir/log" | tail -1 | tr -dc 0-9)
+  cov=$(grep -o ' cov: [0-9]*' "$dir/log" | tail -1 | tr -dc 0-9 || true)
+  ft=$(grep -o ' ft: [0-9]*' "$dir/log" | tail -1 | tr -dc 0-9 || true)
   result=ok
   artifacts=("$dir"/artifacts/*)
   if [ "$rc" != 0 ] || [ -e "${artifacts[0]}" ]; then

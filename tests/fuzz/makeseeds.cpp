@@ -171,7 +171,7 @@ void recordSeeds()
     // The target's framing: selector, then length / 2 (the selector's top bit adds one).
     QByteArray all;
     for (qsizetype i = 0; i < values.size(); ++i)
-        all += char(i) + char(uint8_t(values[i].size() / 2)) + values[i];
+        all += QByteArray(1, char(i)) + char(uint8_t(values[i].size() / 2)) + values[i];
     seed("records", "every-record", all);
 }
 

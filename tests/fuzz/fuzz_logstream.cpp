@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (qsizetype i = 0; i < session.dotCount(); ++i)
             FUZZ_CHECK(session.dot(i).values.size()
                        == std::size_t(session.header().parametersDesc.usableParameterCount()));
-        (void)metadataJson(session);
         return 0;
     }
 

@@ -473,8 +473,6 @@ LogSession loadMetadata(const QString &path)
         return parseMetadata(bytes);
     } catch (const LogFileError &) {
         throw;
-    } catch (const JsonFields::Error &e) {
-        throw LogFileError(e.what());
     } catch (const std::exception &e) {
         throw LogFileError(std::string("cannot read ") + path.toStdString() + ": " + e.what());
     }

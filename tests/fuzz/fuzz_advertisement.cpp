@@ -29,20 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             update.setManufacturerData(uint16_t(0x004C), in.piece());
         device.setDeviceInfo(update);
         device.parseAdvertisement();
-
-        // Everything a scan-list row shows of the decoded values.
-        (void)device.userName().size();
-        (void)device.regNumText().size();
-        (void)device.batteryPercent();
-        (void)device.temperature();
-        (void)device.satellites();
-        (void)device.hardwareVersion().toString();
-        (void)device.firmwareVersion().toString();
-        (void)device.selfTestText();
-        (void)device.checkText();
-        (void)device.stateText();
-        (void)device.aecStateText();
-        (void)device.limitSetText();
     }
+
+    // Everything a scan-list row shows of the decoded values.
+    (void)device.userName().size();
+    (void)device.regNumText().size();
+    (void)device.batteryPercent();
+    (void)device.temperature();
+    (void)device.satellites();
+    (void)device.hardwareVersion().toString();
+    (void)device.firmwareVersion().toString();
+    (void)device.selfTestText();
+    (void)device.checkText();
+    (void)device.stateText();
+    (void)device.aecStateText();
+    (void)device.limitSetText();
     return 0;
 }

@@ -42,6 +42,17 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
     connect(ui->pbSaveSettings, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::saveSettings);
     connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::resetSettings);
 
+    m_actions = new DeviceTab::SettingsActions(ui->lwSettingsCategories, ui->swSettingsPage, ui->pbSaveSettings,
+                                               ui->pbLoadDefaults, ui->lblSettingsMessage, this);
+    m_actions->recordsOf = [this](QWidget *page) -> QList<DeviceTab::PageRecord> {
+        if (page == pCommonSettings)
+            return {{SettingsRecord::Common, 0}};
+        return {};
+    };
+    m_actions->pageOf = [this](SettingsRecord record, int) -> QWidget * {
+        return record == SettingsRecord::Common || record == SettingsRecord::Password ? pCommonSettings : nullptr;
+    };
+
     if (device)
         setDevice(std::move(device));
 }
@@ -68,6 +79,7 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     if (!m_device)
         return;
     LimiterDevice *d = m_device.get();
+    m_actions->setDevice(d);
 
     // The telemetry page starts the connection.
     pageTelemetry->setDevice(m_device);
@@ -142,15 +154,18 @@ void FsrLoggerSettingsWidget::onSettingsPageChanged(int currentPage)
 
 void FsrLoggerSettingsWidget::saveSettings()
 {
-    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings)
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->maySave(pCommonSettings))
         return;
-    DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
+    if (!DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device))
+        m_actions->saveNotSent(pCommonSettings);
 }
 
 void FsrLoggerSettingsWidget::resetSettings()
 {
-    if (m_device && ui->swSettingsPage->currentWidget() == pCommonSettings)
-        m_device->resetCommonSettings();
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayReset(pCommonSettings))
+        return;
+    if (!m_device->resetCommonSettings())
+        m_actions->resetNotSent(pCommonSettings);
 }
 
 void FsrLoggerSettingsWidget::retranslate()

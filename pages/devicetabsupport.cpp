@@ -135,37 +135,23 @@ bool SettingsActions::linkUp(QWidget *page, bool command)
     return false;
 }
 
-bool SettingsActions::maySave(QWidget *page)
+bool SettingsActions::mayAct(QWidget *page, Action action)
 {
-    if (!linkUp(page, false))
+    const bool command = action == Action::Reset;
+    if (!linkUp(page, command))
         return false;
     if (!pageReady(page)) {
         // Saving now would write back values the device may no longer hold.
-        qCDebug(lcUi) << "Save ignored: the page waits for the device's values";
+        qCDebug(lcUi) << (command ? "Reset" : "Save") << "ignored: the page waits for the device's values";
         return false;
     }
     return true;
 }
 
-bool SettingsActions::mayReset(QWidget *page)
+void SettingsActions::notSent(QWidget *page, Action action)
 {
-    if (!linkUp(page, true))
-        return false;
-    if (!pageReady(page)) {
-        qCDebug(lcUi) << "Reset ignored: the page waits for the device's values";
-        return false;
-    }
-    return true;
-}
-
-void SettingsActions::saveNotSent(QWidget *page)
-{
-    show(notSavedText(pageName(page), Why::NotConnected));
-}
-
-void SettingsActions::resetNotSent(QWidget *page)
-{
-    show(notLoadedText(pageName(page), Why::NotConnected));
+    show(action == Action::Reset ? notLoadedText(pageName(page), Why::NotConnected)
+                                 : notSavedText(pageName(page), Why::NotConnected));
 }
 
 void SettingsActions::onWriteRejected(SettingsRecord record, int limitSetIndex, bool command)

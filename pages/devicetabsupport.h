@@ -73,14 +73,13 @@ public:
 
     void setDevice(LimiterDevice *device);
 
+    enum class Action { Save, Reset };
     // Whether a save or reset of the page may be sent now. When not, the user is told
     // why if the link is down; while the page waits for the device's values it is
     // only logged (the buttons are off then anyway).
-    bool maySave(QWidget *page);
-    bool mayReset(QWidget *page);
+    bool mayAct(QWidget *page, Action action);
     // A write or command that could not be sent.
-    void saveNotSent(QWidget *page);
-    void resetNotSent(QWidget *page);
+    void notSent(QWidget *page, Action action);
 
     void update();
 

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 
+using Action = DeviceTab::SettingsActions::Action;
 using DeviceTab::enableEntry;
 
 FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_ptr<LimiterDevice> device)
@@ -154,18 +155,18 @@ void FsrLoggerSettingsWidget::onSettingsPageChanged(int currentPage)
 
 void FsrLoggerSettingsWidget::saveSettings()
 {
-    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->maySave(pCommonSettings))
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayAct(pCommonSettings, Action::Save))
         return;
     if (!DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device))
-        m_actions->saveNotSent(pCommonSettings);
+        m_actions->notSent(pCommonSettings, Action::Save);
 }
 
 void FsrLoggerSettingsWidget::resetSettings()
 {
-    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayReset(pCommonSettings))
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayAct(pCommonSettings, Action::Reset))
         return;
     if (!m_device->resetCommonSettings())
-        m_actions->resetNotSent(pCommonSettings);
+        m_actions->notSent(pCommonSettings, Action::Reset);
 }
 
 void FsrLoggerSettingsWidget::retranslate()

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QVersionNumber>
 
+using Action = DeviceTab::SettingsActions::Action;
 using DeviceTab::enableEntry;
 
 namespace {
@@ -285,7 +286,7 @@ void LimiterSettingsWidget::saveSettings()
         qCDebug(lcUi) << "Unknown settings page selected";
         return;
     }
-    if (!m_actions->maySave(page))
+    if (!m_actions->mayAct(page, Action::Save))
         return;
     bool sent = true;
     if (page == pCommonSettings) {
@@ -301,7 +302,7 @@ void LimiterSettingsWidget::saveSettings()
             showSetName(index, set);
     }
     if (!sent)
-        m_actions->saveNotSent(page);
+        m_actions->notSent(page, Action::Save);
 }
 
 void LimiterSettingsWidget::resetSettings()
@@ -311,7 +312,7 @@ void LimiterSettingsWidget::resetSettings()
         qCDebug(lcUi) << "Unknown settings page selected";
         return;
     }
-    if (!m_actions->mayReset(page))
+    if (!m_actions->mayAct(page, Action::Reset))
         return;
     bool sent = false;
     if (page == pCommonSettings)
@@ -321,7 +322,7 @@ void LimiterSettingsWidget::resetSettings()
     else if (const int index = limitSetIndex(page); index >= 0)
         sent = m_device->resetLimitSettings(index);
     if (!sent)
-        m_actions->resetNotSent(page);
+        m_actions->notSent(page, Action::Reset);
 }
 
 void LimiterSettingsWidget::retranslate()

@@ -60,6 +60,8 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
 
 FsrLoggerSettingsWidget::~FsrLoggerSettingsWidget()
 {
+    // Before the buttons it drives: the stack's last signals must not reach it.
+    delete m_actions;
     delete ui;
 }
 

@@ -117,6 +117,8 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
 
 LimiterSettingsWidget::~LimiterSettingsWidget()
 {
+    // Before the buttons it drives: the stack's last signals must not reach it.
+    delete m_actions;
     delete ui;
 }
 

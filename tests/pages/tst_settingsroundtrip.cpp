@@ -497,7 +497,7 @@ void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone()
     t->clickSave();
     const QString said = QStringLiteral("The settings were not saved: %1. The device refused them.").arg(pageName);
     QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), said, writeTimeoutMs);
-    QVERIFY(t->message()->isVisible() || !t->tab->isVisible());
+    QVERIFY(!t->message()->isHidden());
     // The page shows what the device holds again, and nothing else was written.
     QTRY_COMPARE_WITH_TIMEOUT(edit->text(), shown, writeTimeoutMs);
     QVERIFY(waitReady(*t));
@@ -509,6 +509,7 @@ void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone()
     t->clickSave();
     QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), 2, writeTimeoutMs);
     QCOMPARE(t->message()->text(), QString());
+    QVERIFY(t->message()->isHidden());
 }
 
 void tst_SettingsRoundTrip::refusedResetIsSaid()

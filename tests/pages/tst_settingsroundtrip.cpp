@@ -501,6 +501,13 @@ void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone()
     // The page shows what the device holds again, and nothing else was written.
     QTRY_COMPARE_WITH_TIMEOUT(edit->text(), shown, writeTimeoutMs);
     QVERIFY(waitReady(*t));
+    // Nor does the refused name stay anywhere the set is named.
+    for (int row = 0; row < t->list()->count(); ++row)
+        QVERIFY2(!t->list()->item(row)->text().contains(QStringLiteral("Refused")), qPrintable(QString::number(row)));
+    if (auto *selector = t->tab->findChild<QComboBox *>(QStringLiteral("cbLimiterSettSet"))) {
+        for (int i = 0; i < selector->count(); ++i)
+            QVERIFY(!selector->itemText(i).contains(QStringLiteral("Refused")));
+    }
     QCOMPARE(writes(t->address).size(), 1);
     QCOMPARE(sim.record(t->address, uuid), onDevice);
     QVERIFY(sim.setRejectedWrites(t->address, {}));

@@ -199,17 +199,19 @@ QProcessEnvironment cleanedEnvironment(QProcessEnvironment env)
 {
     // The old AppImage's mount point goes away with the old process, and anyone may then
     // create a folder of that name: no search path of the new process may point into it.
-    const QString appDir = env.value(QStringLiteral("APPDIR"));
-    const QString cleanAppDir = QDir::cleanPath(appDir);
+    QString appDir = env.value(QStringLiteral("APPDIR"));
+    while (appDir.size() > 1 && appDir.endsWith(u'/'))
+        appDir.chop(1);
+    QStringList appDirForms;
+    if (QDir::isAbsolutePath(appDir) && QDir::cleanPath(appDir) != QLatin1String("/"))
+        appDirForms = QStringList{appDir, QDir::cleanPath(appDir)};
     const auto underAppDir = [&](const QString &entry) {
-        // The raw form too: "<APPDIR>/../x" resolves through whatever then lies at APPDIR.
-        for (const QString &dir : {appDir, cleanAppDir}) {
-            QString base = dir;
-            while (base.size() > 1 && base.endsWith(u'/'))
-                base.chop(1);
-            if (entry == base || entry.startsWith(base + u'/') || QDir::cleanPath(entry) == base
-                || QDir::cleanPath(entry).startsWith(base + u'/'))
-                return true;
+        // The uncleaned form too: "<APPDIR>/../x" resolves through whatever then lies at APPDIR.
+        for (const QString &path : {entry, QDir::cleanPath(entry)}) {
+            for (const QString &base : appDirForms) {
+                if (path == base || path.startsWith(base + u'/'))
+                    return true;
+            }
         }
         return false;
     };
@@ -224,8 +226,6 @@ QProcessEnvironment cleanedEnvironment(QProcessEnvironment env)
         }
         // Search paths (PATH, XDG_DATA_DIRS, XDG_CONFIG_DIRS, PYTHONPATH, ...) are lists
         // separated by colons; a single path is a list of one.
-        if (!QDir::isAbsolutePath(appDir) || cleanAppDir == QLatin1String("/"))
-            continue;
         const QStringList entries = env.value(key).split(u':');
         QStringList kept;
         for (const QString &entry : entries) {

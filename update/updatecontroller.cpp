@@ -437,7 +437,9 @@ void UpdateController::Impl::candidateCopied(bool ok)
     environment.insert(QStringLiteral("TMPDIR"), tempDir->path());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(tempDir->path());
-    downloadLimit = QFileInfo(candidatePath()).size() + metadata.size;
+    // The mirror also sends the zsync control file: about 20 bytes of block checksums per
+    // 2 KiB block and a short header, which the allowance covers.
+    downloadLimit = QFileInfo(candidatePath()).size() + metadata.size + 65536 + metadata.size / 64;
     oversized = false;
     status->setText(UpdateController::tr("Downloading update (%1 of %2)...").arg(1).arg(1));
     process.start(updaterTool,

@@ -93,7 +93,7 @@ struct UpdateController::Impl
     int sizeWatchInterval = 250;
 
     // What the download folder may hold while the tool runs: the copy of the running
-    // AppImage and at most the signed size of new bytes.
+    // AppImage, at most the signed size of new bytes, and the zsync control file.
     qint64 downloadLimit = 0;
     bool oversized = false;
 

@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cut");
         QTest::newRow("mirror sends without end") << "endless" << true;
         QTest::newRow("tool sets out a file larger than signed") << "preallocate" << true;
-        QTest::newRow("new file beside the old copy, tool unpacked under TMPDIR") << "zsync" << false;
+        QTest::newRow("new file and control file beside the old copy, tool unpacked under TMPDIR") << "zsync" << false;
     }
 
     void downloadIsBoundedBySignedSize()

@@ -41,8 +41,8 @@ QByteArray sign(const QByteArray &payload)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Fuzz::initQt(false);
-    // A short key keeps signing cheap; the parser takes any RSA key it is given.
-    key = EVP_RSA_gen(1024);
+    // The shortest key the parser takes.
+    key = EVP_RSA_gen(minimumUpdateKeyBits);
     FUZZ_CHECK(key);
     BIO *bio = BIO_new(BIO_s_mem());
     FUZZ_CHECK(PEM_write_bio_PUBKEY(bio, key) == 1);

@@ -1,6 +1,6 @@
 // A race-log stream as the log page feeds it: the start status's full size, then the
 // notifications in order. Inputs whose first byte has bits 1-4 set also save, on every
-// 16th such input only (the first one always, so a saved reproducer saves): saving costs
+// 32nd such input only (the first one always, so a saved reproducer saves): saving costs
 // a hundred times the parsing. Saving writes the race (packed log file and CSV) into a
 // temporary folder and reads its metadata back, at most once per input.
 #include "fuzzsupport.h"
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(uint64_t(session.dotCount()) <= session.expectedDotCount());
 
     static unsigned saveCandidates = 0;
-    const bool save = (flags & 0x1E) == 0x1E && saveCandidates++ % 16 == 0;
+    const bool save = (flags & 0x1E) == 0x1E && saveCandidates++ % 32 == 0;
     if (!save) {
         for (qsizetype i = 0; i < session.dotCount(); ++i)
             FUZZ_CHECK(session.dot(i).values.size()

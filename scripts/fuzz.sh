@@ -39,9 +39,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_FUZZ=ON 
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target vyr_fuzz_targets
 
-# Files the targets write per input go to memory where the machine has it.
-base=/dev/shm
-[ -d "$base" ] && [ -w "$base" ] || base="${TMPDIR:-/tmp}"
+# Files the targets write per input go to memory where the machine has room for them
+# (containers often give /dev/shm only 64 MiB).
+base="${TMPDIR:-/tmp}"
+if [ -d /dev/shm ] && [ -w /dev/shm ] \
+   && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge $((1024 * 1024)) ]; then
+  base=/dev/shm
+fi
 work=$(mktemp -d "$base/vyr-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

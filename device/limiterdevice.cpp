@@ -7,6 +7,7 @@
 #include <QBluetoothAddress>
 #include <QDebug>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -345,6 +346,9 @@ void LimiterDevice::connectToDevice()
         qDebug() << "Connection to" << address() << "already in progress or up";
         return;
     }
+    // A controller whose connection failed is not reused (Qt leaves it in its error); it
+    // goes, so failed attempts do not pile up under the device.
+    dropController();
     m_controller = QLowEnergyController::createCentral(m_deviceInfo, this);
     connect(m_controller, &QLowEnergyController::serviceDiscovered, this, &LimiterDevice::onServiceDiscovered);
     connect(m_controller, &QLowEnergyController::discoveryFinished, this, &LimiterDevice::onDiscoveryFinished);
@@ -365,12 +369,23 @@ void LimiterDevice::disconnectFromDevice()
 
 QLowEnergyController::Error LimiterDevice::controllerError() const
 {
-    return m_controller ? m_controller->error() : QLowEnergyController::NoError;
+    return m_controller ? m_controller->error() : m_lastError;
 }
 
 QString LimiterDevice::controllerErrorString() const
 {
-    return m_controller ? m_controller->errorString() : QString();
+    return m_controller ? m_controller->errorString() : m_lastErrorString;
+}
+
+void LimiterDevice::dropController()
+{
+    if (!m_controller)
+        return;
+    m_lastError = m_controller->error();
+    m_lastErrorString = m_controller->errorString();
+    m_controller->disconnect(this);
+    m_controller->deleteLater();
+    m_controller = nullptr;
 }
 
 void LimiterDevice::onControllerConnected()
@@ -413,6 +428,16 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
     auto *controller = qobject_cast<QLowEnergyController *>(sender());
     qDebug() << "Cannot connect to remote device." << error;
     qDebug() << (controller ? controller->errorString() : controllerErrorString());
+    // A connection that failed leaves its controller unconnected for good: delete it once
+    // Qt has finished with it, keeping its error for the pages. (A controller that is still
+    // up, or coming back after a lost link, stays.)
+    if (controller && controller == m_controller) {
+        QTimer::singleShot(0, this, [this, controller = QPointer<QLowEnergyController>(controller)] {
+            if (controller && controller == m_controller && m_status == LimiterConnectionStatus::Error
+                && controller->state() == QLowEnergyController::UnconnectedState)
+                dropController();
+        });
+    }
 }
 
 void LimiterDevice::onControllerDisconnected()
@@ -978,15 +1003,16 @@ void LimiterDevice::onServiceError(QLowEnergyService *service, QLowEnergyService
         service->readCharacteristic(rejected);
 }
 
-void LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
+bool LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
                                 const QByteArray &bytes, const char *what)
 {
     if (!service || service->state() != QLowEnergyService::RemoteServiceDiscovered || !characteristic.isValid()) {
         qDebug() << "No link for" << what << "- write dropped";
-        return;
+        return false;
     }
     m_pendingWrites[service].append(characteristic);
     service->writeCharacteristic(characteristic, bytes, QLowEnergyService::WriteWithResponse);
+    return true;
 }
 
 s_LimitSettBle LimiterDevice::userLimitSettings(int i) const
@@ -1129,8 +1155,7 @@ bool LimiterDevice::writePassword(const QLowEnergyCharacteristic &characteristic
         qDebug() << invalidText;
     s_PasswordBle record{};
     std::memcpy(record.password, utf8.constData(), size_t(utf8.size()));
-    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
-    return true;
+    return writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
 }
 
 bool LimiterDevice::authorize(const QString &password)

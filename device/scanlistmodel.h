@@ -58,12 +58,21 @@ protected:
     virtual QVariant decoration(const LimiterDevice &device, int column) const = 0;
 
     static QVariant statusColour(const LimiterDevice &device);
+    static QVariant rssiValue(const LimiterDevice &device);
     static QString fixed(double value, int decimals);
     static QVariant versionKey(const QVersionNumber &version);
 
 private:
     bool accepts(const QBluetoothDeviceInfo &info) const;
-    void announceRow(int row);
+    // Whether a report of a listed device means the radio heard it: a real RSSI and a new
+    // advertisement or RSSI. BlueZ replays its cache at each scan start without RSSI.
+    static bool isHeard(const QBluetoothDeviceInfo &report, const QBluetoothDeviceInfo &last);
+    // Takes a report of a listed device: new info, the count restarted when heard, and
+    // the advertisement decoded when asked. `changed`: the report is known to carry news.
+    void refresh(LimiterDevice &device, QBluetoothDeviceInfo info, bool decode, bool changed);
+    // Display values and decorations of a row, and its grey mark.
+    QVariantList rowValues(int row) const;
+    void announceChangedCells(int row, const QVariantList &before);
     void moveStaleRowsLast();
 
     const DeviceKind kind;

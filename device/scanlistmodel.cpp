@@ -6,6 +6,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,9 @@ ScanListModel::ScanListModel(DeviceKind kind, int columns, BluetoothDiscovery *d
         connect(discovery, &BluetoothDiscovery::deviceUpdated, this, &ScanListModel::onDeviceUpdated,
                 Qt::QueuedConnection);
     }
+    announceTimer.setSingleShot(true);
+    announceTimer.setInterval(announceDelayMs);
+    connect(&announceTimer, &QTimer::timeout, this, &ScanListModel::announcePendingCells);
     agingTimer.setInterval(1000);
     connect(&agingTimer, &QTimer::timeout, this, &ScanListModel::onAgingTimer);
     agingTimer.start();
@@ -207,10 +211,26 @@ void ScanListModel::announceChangedCells(int row, const QVariantList &before)
         emit dataChanged(index(row, 0), index(row, columns - 1));
         return;
     }
-    // One signal per changed cell: views repaint just that cell, where a range makes them
-    // repaint and lay out the whole table (dozens of times a second while scanning).
+    const QString address = devices[size_t(row)]->address();
     for (int column = 0; column < columns; ++column) {
         if (after[2 * column] != before[2 * column] || after[2 * column + 1] != before[2 * column + 1])
+            pendingCells[address].insert(column);
+    }
+    if (!pendingCells.empty() && !announceTimer.isActive())
+        announceTimer.start();
+}
+
+void ScanListModel::announcePendingCells()
+{
+    // One signal per changed cell: views repaint just that cell, where a range makes them
+    // repaint and lay out the whole table. Collected for a moment, so that dozens of
+    // advertisements a second cost a few repaints, not dozens.
+    const auto pending = std::exchange(pendingCells, {});
+    for (const auto &[address, cells] : pending) {
+        const int row = indexOf(address);
+        if (row == int(devices.size()))
+            continue;
+        for (const int column : cells)
             emit dataChanged(index(row, column), index(row, column));
     }
 }

@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     static constexpr int staleTicks = 240;
     static constexpr int removeTicks = 0;
     static constexpr quint16 companyId = 0x0059;
+    // Changed cells are announced together at most this long after the report.
+    static constexpr int announceDelayMs = 250;
 
     ~ScanListModel() override;
 
@@ -73,6 +76,7 @@ private:
     // Display values and decorations of a row, and its grey mark.
     QVariantList rowValues(int row) const;
     void announceChangedCells(int row, const QVariantList &before);
+    void announcePendingCells();
     void moveStaleRowsLast();
 
     const DeviceKind kind;
@@ -80,6 +84,8 @@ private:
     std::vector<std::shared_ptr<LimiterDevice>> devices;
     QTimer agingTimer;
     std::map<QString, int> ticks;
+    QTimer announceTimer;
+    std::map<QString, std::set<int>> pendingCells;
 };
 
 // Sort proxy for the scanner table: numbers sort by value, and grey rows stay behind the

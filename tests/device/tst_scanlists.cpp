@@ -300,41 +300,53 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    // A report announces just the cells it changed, one signal each (views then repaint
-    // those cells alone, not the whole table); a row turning live again announces the row.
+    // A report announces just the cells it changed, one signal each and a moment later
+    // together with the other reports of that moment (views then repaint those cells a few
+    // times a second, not the whole table at every advertisement); a row turning live
+    // again announces the whole row at once.
     void reportsAnnounceOnlyChangedCells()
     {
         BluetoothDeviceModel model(nullptr);
         const QString address = QStringLiteral("00:11:22:33:44:0F");
+        const QString other = QStringLiteral("00:11:22:33:44:1F");
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(12.5f, 3.0f)));
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(12.5f, 3.0f), vendor, -61));
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        const auto changedColumns = [&] {
-            QList<int> columns;
+        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        changed.clear();
+        const auto changedCells = [&] {
+            QList<QPoint> cells; // (column, row)
             for (const QList<QVariant> &signal : changed) {
                 const auto from = signal[0].toModelIndex();
                 const auto to = signal[1].toModelIndex();
-                if (from.row() != 0 || to.row() != 0 || from.column() != to.column())
-                    return QList<int>{-1};
-                columns << from.column();
+                if (from != to)
+                    return QList<QPoint>{QPoint(-1, -1)};
+                cells << QPoint(from.column(), from.row());
             }
             changed.clear();
-            return columns;
+            return cells;
         };
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -61));
-        QCOMPARE(changedColumns(), QList<int>{BluetoothDeviceModel::Voltage});
         model.onDeviceUpdated(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70), rssiOnly);
-        QCOMPARE(changedColumns(), QList<int>{BluetoothDeviceModel::Rssi});
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 4.0f), vendor, -60));
+        QVERIFY(changed.isEmpty());
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changedCells(), QList<QPoint>({QPoint(BluetoothDeviceModel::Rssi, 0), QPoint(BluetoothDeviceModel::Voltage, 0),
+                                                 QPoint(BluetoothDeviceModel::CurrentAvg, 1)}));
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70));
-        QCOMPARE(changedColumns(), QList<int>{});
+        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QCOMPARE(changedCells(), QList<QPoint>{});
 
         for (int tick = 1; tick <= 60; ++tick)
             model.onAgingTimer();
         changed.clear();
+        const int row = model.indexOf(address);
         model.onDeviceUpdated(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -65), rssiOnly);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(changed[0][0].toModelIndex(), model.index(0, 0));
-        QCOMPARE(changed[0][1].toModelIndex(), model.index(0, BluetoothDeviceModel::ColumnCount - 1));
+        QCOMPARE(changed[0][0].toModelIndex(), model.index(row, 0));
+        QCOMPARE(changed[0][1].toModelIndex(), model.index(row, BluetoothDeviceModel::ColumnCount - 1));
     }
 
     // A device first listed from BlueZ's cache has no reading yet: its RSSI cell is empty,

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -127,7 +128,9 @@ int main(int argc, char **argv)
             const double cpuBefore = cpuSeconds();
             QElapsedTimer wall;
             wall.start();
-            QTest::qWait(options.seconds * 1000);
+            // The program's own event loop, as in main(): QTest::qWait would poll and sleep.
+            QTimer::singleShot(options.seconds * 1000, &app, &QCoreApplication::quit);
+            QApplication::exec();
             const double cpu = cpuSeconds() - cpuBefore;
             const double seconds = double(wall.nsecsElapsed()) / 1e9;
             std::printf("cpu %.3f s in %.3f s of wall time\n", cpu, seconds);

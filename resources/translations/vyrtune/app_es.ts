@@ -1772,6 +1772,13 @@ Disponible: %3</translation>
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Introducir la contraseña...</translation>
+    </message>
+</context>
+<context>
     <name>PpmSettingsWidget</name>
     <message>
         <source>Form</source>

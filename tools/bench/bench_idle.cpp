@@ -7,8 +7,8 @@
 //
 // Last line: "idle: <percent> % of one core".
 
-#include "applog.h"
 #include "mainwindow.h"
+#include "startup.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -107,11 +107,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         QApplication app(argc, argv);
-        qSetMessagePattern(QString::fromLatin1(appMessagePattern));
-        qInstallMessageHandler(appMessageHandler);
-        QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
-        QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+        setUpVyrTuneProcess();
 
         MainWindow window({});
         window.resize(1280, 800);

@@ -424,6 +424,11 @@ void tst_TelemetryPage::fsrValues()
         QCOMPARE(labelText(&page, label), text);
     device->disconnectFromDevice();
     QTRY_COMPARE_WITH_TIMEOUT(labelText(&page, "lblConnection"), QStringLiteral("Disconnected"), 5000);
+    // A language switch keeps the link's state on this page too.
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&page, &change);
+    QCOMPARE(labelText(&page, "lblConnection"), QStringLiteral("Disconnected"));
+    QCOMPARE(labelText(&page, "lblRaceTime"), QStringLiteral("..."));
 }
 
 void tst_TelemetryPage::passwordPromptCompletesSetUp()

@@ -1,6 +1,7 @@
 #include "datajson.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -26,9 +27,16 @@ struct Failure
     throw Failure{what};
 }
 
+constexpr std::array<bool, 256> NumberChars = [] {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("0123456789+-.eE"))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 inline bool isNumberChar(char c)
 {
-    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    return NumberChars[static_cast<unsigned char>(c)];
 }
 
 inline bool startsNumber(int c)
@@ -154,6 +162,15 @@ private:
     int peek()
     {
         for (;;) {
+            // Indentation comes in long runs of spaces: eight at a time.
+            constexpr uint64_t Spaces = 0x2020202020202020ull;
+            while (end - p >= 8) {
+                uint64_t word;
+                std::memcpy(&word, p, 8);
+                if (word != Spaces)
+                    break;
+                p += 8;
+            }
             while (p < end) {
                 const char c = *p;
                 if (c != ' ' && c != '\n' && c != '\r' && c != '\t')

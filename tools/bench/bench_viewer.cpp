@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -147,8 +148,11 @@ int childOpen(const QString &path)
     PlotView view(path);
     view.resize(1400, 800);
     view.show();
-    while (view.isLoading())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (view.isLoading()) {
+        QEventLoop loop;
+        QObject::connect(&view, &PlotView::loaded, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     view.plot()->replot();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     qint64 points = 0;

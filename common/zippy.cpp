@@ -174,12 +174,13 @@ void ZipArchive::Save()
     }
 }
 
-bool ZipArchive::Open(const QString &path)
+bool ZipArchive::Open(const QString &path, Check check)
 {
     Close();
     int code = 0;
     const QByteArray encoded = QFile::encodeName(path);
-    d->reader = zip_open(encoded.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    const int flags = ZIP_RDONLY | (check == Check::Consistency ? ZIP_CHECKCONS : 0);
+    d->reader = zip_open(encoded.constData(), flags, &code);
     return d->reader != nullptr;
 }
 

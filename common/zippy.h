@@ -62,8 +62,11 @@ public:
     void AddEntry(const QString &name, const QByteArray &bytes, int level = 6);
     void Save();  // throws ZipError; the target is untouched on failure
 
-    // Reading.
-    bool Open(const QString &path);
+    // Reading. The consistency check compares every local header with the central
+    // directory; a reader that only needs a few entries, each checked by its CRC as it is
+    // read, may leave it out (listing thousands of files).
+    enum class Check { Consistency, EntriesOnly };
+    bool Open(const QString &path, Check check = Check::Consistency);
     bool IsOpen() const;
     QStringList GetEntryNames() const;
     bool HasEntry(const QString &name) const;

@@ -24,6 +24,8 @@
 
 #include <utility>
 
+#include <sys/stat.h>
+
 using nlohmann::json;
 
 namespace {
@@ -194,12 +196,16 @@ void MainWindow::fitColumns()
     ui->lwLogs->resizeColumnsToContents();
 }
 
-MainWindow::FileStamp MainWindow::stampOf(const QFileInfo &info)
+MainWindow::FileStamp MainWindow::stampOf(const QString &path)
 {
+    // One stat(2) and no local date-times: a listing takes this for every file.
     FileStamp stamp;
-    stamp.modified = info.lastModified().toMSecsSinceEpoch();
-    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
-    stamp.size = info.size();
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.size = qint64(st.st_size);
     return stamp;
 }
 
@@ -214,7 +220,7 @@ void MainWindow::rescanDirectory(QString directory)
         const QString path = it.next();
         found.insert(path);
         const auto listed = listedFiles.constFind(path);
-        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(it.fileInfo()))
+        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
             continue;
         if (std::optional<Row> row = readLogFile(directory, path))
             rows << *row;
@@ -288,7 +294,7 @@ std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
 
     Row row;
     row.path = filename;
-    row.stamp = stampOf(info);
+    row.stamp = stampOf(filename);
     try {
         const PackedLog::Entries entries = PackedLog::readEntries(filename);
         if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
@@ -311,17 +317,22 @@ std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
         const int32_t time = PackedLog::int32(m, "time");
         const int32_t date = PackedLog::int32(m, "date");
 
-        QDateTime created = bcdToDateTime(uint32_t(date), uint32_t(time));
-        if (!created.isValid() || created.date().year() <= 2021)
-            created = info.lastModified();
+        // Formatted from its parts: a local date-time would cost time-zone look-ups per row.
+        const QDate createdDate = bcdToDate(uint32_t(date));
+        const QTime createdTime = bcdToTime(uint32_t(time));
+        QString created;
+        if (createdDate.isValid() && createdTime.isValid() && createdDate.year() > 2021)
+            created = createdDate.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ')
+                      + createdTime.toString(QStringLiteral("hh:mm:ss"));
+        else
+            created = info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 
         QString name = QStringLiteral("%1%2 (%3-%4): %5")
                            .arg(relative, device, country, QString::number(num),
                                 QString::number(session));
         if (dots == -1)
             name += tr(" (not complete race)", "Added to the log name if the log is not complete");
-        row.cells = {name, userName, settSetName,
-                     created.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))};
+        row.cells = {name, userName, settSetName, created};
     } catch (const std::exception &e) {
         qDebug() << "Cannot list" << filename << e.what();
         row.cells = {QStringLiteral("File corrupted"), relative, info.fileName(), QString()};
@@ -451,7 +462,7 @@ void MainWindow::processChanges()
             continue;
         }
         const auto listed = listedFiles.constFind(path);
-        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(info))
+        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
             continue;
         if (std::optional<Row> row = readLogFile(root, path))
             rows << *row;

@@ -85,7 +85,7 @@ private:
 
     void createLanguageSelector();
     void changeLanguage(QComboBox *selector);
-    static FileStamp stampOf(const QFileInfo &info);
+    static FileStamp stampOf(const QString &path);
     std::optional<Row> readLogFile(const QString &baseDir, const QString &filename) const;
     // Puts the rows into the table (replacing earlier rows of the same files) with the
     // table's sorting paused, so it sorts once for the lot.

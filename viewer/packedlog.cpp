@@ -19,7 +19,7 @@ constexpr qint64 MetadataMaxSize = 4 * 1024 * 1024;
 Entries readEntries(const QString &path)
 {
     Zippy::ZipArchive zip;
-    if (!zip.Open(path))
+    if (!zip.Open(path, Zippy::ZipArchive::Check::EntriesOnly))
         throw Error("not a readable zip archive");
     Entries e;
     e.hasMetadata = zip.HasEntry(QStringLiteral("metadata.json"));

@@ -26,9 +26,10 @@ struct Entries
     QByteArray metadata;
 };
 
-// Which entries the file holds, and the text of metadata.json. Throws Error (or a zip
-// error, a std::runtime_error) when the file is not a readable zip archive or
-// metadata.json is damaged or unreasonably large.
+// Which entries the file holds, and the text of metadata.json (checked by its CRC; the
+// rest of the archive is not compared with its directory, so a listing stays quick).
+// Throws Error (or a zip error, a std::runtime_error) when the file is not a readable zip
+// archive or metadata.json is damaged or unreasonably large.
 Entries readEntries(const QString &path);
 
 // Strict JSON parse; throws on invalid text.

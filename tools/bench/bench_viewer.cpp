@@ -20,6 +20,7 @@
 #include "zippy.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -54,20 +55,22 @@ struct Options
     QString keep;
 };
 
-Options parseOptions(const QStringList &args)
+Options parseOptions(const QCoreApplication &app)
 {
-    Options o;
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--seconds"))
-            o.seconds = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--hz"))
-            o.hz = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--logs"))
-            o.logs = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--keep"))
-            o.keep = args[i + 1];
-    }
-    return o;
+    QCommandLineParser parser;
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the race."),
+                                     QStringLiteral("N"), QStringLiteral("3600"));
+    const QCommandLineOption hz(QStringLiteral("hz"), QStringLiteral("Samples a second."),
+                                QStringLiteral("N"), QStringLiteral("50"));
+    const QCommandLineOption logs(QStringLiteral("logs"), QStringLiteral("Logs in the listed folder."),
+                                  QStringLiteral("N"), QStringLiteral("5000"));
+    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Make the files here and keep them."),
+                                  QStringLiteral("DIR"));
+    parser.addOptions({seconds, hz, logs, keep});
+    parser.addHelpOption();
+    parser.process(app);
+    return {parser.value(seconds).toInt(), parser.value(hz).toInt(), parser.value(logs).toInt(),
+            parser.value(keep)};
 }
 
 // Resident and peak resident memory of this process, in bytes.
@@ -304,7 +307,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const Options o = parseOptions(app.arguments());
+    const Options o = parseOptions(app);
     QTemporaryDir tmp;
     const QString root = o.keep.isEmpty() ? tmp.path() : o.keep;
     const QString raceDir = root + QStringLiteral("/race");

@@ -44,47 +44,31 @@ inline bool startsNumber(int c)
     return c == '-' || (c >= '0' && c <= '9');
 }
 
-// Strict JSON number grammar, then the shortest-round-trip conversion of the C++ library.
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Converts one number token with the shortest-round-trip conversion of the C++ library,
+// then refuses what that conversion takes but strict JSON does not (".5", "01", "1.").
 // false when the number lies outside the range of a double.
 bool convert(const char *begin, const char *end, double &value)
 {
     const char *s = begin;
     if (s < end && *s == '-')
         ++s;
-    if (s == end)
-        fail("invalid number");
-    if (*s == '0') {
-        ++s;
-    } else if (*s >= '1' && *s <= '9') {
-        while (s < end && *s >= '0' && *s <= '9')
-            ++s;
-    } else {
-        fail("invalid number");
-    }
-    if (s < end && *s == '.') {
-        ++s;
-        if (s == end || *s < '0' || *s > '9')
-            fail("invalid number");
-        while (s < end && *s >= '0' && *s <= '9')
-            ++s;
-    }
-    if (s < end && (*s == 'e' || *s == 'E')) {
-        ++s;
-        if (s < end && (*s == '+' || *s == '-'))
-            ++s;
-        if (s == end || *s < '0' || *s > '9')
-            fail("invalid number");
-        while (s < end && *s >= '0' && *s <= '9')
-            ++s;
-    }
-    if (s != end)
+    if (s == end || !isDigit(*s) || (*s == '0' && s + 1 < end && isDigit(s[1])))
         fail("invalid number");
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc::result_out_of_range)
-        return false;
-    if (ec != std::errc() || ptr != end)
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         fail("invalid number");
-    return true;
+    const void *dot = std::memchr(s, '.', std::size_t(end - s));
+    if (dot) {
+        const char *next = static_cast<const char *>(dot) + 1;
+        if (next == end || !isDigit(*next))
+            fail("invalid number");
+    }
+    return ec == std::errc();
 }
 
 class Scanner
@@ -161,17 +145,18 @@ private:
     // The next character that is not white space, not consumed; -1 at the end of the text.
     int peek()
     {
+        // Indentation comes in long runs of spaces: eight at a time.
+        constexpr uint64_t Spaces = 0x2020202020202020ull;
         for (;;) {
-            // Indentation comes in long runs of spaces: eight at a time.
-            constexpr uint64_t Spaces = 0x2020202020202020ull;
-            while (end - p >= 8) {
-                uint64_t word;
-                std::memcpy(&word, p, 8);
-                if (word != Spaces)
-                    break;
-                p += 8;
-            }
             while (p < end) {
+                if (end - p >= 8) {
+                    uint64_t word;
+                    std::memcpy(&word, p, 8);
+                    if (word == Spaces) {
+                        p += 8;
+                        continue;
+                    }
+                }
                 const char c = *p;
                 if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
                     return static_cast<unsigned char>(c);

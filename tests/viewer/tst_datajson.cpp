@@ -153,6 +153,11 @@ private slots:
         QTest::newRow("bare point") << QByteArray(R"([{"common":{"time_ms":1.}}])");
         QTest::newRow("bare exponent") << QByteArray(R"([{"common":{"time_ms":1e}}])");
         QTest::newRow("lone minus") << QByteArray(R"([{"data":[-]}])");
+        QTest::newRow("minus point") << QByteArray(R"([{"data":[-.5]}])");
+        QTest::newRow("point before exponent") << QByteArray(R"([{"common":{"time_ms":1.e5}}])");
+        QTest::newRow("two points") << QByteArray(R"([{"data":[1.5.5]}])");
+        QTest::newRow("minus leading zero") << QByteArray(R"([{"data":[-01]}])");
+        QTest::newRow("exponent with a point") << QByteArray(R"([{"data":[1e5.5]}])");
         QTest::newRow("NaN literal") << QByteArray(R"([{"data":[NaN]}])");
         QTest::newRow("Infinity") << QByteArray(R"([{"data":[Infinity]}])");
         QTest::newRow("misspelt null") << QByteArray(R"([{"data":[nul]}])");

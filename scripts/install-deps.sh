@@ -13,6 +13,9 @@ packages=(
   xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
   util-linux procps fonts-dejavu-core
   clang-14 libclang-rt-14-dev
+  # Run time: without them the Japanese and Chinese language names and the symbols
+  # (the show-password eye, the map button) are empty boxes.
+  fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

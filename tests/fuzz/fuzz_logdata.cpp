@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray metadata = in.bytes(in.value<uint16_t>());
     const QByteArray samples = in.rest();
     ViewerReaders::PlotInput plot;
-    if (ViewerReaders::plotInput(metadata, samples, plot))
-        FUZZ_CHECK(plot.points.size() == std::size_t(plot.names.size()));
+    if (ViewerReaders::plotInput(metadata, samples, plot)) {
+        FUZZ_CHECK(plot.names.size() <= 32);
+        FUZZ_CHECK(plot.values <= plot.samples * uint64_t(plot.names.size()));
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
-// Bytes from the device's terminal service, notification by notification. Each is turned
-// into the page's text. Inputs whose first byte is 0xFF also go through a page and its
-// console, on every 32nd such input only (the first one always, so a saved reproducer
-// takes that way): laying the text out costs a thousand times the decoding.
+// Bytes from the device's terminal service, notification by notification, as the terminal
+// page receives them through its device. Laying the text out in the console costs far more
+// than the page's own work, so only every 8th input goes through a page (the first one
+// always, so a saved reproducer takes that way); every input checks that the decoding the
+// page relies on gives the same text whatever the cuts between notifications.
 #include "fuzzsupport.h"
 
 #include "limiterdevice.h"
@@ -9,13 +10,15 @@
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
+#include <QStringDecoder>
 
 #include <memory>
 
 namespace {
 std::shared_ptr<LimiterDevice> device;
 LimiterTerminal *page = nullptr;
-int pageInputs = 0;
+unsigned inputs = 0;
+unsigned pageInputs = 0;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -28,22 +31,25 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz::Input in(data, size);
-    static unsigned pageCandidates = 0;
-    const bool throughPage = in.byte() == 0xFF && pageCandidates++ % 32 == 0;
+    const bool throughPage = inputs++ % 8 == 0;
     // The console keeps every line: a fresh page now and then keeps inputs comparable.
     if (throughPage && (!page || ++pageInputs % 16 == 0)) {
         delete page;
         page = new LimiterTerminal;
         page->setDevice(device);
     }
+    Fuzz::Input in(data, size);
+    QStringDecoder pieces(QStringDecoder::Utf8);
+    QString text;
+    QByteArray whole;
     while (!in.atEnd()) {
         const QByteArray piece = in.piece();
-        const QString text = LimiterTerminal::receivedText(piece);
-        // Every byte shows as something: decoding loses nothing silently.
-        FUZZ_CHECK(piece.isEmpty() == text.isEmpty());
+        whole += piece;
+        text += pieces.decode(piece);
         if (throughPage)
             emit device->terminalDataReceived(piece);
     }
+    text += pieces.decode(QByteArray()); // nothing is held back at the end
+    FUZZ_CHECK(text == QStringDecoder(QStringDecoder::Utf8).decode(whole) || pieces.hasError());
     return 0;
 }

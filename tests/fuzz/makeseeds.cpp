@@ -238,9 +238,10 @@ void updateSeeds()
 
 void terminalSeeds()
 {
-    seed("terminal", "page", char(0xFF) + pieces({"Vyr limiter ready\r\n", "\xd0\x9f"}));
-    seed("terminal", "lines", char(0) + pieces({"Vyr limiter ready\r\n", "> status\n", "\xd0\x9f\xd1\x80\xd0\xb8",
-                                      "\xd0", "\x9f split", QByteArray("\xff\xfe\0x", 4)}));
+    seed("terminal", "lines", pieces({"Vyr limiter ready\r\n", "> status\n", "\xd0\x9f\xd1\x80\xd0\xb8",
+                                      QByteArray("\xff\xfe\0x", 4)}));
+    // A character and a CR LF cut between notifications.
+    seed("terminal", "cuts", pieces({"Volt \xd0", "\x9f 12.5\r", "\nnext", "\xf0\x9f", "\x9a\xa4 done\n"}));
 }
 
 } // namespace

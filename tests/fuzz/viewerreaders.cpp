@@ -1,55 +1,80 @@
 #include "viewerreaders.h"
 
+#include "datajson.h"
+#include "jsonfields.h"
+#include "logsession.h"
 #include "packedlog.h"
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+
 using nlohmann::json;
 
 namespace ViewerReaders {
+
+namespace {
+
+// Counts what the plot would get; the viewer's own sink fills its graphs instead.
+class CountingSink : public DataJson::Sink
+{
+public:
+    explicit CountingSink(PlotInput &out) : m_out(out) {}
+    bool sample(const DataJson::Sample &s) override
+    {
+        ++m_out.samples;
+        m_out.values += uint64_t(std::popcount(s.present));
+        return true;
+    }
+
+private:
+    PlotInput &m_out;
+};
+
+} // namespace
 
 ListRow listRow(const QByteArray &metadata)
 {
     const json m = PackedLog::parse(metadata);
     QString device = QStringLiteral("No Name");
     if (m.is_object() && m.contains("deviceName"))
-        device = PackedLog::text(m, "deviceName");
-    const json &reg = PackedLog::member(m, "userRegNum");
-    const QString country = PackedLog::text(reg, "country");
+        device = JsonFields::text(m, "deviceName");
+    const json &reg = JsonFields::member(m, "userRegNum");
+    const QString country = JsonFields::text(reg, "country");
     ListRow row;
-    row.user = PackedLog::text(m, "userName");
-    row.settings = PackedLog::text(m, "settSetName");
+    row.user = JsonFields::text(m, "userName");
+    row.settings = JsonFields::text(m, "settSetName");
     const int32_t num = PackedLog::int32(reg, "num");
-    const json &head = PackedLog::member(m, "head");
+    const json &head = JsonFields::member(m, "head");
     const int32_t session = PackedLog::int32(head, "sessionNumber");
     row.complete = PackedLog::int32(head, "dotsCount") != -1;
     const int32_t time = PackedLog::int32(m, "time");
     const int32_t date = PackedLog::int32(m, "date");
-    const QDateTime created = PackedLog::bcdDateTime(uint32_t(date), uint32_t(time));
-    row.name = QStringLiteral("%1 (%2-%3): %4 %5")
-                   .arg(device, country, QString::number(num), QString::number(session),
-                        created.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    const QDate createdDate = bcdToDate(uint32_t(date));
+    const QTime createdTime = bcdToTime(uint32_t(time));
+    if (createdDate.isValid() && createdTime.isValid())
+        row.created = createdDate.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ')
+                      + createdTime.toString(QStringLiteral("hh:mm:ss"));
+    row.name = QStringLiteral("%1 (%2-%3): %4")
+                   .arg(device, country, QString::number(num), QString::number(session));
     return row;
 }
 
 bool plotInput(const QByteArray &metadataText, const QByteArray &dataText, PlotInput &out)
 {
-    json samples;
     try {
         const json metadata = PackedLog::parse(metadataText);
-        const json &list = PackedLog::member(PackedLog::member(metadata, "parametersDesc"), "parameters");
+        const json &list = JsonFields::member(JsonFields::member(metadata, "parametersDesc"), "parameters");
         if (!list.is_array())
             return false;
-        samples = PackedLog::parse(dataText);
-        if (!samples.is_array())
-            return false;
-        if (metadata.find("deviceName") != metadata.end())
-            (void)PackedLog::text(metadata, "deviceName");
-        const json &reg = PackedLog::member(metadata, "userRegNum");
-        (void)PackedLog::text(reg, "country");
+        if (metadata.contains("deviceName"))
+            (void)JsonFields::text(metadata, "deviceName");
+        const json &reg = JsonFields::member(metadata, "userRegNum");
+        (void)JsonFields::text(reg, "country");
         (void)PackedLog::int32(reg, "num");
-        (void)PackedLog::int32(PackedLog::member(metadata, "head"), "sessionNumber");
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        (void)PackedLog::int32(JsonFields::member(metadata, "head"), "sessionNumber");
+        const std::size_t count = std::min<std::size_t>(list.size(), DataJson::MaxParameters);
+        for (std::size_t i = 0; i < count; ++i) {
             const json &entry = list[i];
             if (entry.is_array() && !entry.empty() && entry[0].is_string())
                 out.names << QString::fromStdString(entry[0].get<std::string>());
@@ -60,28 +85,10 @@ bool plotInput(const QByteArray &metadataText, const QByteArray &dataText, PlotI
         return false;
     }
 
-    out.points.resize(std::size_t(out.names.size()));
-    for (const json &sample : samples) {
-        if (!sample.is_object())
-            continue;
-        const auto common = sample.find("common");
-        if (common == sample.end() || !common->is_object())
-            continue;
-        const auto t = common->find("time_ms");
-        if (t == common->end() || !t->is_number())
-            continue;
-        const double time = t->get<double>() / 1000.0;
-        const auto values = sample.find("data");
-        if (values == sample.end() || !values->is_array())
-            continue;
-        const std::size_t n = std::min(values->size(), out.points.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const json &v = (*values)[i];
-            if (!v.is_number())
-                break;
-            out.points[i].emplace_back(time, v.get<double>());
-        }
-    }
+    CountingSink sink(out);
+    const DataJson::Result r = DataJson::read(std::string_view(dataText.constData(), std::size_t(dataText.size())),
+                                              int(out.names.size()), sink);
+    out.readable = r.status == DataJson::Result::Ok;
     return true;
 }
 

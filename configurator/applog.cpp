@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -16,6 +18,9 @@ namespace {
 
 // Read and written on the GUI thread only.
 QPointer<QPlainTextEdit> registeredView;
+// Lines waiting for the next batch, in arrival order; the timer belongs to the view.
+QStringList pendingLines;
+QPointer<QTimer> flushTimer;
 
 // A message raised while a line is being appended (by the editor itself) must not recurse.
 thread_local bool appending = false;
@@ -26,15 +31,42 @@ void writeToStderr(const QString &line)
     std::fflush(stderr);
 }
 
+void writePendingToStderr()
+{
+    for (const QString &line : std::as_const(pendingLines))
+        writeToStderr(line);
+    pendingLines.clear();
+}
+
+// One append per batch: laying out the view once per line took most of the GUI thread
+// while a race log streamed in.
+void flushPending()
+{
+    if (pendingLines.isEmpty())
+        return;
+    if (!registeredView || appending) {
+        writePendingToStderr();
+        return;
+    }
+    // Lines beyond the cap would be dropped by the view at once anyway.
+    if (pendingLines.size() > appLogMaxLines)
+        pendingLines.erase(pendingLines.begin(), pendingLines.end() - appLogMaxLines);
+    const QString batch = pendingLines.join(QLatin1Char('\n'));
+    pendingLines.clear();
+    appending = true;
+    registeredView->appendPlainText(batch);
+    appending = false;
+}
+
 void appendOnGuiThread(const QString &line)
 {
-    if (!registeredView || appending) {
+    if (!registeredView || !flushTimer || appending) {
         writeToStderr(line);
         return;
     }
-    appending = true;
-    registeredView->appendPlainText(line);
-    appending = false;
+    pendingLines << line;
+    if (!flushTimer->isActive())
+        flushTimer->start();
 }
 
 bool onGuiThread()
@@ -51,7 +83,9 @@ void appMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 
     if (type == QtFatalMsg) {
         // The reason of a crash must survive the crash, wherever the log view is; Qt
-        // aborts after the handler returns.
+        // aborts after the handler returns. The lines before it go with it.
+        if (onGuiThread())
+            writePendingToStderr();
         writeToStderr(line);
         return;
     }
@@ -75,8 +109,21 @@ QPlainTextEdit *createAppLogView(QWidget *parent)
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setReadOnly(true);
     view->setMaximumBlockCount(appLogMaxLines);
+    auto *timer = new QTimer(view);
+    timer->setSingleShot(true);
+    timer->setInterval(appLogBatchIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, &flushPending);
+    // Lines still waiting when the view goes are not lost.
+    QObject::connect(view, &QObject::destroyed, [] { writePendingToStderr(); });
+    writePendingToStderr();
     registeredView = view;
+    flushTimer = timer;
     return view;
+}
+
+void flushAppLog()
+{
+    flushPending();
 }
 
 QPlainTextEdit *appLogView()

@@ -437,6 +437,7 @@ void LimiterDevice::onControllerDisconnected()
         emit statusChanged(LimiterConnectionStatus::Disconnected);
         return;
     }
+    emit linkLost();
     qDebug() << "Trying to reconnect";
     m_pendingWrites.clear();
     if (m_controller)

@@ -204,3 +204,10 @@ bool SimControl::dropLink(const QString &address)
     call(QStringLiteral("DropLink"), {address}, &ok);
     return ok;
 }
+
+bool SimControl::setLogStreamOptions(const QString &address, const QVariantMap &options)
+{
+    bool ok = false;
+    call(QStringLiteral("SetLogStreamOptions"), {address, options}, &ok);
+    return ok;
+}

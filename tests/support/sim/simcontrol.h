@@ -61,6 +61,10 @@ public:
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
     bool dropLink(const QString &address);
+    // How the device streams its races: "packetsPerTick", "tickMs", "keepOldStream" and the
+    // one-shot faults of the next stream "losePacket", "endEarlyAfter", "stallAfter",
+    // "dropLinkAfter" (counted in LOG DATA packets). See vyrsim_template.py.
+    bool setLogStreamOptions(const QString &address, const QVariantMap &options);
     static QString uuidText(const QBluetoothUuid &uuid);
 
 private:

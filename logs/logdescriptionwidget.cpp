@@ -176,6 +176,11 @@ void LogDescriptionWidget::setLogMetadata(const json &m)
     }
 }
 
+void LogDescriptionWidget::clear()
+{
+    clearFields();
+}
+
 void LogDescriptionWidget::showReadError()
 {
     clearFields();

@@ -27,6 +27,8 @@ public:
     // field shows "File is corrupted or unsupported".
     void setLogMetadata(const nlohmann::json &metadata);
     void showReadError();
+    // Empty fields, the map button off: nothing is described.
+    void clear();
 
     // Address of the map page for the coordinates shown last.
     QUrl mapUrl() const;

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFutureWatcher>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -630,8 +629,7 @@ void LoggerWidget::logSelected()
 {
     const QList<QListWidgetItem *> selected = ui->lwReadLogs->selectedItems();
     if (selected.isEmpty()) {
-        for (QLineEdit *edit : ui->wLogHeader->findChildren<QLineEdit *>())
-            edit->clear();
+        ui->wLogHeader->clear();
         return;
     }
     const QString path = logsDir + QLatin1Char('/') + selected.first()->data(FileNameRole).toString();
@@ -674,6 +672,8 @@ void LoggerWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (m_placeholder)
             m_placeholder->setText(placeholderText());
+        if (m_queueRunning && m_stopAfterCurrent)
+            ui->pbStop->setText(tr("Stop now"));
     }
     QWidget::changeEvent(event);
 }

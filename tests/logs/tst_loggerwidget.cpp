@@ -601,9 +601,11 @@ void tst_LoggerWidget::descriptionFromSavedLog()
              QStringLiteral("Pilot [RU-0042]"));
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("leSettings"))->text(),
              QStringLiteral("1. Mini Exp/Mono/Hydro 21Wh"));
+    QVERIFY(pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"))->isEnabled());
     list->clearSelection();
     for (QLineEdit *e : pane->findChildren<QLineEdit *>())
         QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QVERIFY(!pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"))->isEnabled());
 }
 
 void tst_LoggerWidget::brokenLogShowsReadError()
@@ -614,13 +616,21 @@ void tst_LoggerWidget::brokenLogShowsReadError()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a zip");
     }
+    // A readable log with a position first: nothing of it may stay beside the error.
+    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 7, false).isEmpty());
     page = makePage();
     QListWidget *list = child<QListWidget>("lwReadLogs");
-    QCOMPARE(list->count(), 1);
-    list->item(0)->setSelected(true);
+    QCOMPARE(texts(list), (QStringList{"9", "7"}));
     auto *pane = child<LogDescriptionWidget>("wLogHeader");
+    auto *map = pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"));
+    list->item(1)->setSelected(true);
+    QVERIFY(map->isEnabled());
+    list->item(0)->setSelected(true);
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("leCreatedAt"))->text(),
              QStringLiteral("Error reading log file"));
+    QVERIFY(!map->isEnabled());
+    for (const char *name : {"leUser", "leCoordinates", "leSettings", "leHWVersion"})
+        QVERIFY2(pane->findChild<QLineEdit *>(QLatin1String(name))->text().isEmpty(), name);
 }
 
 void tst_LoggerWidget::failedSaveIsShown()
@@ -634,9 +644,9 @@ void tst_LoggerWidget::failedSaveIsShown()
     page = makePage();
     page->logSessionNumberReceived(s_LogSessionNum{3, 4});
     QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QTRY_VERIFY(!boxes(QStringLiteral("could not be saved")).isEmpty());
-    QMessageBox *box = boxes(QStringLiteral("could not be saved")).first();
-    QVERIFY(box->text().contains(QStringLiteral("session 4")));
+    // Session 3 may be downloaded, and fail to be saved, before the failure of 4 is known.
+    QTRY_VERIFY(!boxes(QStringLiteral("The log of session 4 could not be saved")).isEmpty());
+    QMessageBox *box = boxes(QStringLiteral("The log of session 4 could not be saved")).first();
     QVERIFY(box->text().contains(QDir::toNativeSeparators(logsDir)));
     QVERIFY(!box->isModal());
 

@@ -1,6 +1,7 @@
 #include "applog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 const char appMessagePattern[] =
@@ -15,6 +17,8 @@ const char appMessagePattern[] =
     "%{if-critical}C%{endif}%{if-fatal}F%{endif}] {%{category}} %{file}:%{line}:%{function} - %{message}";
 
 namespace {
+
+constexpr int appLogSliceGapMs = 5;
 
 // Read and written on the GUI thread only.
 QPointer<QPlainTextEdit> registeredView;
@@ -39,7 +43,8 @@ void writePendingToStderr()
 }
 
 // One append per batch: laying out the view once per line took most of the GUI thread
-// while a race log streamed in.
+// while a race log streamed in. A large batch goes in slices, each of them short, so
+// the window keeps answering while thousands of lines are laid out.
 void flushPending()
 {
     if (pendingLines.isEmpty())
@@ -51,11 +56,27 @@ void flushPending()
     // Lines beyond the cap would be dropped by the view at once anyway.
     if (pendingLines.size() > appLogMaxLines)
         pendingLines.erase(pendingLines.begin(), pendingLines.end() - appLogMaxLines);
-    const QString batch = pendingLines.join(QLatin1Char('\n'));
-    pendingLines.clear();
+    constexpr qsizetype sliceLines = 100;
+    constexpr qint64 sliceBudgetMs = 10;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype done = 0;
     appending = true;
-    registeredView->appendPlainText(batch);
+    // Painted once the whole batch is in, not after every slice.
+    registeredView->viewport()->setUpdatesEnabled(false);
+    while (done < pendingLines.size() && (done == 0 || clock.elapsed() < sliceBudgetMs)) {
+        const qsizetype n = std::min(sliceLines, pendingLines.size() - done);
+        registeredView->appendPlainText(pendingLines.mid(done, n).join(QLatin1Char('\n')));
+        done += n;
+    }
     appending = false;
+    pendingLines.erase(pendingLines.begin(), pendingLines.begin() + done);
+    if (pendingLines.isEmpty())
+        registeredView->viewport()->setUpdatesEnabled(true);
+    // The rest of this batch follows shortly, after the events that waited meanwhile (a
+    // posted call could run at once, in the same pass over the posted events).
+    if (!pendingLines.isEmpty() && flushTimer)
+        flushTimer->start(appLogSliceGapMs);
 }
 
 void appendOnGuiThread(const QString &line)
@@ -66,7 +87,7 @@ void appendOnGuiThread(const QString &line)
     }
     pendingLines << line;
     if (!flushTimer->isActive())
-        flushTimer->start();
+        flushTimer->start(appLogBatchIntervalMs);
 }
 
 bool onGuiThread()
@@ -109,6 +130,9 @@ QPlainTextEdit *createAppLogView(QWidget *parent)
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setReadOnly(true);
     view->setMaximumBlockCount(appLogMaxLines);
+    // A log view: nothing to undo, and long lines (hex dumps) are cheaper unwrapped.
+    view->setUndoRedoEnabled(false);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto *timer = new QTimer(view);
     timer->setSingleShot(true);
     timer->setInterval(appLogBatchIntervalMs);
@@ -123,7 +147,8 @@ QPlainTextEdit *createAppLogView(QWidget *parent)
 
 void flushAppLog()
 {
-    flushPending();
+    while (!pendingLines.isEmpty())
+        flushPending();
 }
 
 QPlainTextEdit *appLogView()

@@ -2,7 +2,6 @@
 #include "applog.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -143,19 +142,19 @@ private slots:
         auto *view = createAppLogView(nullptr);
         int appends = 0;
         connect(view, &QPlainTextEdit::textChanged, this, [&appends] { ++appends; });
-        QElapsedTimer clock;
-        clock.start();
         // As a race download logs them: thousands of lines in a moment, spread over
-        // several event-loop turns.
+        // several event-loop turns. A line waits for its batch.
+        qDebug("packet %d", 0);
+        QCOMPARE(appends, 0);
         for (int burst = 0; burst < 10; ++burst) {
-            for (int i = 0; i < 300; ++i)
+            for (int i = burst == 0 ? 1 : 0; i < 300; ++i)
                 qDebug("packet %d", burst * 300 + i);
             QCoreApplication::processEvents();
         }
         QTRY_COMPARE(view->document()->blockCount(), 3000);
-        const qint64 ms = clock.elapsed();
-        // A few appends per second, not one per line.
-        QVERIFY2(appends <= 2 + int(ms / appLogBatchIntervalMs), qPrintable(QString::number(appends)));
+        // Appended in slices of many lines (a large batch is split so the window keeps
+        // answering), never line by line.
+        QVERIFY2(appends <= 3000 / 50, qPrintable(QString::number(appends)));
         const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(lines[i].endsWith(QStringLiteral(" - packet %1").arg(i)), qPrintable(lines[i]));

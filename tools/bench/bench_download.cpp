@@ -8,7 +8,10 @@
 // with the messages thrown away shows what the dock costs.
 //
 //   vyr_bench_download [--seconds N] [--hz N] [--chunk BYTES] [--packets-per-tick N]
-//                      [--no-baseline]
+//                      [--tick-ms MS] [--no-baseline]
+//
+// The simulator sends at most --packets-per-tick notifications every --tick-ms (0: as
+// fast as the bus takes them, which floods the program far beyond any radio link).
 //
 // Last line: "download: <MB/s> MB/s with the log dock, longest stall <ms> ms".
 
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
@@ -47,7 +51,10 @@ struct Options
     int seconds = 3600;
     int hz = 50;
     int chunk = 244; // bytes per notification at most: a 247-byte ATT MTU
-    int packetsPerTick = 64;
+    // Eight notifications a millisecond at most (a GLib timer of 1 ms fires less often):
+    // above the 0.9 MB/s target with 200-byte packets, without flooding the bus.
+    int packetsPerTick = 8;
+    int tickMs = 1;
     bool baseline = true;
 };
 
@@ -65,6 +72,8 @@ Options parseOptions(int argc, char **argv)
             o.chunk = std::atoi(argv[++i]);
         else if (a == "--packets-per-tick" && hasValue)
             o.packetsPerTick = std::atoi(argv[++i]);
+        else if (a == "--tick-ms" && hasValue)
+            o.tickMs = std::atoi(argv[++i]);
         else if (a == "--no-baseline")
             o.baseline = false;
     }
@@ -104,7 +113,8 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     while (!condition()) {
         if (clock.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Sleeps until something happens: a busy loop would count as GUI work.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -199,6 +209,8 @@ int main(int argc, char **argv)
         QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
         QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
         qSetMessagePattern(QString::fromLatin1(appMessagePattern));
+        // Quiet while setting up; each run installs its own handler.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         registerDeviceMetaTypes();
 
         const QString logsDir = tmp.filePath(QStringLiteral("logs"));
@@ -212,10 +224,13 @@ int main(int argc, char **argv)
         if (!simCall(QStringLiteral("AddLimiter"),
                      {address, QVariantMap{{QStringLiteral("advertising"), false},
                                            {QStringLiteral("logChunk"), o.chunk}}})
+            || !simCall(QStringLiteral("SetStoredLog"), {address, 3u, QByteArray()})
+            || !simCall(QStringLiteral("SetStoredLog"), {address, 4u, QByteArray()})
+            || !simCall(QStringLiteral("SetStoredLog"), {address, 5u, QByteArray()})
             || !simCall(QStringLiteral("SetStoredLogFile"), {address, 12u, raceFile})
             || !simCall(QStringLiteral("SetLogStreamOptions"),
                         {address, QVariantMap{{QStringLiteral("packetsPerTick"), o.packetsPerTick},
-                                              {QStringLiteral("tickMs"), 0}}}))
+                                              {QStringLiteral("tickMs"), o.tickMs}}}))
             return 1;
 
         // The window as VyrTune has it: the log page, and the log dock at the bottom.
@@ -249,10 +264,9 @@ int main(int argc, char **argv)
             if (list->count() == 1 && list->item(0)->text() == QLatin1String("12"))
                 return true;
             emit page->readLogNumber();
-            QElapsedTimer pause;
-            pause.start();
-            while (pause.elapsed() < 300)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QEventLoop pause;
+            QTimer::singleShot(300, &pause, &QEventLoop::quit);
+            pause.exec();
             return list->count() == 1 && list->item(0)->text() == QLatin1String("12");
         }, 30000);
         if (!listed) {
@@ -306,9 +320,9 @@ int main(int argc, char **argv)
             };
 
             std::printf("race: %d s at %d Hz, %d parameters, %d-byte samples, %lld bytes; "
-                        "notifications of at most %d bytes, %d per simulator tick\n",
+                        "notifications of at most %d bytes, %d every %d ms at most\n",
                         o.seconds, o.hz, LogMaxParameters, race.dotSize, (long long)stream.size(), o.chunk,
-                        o.packetsPerTick);
+                        o.packetsPerTick, o.tickMs);
             RunResult baseline;
             if (o.baseline) {
                 // Every message thrown away: what the download costs without the log.
@@ -325,10 +339,12 @@ int main(int argc, char **argv)
                             std::max(withDock.downloadStallMs, withDock.saveStallMs));
                 exitCode = 0;
             }
-            qInstallMessageHandler(nullptr);
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         }
         device->disconnectFromDevice();
-        waitFor([] { return false; }, 300);
+        QEventLoop pause;
+        QTimer::singleShot(300, &pause, &QEventLoop::quit);
+        pause.exec();
     }
     std::system(simCommand(simDir, QStringLiteral("--stop")).toLocal8Bit().constData());
     return exitCode;

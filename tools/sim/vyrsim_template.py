@@ -1243,7 +1243,7 @@ class LogStreamer:
         crc = binascii.crc32(data) & 0xFFFFFFFF
         dot_size = data[0x12] if len(data) > 1536 else 0
         sample_chunk = (chunk // dot_size) * dot_size if 5 <= dot_size <= chunk else chunk
-        gatt.notify(LOG_READ_STATUS, gatt.status(session, len(data), 0, 1))
+        fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, len(data), 0, 1))
         state = {'pos': 0, 'crc': 0, 'n': 0}
         self.active = True
 
@@ -1254,7 +1254,7 @@ class LogStreamer:
 
         def finish(send_end):
             if send_end:
-                gatt.notify(LOG_READ_STATUS, gatt.status(session, len(data), crc, 3))
+                fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, len(data), crc, 3))
             gatt.stream_timer = 0
             self.active = False
             if self.waiting:
@@ -1278,9 +1278,9 @@ class LogStreamer:
                 if faults.get('corruptPacket') == n:
                     part = bytes([part[0] ^ 0xFF]) + part[1:]
                 if faults.get('losePacket') != n:
-                    gatt.notify(LOG_DATA, part)
+                    fast_notify(gatt, LOG_DATA, part)
                 if n % 8 == 0:
-                    gatt.notify(LOG_READ_STATUS, gatt.status(session, state['pos'], state['crc'] & 0xFFFFFFFF, 2))
+                    fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, state['pos'], state['crc'] & 0xFFFFFFFF, 2))
                 if faults.get('endEarlyAfter') == n:
                     return finish(True)
                 if faults.get('stallAfter') == n:
@@ -1297,6 +1297,21 @@ class LogStreamer:
                     return False
             return True
         gatt.stream_timer = GLib.timeout_add(tick_ms, step)
+
+
+def fast_notify(gatt, uuid, value):
+    """A notification as GattProfile.notify sends it, without the mock's per-signal argument
+    conversion and log line, which cost more than the bus itself at thousands per second."""
+    obj = gatt.objects.get(uuid)
+    if obj is None:
+        return False
+    changed = dbus.Dictionary({'Value': byte_array(value)}, signature='sv')
+    obj.props[GATT_CHAR_IFACE].update(changed)
+    sig = dbus.lowlevel.SignalMessage(obj.path, dbus.PROPERTIES_IFACE, 'PropertiesChanged')
+    sig.append(GATT_CHAR_IFACE, changed, dbus.Array([], signature='s'), signature='sa{sv}as')
+    for location in obj.locations:
+        location[0].send_message(sig)
+    return True
 
 
 def log_streamer(gatt):

@@ -572,19 +572,32 @@ void tst_GattClient::writesAreStoredAndCommandsAct()
     QTest::qWait(300);
     for (const SimControl::GattEvent &e : sim.gattLog(address))
         QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
-    device->resetLimitSettings(8);
+    QVERIFY(device->resetLimitSettings(8));
+    QVERIFY(device->isAwaitingRecord(SettingsRecord::LimitSet, 8));
     QTRY_COMPARE_WITH_TIMEOUT(sim.record(address, set2), original, 5000);
 
-    // A capture command takes the present PPM input as full throttle.
+    // The reset is read back: the stored copy is the device's again.
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStore::toBytes(device->userLimitSettings(2)), original, 5000);
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::LimitSet, 8));
+
+    // A capture command takes the present PPM input as full throttle; the record is read back too.
     QVERIFY(sim.setValues(address, {{"ppmInput", 1733.5}}));
     const QString drive = settingsUuid(VendorUuid::BLE_UUID_MOTOR_DRIVE_SETT_UUID);
+    QSignalSpy driveUpdated(device.get(), &LimiterDevice::motorDriveSettingsUpdated);
     device->setFullThrottle();
+    // Until the device's value is in, the record counts as awaited.
+    QVERIFY(device->isAwaitingRecord(SettingsRecord::MotorDrive));
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::Motor));
     QTRY_VERIFY_WITH_TIMEOUT([&] {
         const QByteArray r = sim.record(address, drive);
         float v = 0;
         std::memcpy(&v, r.constData(), 4);
         return v == 1733.5f;
     }(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(driveUpdated.count(), 1, 5000);
+    QCOMPARE(device->motorDriveSettings().fullThrottlePosition, 1733.5f);
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::MotorDrive));
+    QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), 5000);
 }
 
 void tst_GattClient::terminalAndLogService()

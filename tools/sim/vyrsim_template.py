@@ -43,6 +43,8 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
                                                 from the next connection on; "cccd:<uuid>"
                                                 leaves out a characteristic's 0x2902
   SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
+  SetRecordPreset(s address, s preset)          the settings records: "default" (as the device comes)
+                                                or "limits" (every control at an end of its range)
   DropLink(s address)                           the link is lost (not asked for)
   SetStoredLogFile(s address, u session, s path) a stored race read from a file
   SetLogStreamOptions(s address, a{sv} options) how the log service streams a race:
@@ -156,7 +158,7 @@ class SimDevice:
         self.values['otherCompanyId'] = 0
         # Connection side: access password, PPM input for the capture commands,
         # terminal answer prefix, bytes per LOG DATA notification.
-        self.values.update({'password': '', 'ppmInput': 1500.0, 'terminalReply': 'ECHO ',
+        self.values.update({'password': '', 'ppmInput': 1.55, 'terminalReply': 'ECHO ',
                             'logChunk': 128})
         self.update(values)
         self.gatt = GattProfile(self, self.with_motor)
@@ -420,15 +422,16 @@ def module_block(rng, name, date, time_text, hw, version):
 
 
 def limit_set(name, wh, start_current, race_time, ramp_mod, ramp_down, limit_time,
-              reset_batt=1, aec=0, aec_start=20, aec_add=10, aec_min=30):
+              reset_batt=1, aec=0, aec_start=110, aec_add=10, aec_min=60):
     return (fixed_text(name, 32) + struct.pack('<Iff', int(wh * 3600), start_current, race_time)
             + struct.pack('<HHH', ramp_mod, ramp_down, limit_time)
             + bytes([reset_batt, aec, aec_start, aec_add, aec_min]) + bytes(9) + struct.pack('<I', 0))
 
 
-PREDEFINED_SETS = [('No limits!', 0, 0, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
-                   ('Exp/Mono1/Hydro 42Wh', 42, 5, 360), ('Mono2/Hydro2 90Wh', 90, 8, 540),
-                   ('VOD-A 180Wh', 180, 10, 720), ('Test only!', 1, 2, 60)]
+# As the device holds them: every value within what the set page can show and save.
+PREDEFINED_SETS = [('No limits (telemetry only)', 9999, 2, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
+                   ('Exp/Mono1/Hydro 60Wh', 60, 5, 360), ('Mono2/Hydro2 120Wh', 120, 8, 540),
+                   ('VOD-A 180Wh', 180, 10, 720), ('Mini VOD-A 42Wh', 42, 3, 300)]
 
 
 def bcd(value):
@@ -529,16 +532,18 @@ class GattProfile:
         for i, (name, wh, current, race) in enumerate(PREDEFINED_SETS):
             records[LIMITSETT_DEF[i]] = limit_set(name, wh, current, race, 30, 5, 10)
         for i in range(8):
-            records[LIMITUSERSETT[i]] = limit_set(f'User set {i + 1}', 20 + 10 * i, 5 + i, 300 + 30 * i,
+            records[LIMITUSERSETT[i]] = limit_set(f'User set {i + 1}', 20 + 10 * i, 3 + i, 300 + 30 * i,
                                                   25, 4, 8, aec=i % 2)
         if self.with_motor:
             records[MOTOR_SETT] = (struct.pack('<fffff', 10.0, 1.0, 5.0, 25.0, 30.0)
-                                   + struct.pack('<HHHHHhhHH', 16, 12, 1, 1100, 4, -12, 7, 0, 1) + junk(2))
-            records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 1900.0, 1500.0, 1000.0, 1800.0, 1200.0)
-                                         + junk(4) + struct.pack('<ffffff', 10.5, 0.98, 60000.0, 120.0,
-                                                                 250.0, 2000.0)
+                                   + struct.pack('<HHHHHhhHH', 16, 12, 1, 1100, 4, 12, 7, 0, 1) + junk(2))
+            # PPM positions in milliseconds, as the speed-controller page edits them.
+            records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 1.9, 1.5, 1.0, 1.8, 1.2)
+                                         + junk(4) + struct.pack('<ffffff', 10.5, 0.9, 60000.0, 120.0,
+                                                                 150.0, 2000.0)
                                          + junk(8) + junk(2) + struct.pack('<HHHH', 1, 2, 1, 0) + junk(2))
-            table = b''.join(struct.pack('<H', (r * 7 + c * 3) % 40) for r in range(16) for c in range(16))
+            # Cells up to the maximum timing value (30).
+            table = b''.join(struct.pack('<H', (r * 7 + c * 3) % 31) for r in range(16) for c in range(16))
             records[MOTOR_TIMING_TABLE1] = table[:256]
             records[MOTOR_TIMING_TABLE2] = table[256:]
         return records
@@ -881,6 +886,52 @@ def desc_write(obj, value, options):
     obj.props[GATT_DESC_IFACE]['Value'] = byte_array(bytes(value))
 
 
+def limits_records(gatt):
+    '''The "limits" preset: every value a settings page shows at one end of its control's
+    range (some at the lower, some at the upper end), the rest as in the default records.
+    Only what a page can show and save again unchanged: whole Wh, whole amperes, whole seconds.'''
+    records = dict(gatt.defaults)
+    rng = random.Random(f'limits/{gatt.dev.address}')
+    junk = lambda n: bytes(rng.randrange(1, 256) for _ in range(n))  # noqa: E731
+    max_wh = 0xFFFFFFFF // 3600
+    common = bytearray(records[COMMUSERSETT])
+    common[0:32] = b'Limits-limits-limits-limits-32by'      # 32 bytes, no terminator
+    common[32:60] = junk(28)
+    common[60] = 4                                          # 100 ms, the lowest slowdown
+    common[61] = 0x01 | 0x10 | (7 << 5)                     # servo mode 1, reverse, "Maximum"
+    common[62:64] = junk(2)
+    common[64:68] = b'ABCD'
+    struct.pack_into('<H', common, 68, 65535)
+    common[70] = 13
+    common[73] = 1
+    struct.pack_into('<H', common, 74, 100)
+    struct.pack_into('<HH', common, 88, 20, 65535)
+    common[92:112] = junk(20)
+    records[COMMUSERSETT] = bytes(common)
+    for i in range(6):
+        records[LIMITSETT_DEF[i]] = limits_set(i, max_wh)
+    for i in range(8):
+        records[LIMITUSERSETT[i]] = limits_set(6 + i, max_wh)
+    if gatt.with_motor:
+        records[MOTOR_SETT] = (struct.pack('<fffff', 30.0, 1.0, 30.0, 0.0, 50.0)
+                               + struct.pack('<HHHHHhhHH', 4, 16, 3, 10, 16, 360, 0, 1, 0) + junk(2))
+        records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 2.5, 0.5, 0.5, 2.5, 0.5) + junk(4)
+                                     + struct.pack('<ffffff', 30.0, 0.01, 100000.0, 10.0, 200.0, 10.0)
+                                     + junk(8) + junk(2) + struct.pack('<HHHH', 0, 3, 1, 1) + junk(2))
+        table = b''.join(struct.pack('<H', 50 if (r + c) % 2 else 0) for r in range(16) for c in range(16))
+        records[MOTOR_TIMING_TABLE1] = table[:256]
+        records[MOTOR_TIMING_TABLE2] = table[256:]
+    return records
+
+
+def limits_set(index, max_wh):
+    '''Even sets at the lower ends of the set page's controls, odd sets at the upper ends.'''
+    if index % 2 == 0:
+        return limit_set('', 0, 2, 0, 0, 1, 1, reset_batt=0, aec=0, aec_start=80, aec_add=0, aec_min=40)
+    return limit_set(f'Upper ends of set {index:02d} - 31 chars', max_wh, 10, 86399, 99, 1000, 1000,
+                     reset_batt=1, aec=1, aec_start=200, aec_add=100, aec_min=99)
+
+
 class Simulation:
     def __init__(self, mock, adapter, seed, interval_ms):
         self.mock = mock
@@ -1188,6 +1239,19 @@ def SetMissing(_self, address, uuids):
 @dbus.service.method(SIM_IFACE, in_signature='sas', out_signature='')
 def SetRejectedWrites(_self, address, uuids):
     simulation().device(address).gatt.rejected = {uuid_arg(u) for u in uuids}
+
+
+@dbus.service.method(SIM_IFACE, in_signature='ss', out_signature='')
+def SetRecordPreset(_self, address, preset):
+    '''"default": the records a device comes with; "limits": values at the ends of every
+    settings control's range. A reset command still restores the default records.'''
+    gatt = simulation().device(address).gatt
+    if preset == 'default':
+        gatt.records = dict(gatt.defaults)
+    elif preset == 'limits':
+        gatt.records = limits_records(gatt)
+    else:
+        raise dbus.exceptions.DBusException(f'no record preset {preset}', name=SIM_IFACE + '.InvalidArguments')
 
 
 @dbus.service.method(SIM_IFACE, in_signature='s', out_signature='')

@@ -198,6 +198,13 @@ bool SimControl::setRejectedWrites(const QString &address, const QStringList &uu
     return ok;
 }
 
+bool SimControl::setRecordPreset(const QString &address, const QString &preset)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRecordPreset"), {address, preset}, &ok);
+    return ok;
+}
+
 bool SimControl::dropLink(const QString &address)
 {
     bool ok = false;

@@ -60,6 +60,9 @@ public:
     // Services or characteristics left out from the next connection on; "cccd:<uuid>" for a descriptor.
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
+    // The device's settings records: "default" (as a device comes) or "limits" (every
+    // settings control at an end of its range); a reset still restores the default ones.
+    bool setRecordPreset(const QString &address, const QString &preset);
     bool dropLink(const QString &address);
     // How the device streams its races: "packetsPerTick", "tickMs", "keepOldStream" and the
     // one-shot faults of the next stream "losePacket", "endEarlyAfter", "stallAfter",

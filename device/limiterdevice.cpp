@@ -7,6 +7,7 @@
 #include <QBluetoothAddress>
 #include <QDebug>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -347,6 +348,9 @@ void LimiterDevice::connectToDevice()
         qDebug() << "Connection to" << address() << "already in progress or up";
         return;
     }
+    // A controller whose connection failed is not reused (Qt leaves it in its error); it
+    // goes, so failed attempts do not pile up under the device.
+    dropController();
     m_controller = QLowEnergyController::createCentral(m_deviceInfo, this);
     connect(m_controller, &QLowEnergyController::serviceDiscovered, this, &LimiterDevice::onServiceDiscovered);
     connect(m_controller, &QLowEnergyController::discoveryFinished, this, &LimiterDevice::onDiscoveryFinished);
@@ -367,12 +371,23 @@ void LimiterDevice::disconnectFromDevice()
 
 QLowEnergyController::Error LimiterDevice::controllerError() const
 {
-    return m_controller ? m_controller->error() : QLowEnergyController::NoError;
+    return m_controller ? m_controller->error() : m_lastError;
 }
 
 QString LimiterDevice::controllerErrorString() const
 {
-    return m_controller ? m_controller->errorString() : QString();
+    return m_controller ? m_controller->errorString() : m_lastErrorString;
+}
+
+void LimiterDevice::dropController()
+{
+    if (!m_controller)
+        return;
+    m_lastError = m_controller->error();
+    m_lastErrorString = m_controller->errorString();
+    m_controller->disconnect(this);
+    m_controller->deleteLater();
+    m_controller = nullptr;
 }
 
 void LimiterDevice::onControllerConnected()
@@ -415,6 +430,16 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
     auto *controller = qobject_cast<QLowEnergyController *>(sender());
     qDebug() << "Cannot connect to remote device." << error;
     qDebug() << (controller ? controller->errorString() : controllerErrorString());
+    // A connection that failed leaves its controller unconnected for good: delete it once
+    // Qt has finished with it, keeping its error for the pages. (A controller that is still
+    // up, or coming back after a lost link, stays.)
+    if (controller && controller == m_controller) {
+        QTimer::singleShot(0, this, [this, controller = QPointer<QLowEnergyController>(controller)] {
+            if (controller && controller == m_controller && m_status == LimiterConnectionStatus::Error
+                && controller->state() == QLowEnergyController::UnconnectedState)
+                dropController();
+        });
+    }
 }
 
 void LimiterDevice::onControllerDisconnected()
@@ -1331,8 +1356,7 @@ bool LimiterDevice::writePassword(const QLowEnergyCharacteristic &characteristic
         qDebug() << invalidText;
     s_PasswordBle record{};
     std::memcpy(record.password, utf8.constData(), size_t(utf8.size()));
-    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
-    return true;
+    return writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
 }
 
 bool LimiterDevice::authorize(const QString &password)

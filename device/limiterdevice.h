@@ -140,7 +140,8 @@ public:
     bool isAwaitingRecord(SettingsRecord record, int limitSetIndex = 0) const;
 
     // Access password. A password whose UTF-8 form is longer than the record is
-    // refused (false, nothing sent): cutting it would send a different password.
+    // refused (false, nothing sent): cutting it would send a different password. False
+    // too when the write could not be issued (no link, no characteristic).
     static constexpr int MaxPasswordBytes = int(sizeof(s_PasswordBle));
     static bool passwordFits(const QString &password);
     bool authorize(const QString &password);
@@ -188,6 +189,8 @@ private slots:
     void onAuthorizationSuccess();
 
 private:
+    // Deletes the current controller (kept error text aside) and forgets it.
+    void dropController();
     void applyPayload(const Advertisement::Payload &plain);
     void assembleUserName();
 
@@ -241,6 +244,7 @@ private:
     void logServiceReady();
     void decodeSettings(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
     void authorizationDecision();
+    // False when the write could not be issued (no link or no characteristic).
     bool writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
                      const QByteArray &bytes, const char *what);
     bool sendFlags(int byteIndex, uint8_t value);
@@ -257,6 +261,9 @@ private:
     QString characteristicName(const QLowEnergyCharacteristic &characteristic) const;
 
     QLowEnergyController *m_controller = nullptr;
+    // The error of the last controller that was deleted after a failed connection.
+    QLowEnergyController::Error m_lastError = QLowEnergyController::NoError;
+    QString m_lastErrorString;
     QLowEnergyService *m_rtmService = nullptr;
     QLowEnergyService *m_settingsService = nullptr;
     QLowEnergyService *m_terminalService = nullptr;

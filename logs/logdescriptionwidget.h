@@ -2,6 +2,7 @@
 
 #include "logsession.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <nlohmann/json_fwd.hpp>
@@ -41,6 +42,8 @@ private slots:
 
 private:
     void clearFields();
+    void showMapSymbol();
+    static QIcon drawnMapIcon();
     void showPosition(float latitude, float longitude);
     void showEscVersion(bool present, uint16_t word);
 

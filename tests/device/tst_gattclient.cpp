@@ -1009,7 +1009,9 @@ void tst_GattClient::withoutLinkNothingIsWritten()
     device->readLog(3);
     device->enterDFUMode();
     device->sendTerminalData("x");
-    QVERIFY(device->authorize(QStringLiteral("pw")));
+    // The password never left: the caller must not wait for an answer.
+    QVERIFY(!device->authorize(QStringLiteral("pw")));
+    QVERIFY(!device->setPassword(QStringLiteral("pw")));
     QCOMPARE(device->status(), LimiterConnectionStatus::Disconnected);
     // Out-of-range getters give a zero record.
     QCOMPARE(RecordStore::toBytes(device->userLimitSettings(8)), QByteArray(68, '\0'));
@@ -1080,6 +1082,17 @@ void tst_GattClient::controllerErrorThenConnect()
     QCOMPARE(device->status(), LimiterConnectionStatus::Error);
     QVERIFY(device->controllerError() != QLowEnergyController::NoError);
     QVERIFY(!device->controllerErrorString().isEmpty());
+    // The failed controller is deleted, its error kept for the pages.
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), 10000);
+    const QLowEnergyController::Error error = device->controllerError();
+    QVERIFY(error != QLowEnergyController::NoError);
+    QVERIFY(!device->controllerErrorString().isEmpty());
+    // Failing again leaves no controller behind either.
+    status.clear();
+    device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), 10000);
+    QCOMPARE(device->controllerError(), error);
 
     // Once the device is there, a new request connects.
     QVERIFY(!sim.addLimiter(address, {{"advertising", false}}).isEmpty());

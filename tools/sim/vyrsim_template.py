@@ -25,6 +25,13 @@ Control interface com.vyrworks.Sim on the object "/" of org.bluez:
   AdvertisePacket(s address, y type)            advertise one packet type now
   SetRawManufacturerData(s address, q company, ay data)   advertise raw bytes once
   ListSimDevices() -> as                        addresses of all simulated devices
+  GetDiscoveryStarts() -> u                     StartDiscovery calls so far
+  SetTemporaryTimeout(d seconds)                how long a silent, unconnected device stays
+                                                known to BlueZ (default 30 s, 0 = for ever)
+  IsKnownToBlueZ(s address) -> b                whether its Device1 object is on the bus
+Like BlueZ, the adapter hears advertisements only while discovering, removes each
+device's RSSI when discovery stops (its cache, listed again at the next start, has
+none), and forgets a silent temporary device after the time-out.
 An address "*" in SetAdvertising / SetAutoChange means every device.
 
 GATT (see the GATT section below; UUIDs are lower-case strings):
@@ -1026,7 +1033,7 @@ class Simulation:
 
     def tick(self):
         for dev in list(self.devices.values()):
-            if dev.advertising:
+            if dev.advertising and bluez_hears(self, dev):
                 self.advertise_type(dev, dev.next_packet_type())
         return True
 
@@ -1074,11 +1081,13 @@ def adapter_set_discovering(adapter, on):
 
 
 def adapter_start_discovery(adapter):
+    bluez_discovery_starts(simulation())
     adapter_set_discovering(adapter, True)
 
 
 def adapter_stop_discovery(adapter):
     adapter_set_discovering(adapter, False)
+    bluez_discovery_stopped(simulation())
 
 
 def device_address(kind, index, seed):
@@ -1101,6 +1110,7 @@ def load(mock, parameters):
     ])
     seed = int(parameters.get('seed', 1))
     mock.sim = Simulation(mock, adapter, seed, int(parameters.get('interval_ms', 100)))
+    bluez_cache_init(mock.sim, float(parameters.get('temporary_timeout_s', TEMPORARY_TIMEOUT_S)))
     for i in range(int(parameters.get('limiters', 1))):
         mock.sim.add(SimLimiter, device_address('limiter', i + 1, seed), {})
     for i in range(int(parameters.get('fsr', 1))):
@@ -1401,6 +1411,111 @@ def SetStoredLogFile(_self, address, session, path):
     # A long race read from a file: as an ay argument it would cost a Python object per byte.
     with open(str(path), 'rb') as f:
         simulation().device(address).gatt.races[int(session)] = f.read()
+
+
+# What BlueZ does around discovery, as Qt sees it:
+# - advertisements reach it only while it scans;
+# - when discovery stops, each device's RSSI property is removed;
+# - at the next start its cached devices are still listed, without RSSI (Qt reads them with
+#   GetManagedObjects and reports them again);
+# - a device it found only by scanning ("temporary": not paired, trusted or connected) is
+#   removed some time after it falls silent (InterfacesRemoved) and found anew when heard.
+TEMPORARY_TIMEOUT_S = 30  # BlueZ's default
+
+
+def bluez_cache_init(sim, temporary_timeout_s):
+    sim.discovery_starts = 0
+    sim.temporary_timeout_s = temporary_timeout_s
+    GLib.timeout_add(250, bluez_forget_silent, sim)
+
+
+def bluez_discovering(sim):
+    adapter = mockobject.objects.get(sim.adapter_path)
+    return adapter is not None and bool(adapter.props[ADAPTER_IFACE].get('Discovering', False))
+
+
+def bluez_hears(sim, dev):
+    '''Whether an advertisement of the device reaches BlueZ now.'''
+    if not bluez_discovering(sim):
+        return False
+    if getattr(dev, 'forgotten', None):
+        bluez_find_again(sim, dev)
+    return True
+
+
+def bluez_discovery_starts(sim):
+    sim.discovery_starts += 1
+
+
+def bluez_discovery_stopped(sim):
+    for dev in list(sim.devices.values()):
+        obj = mockobject.objects.get(dev.path) if dev.path else None
+        if obj is None or DEVICE_IFACE not in obj.props or 'RSSI' not in obj.props[DEVICE_IFACE]:
+            continue
+        del obj.props[DEVICE_IFACE]['RSSI']
+        obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
+            DEVICE_IFACE, dbus.Dictionary({}, signature='sv'), ['RSSI']])
+
+
+def bluez_is_temporary(obj):
+    props = obj.props[DEVICE_IFACE]
+    return not any(bool(props.get(key, False)) for key in ('Paired', 'Trusted', 'Connected'))
+
+
+def bluez_forget_silent(sim):
+    now = time.monotonic()
+    for dev in list(sim.devices.values()):
+        if not isinstance(dev, SimDevice) or getattr(dev, 'forgotten', None):
+            continue
+        obj = mockobject.objects.get(dev.path)
+        if obj is None:
+            continue
+        if dev.advertising or not bluez_is_temporary(obj):
+            dev.silent_since = None
+            continue
+        if getattr(dev, 'silent_since', None) is None:
+            dev.silent_since = now
+        elif sim.temporary_timeout_s > 0 and now - dev.silent_since >= sim.temporary_timeout_s:
+            bluez_forget(sim, dev, obj)
+    return True
+
+
+def bluez_forget(sim, dev, obj):
+    dev.forgotten = {
+        'properties': dict(obj.props[DEVICE_IFACE]),
+        'methods': [(name, m[0], m[1], m[2]) for name, m in obj.methods[DEVICE_IFACE].items()],
+    }
+    mockobject.objects[sim.adapter_path].RemoveObject(dev.path)
+    mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesRemoved', 'oas', [
+        dbus.ObjectPath(dev.path), [DEVICE_IFACE]])
+
+
+def bluez_find_again(sim, dev):
+    saved = dev.forgotten
+    dev.forgotten = None
+    dev.silent_since = None
+    properties = saved['properties']
+    properties['RSSI'] = dbus.Int16(dev.values['rssi'], variant_level=1)
+    sim.mock.AddObject(dev.path, DEVICE_IFACE, properties, saved['methods'])
+    mockobject.objects[dev.path].sim_device = dev
+    mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
+        dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
+
+
+@dbus.service.method(SIM_IFACE, in_signature='', out_signature='u')
+def GetDiscoveryStarts(_self):
+    return dbus.UInt32(simulation().discovery_starts)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='d', out_signature='')
+def SetTemporaryTimeout(_self, seconds):
+    simulation().temporary_timeout_s = float(seconds)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='s', out_signature='b')
+def IsKnownToBlueZ(_self, address):
+    dev = simulation().device(address)
+    return dbus.Boolean(not getattr(dev, 'forgotten', None) and dev.path in mockobject.objects)
 
 
 if __name__ == '__main__':

@@ -1848,6 +1848,13 @@ K dispozici: %3</translation>
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Zadat heslo...</translation>
+    </message>
+</context>
+<context>
     <name>PpmSettingsWidget</name>
     <message>
         <source>Form</source>

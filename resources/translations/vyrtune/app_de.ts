@@ -1848,6 +1848,13 @@ Verfügbar: %3</translation>
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Passwort eingeben...</translation>
+    </message>
+</context>
+<context>
     <name>PpmSettingsWidget</name>
     <message>
         <source>Form</source>

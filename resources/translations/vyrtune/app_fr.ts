@@ -1848,6 +1848,13 @@ Disponible&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Saisir le mot de passe...</translation>
+    </message>
+</context>
+<context>
     <name>PpmSettingsWidget</name>
     <message>
         <source>Form</source>

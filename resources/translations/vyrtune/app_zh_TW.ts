@@ -1848,6 +1848,13 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>輸入密碼...</translation>
+    </message>
+</context>
+<context>
     <name>PpmSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -218,3 +218,22 @@ bool SimControl::setLogStreamOptions(const QString &address, const QVariantMap &
     call(QStringLiteral("SetLogStreamOptions"), {address, options}, &ok);
     return ok;
 }
+
+int SimControl::discoveryStarts()
+{
+    const QVariantList out = call(QStringLiteral("GetDiscoveryStarts"), {});
+    return out.isEmpty() ? -1 : int(out.first().toUInt());
+}
+
+bool SimControl::setTemporaryTimeout(double seconds)
+{
+    bool ok = false;
+    call(QStringLiteral("SetTemporaryTimeout"), {seconds}, &ok);
+    return ok;
+}
+
+bool SimControl::isKnownToBlueZ(const QString &address)
+{
+    const QVariantList out = call(QStringLiteral("IsKnownToBlueZ"), {address});
+    return !out.isEmpty() && out.first().toBool();
+}

@@ -43,6 +43,13 @@ public:
     bool setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data);
     QStringList devices();
 
+    // BlueZ's side of the scan: StartDiscovery calls so far (-1 on failure); how long a
+    // silent, unconnected device stays on the bus (BlueZ's 30 s by default); whether the
+    // device's object is on the bus now.
+    int discoveryStarts();
+    bool setTemporaryTimeout(double seconds);
+    bool isKnownToBlueZ(const QString &address);
+
     // GATT side of a device (UUIDs as lower-case text without braces).
     struct GattEvent
     {

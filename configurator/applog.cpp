@@ -1,11 +1,15 @@
 #include "applog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 const char appMessagePattern[] =
@@ -14,8 +18,13 @@ const char appMessagePattern[] =
 
 namespace {
 
+constexpr int appLogSliceGapMs = 5;
+
 // Read and written on the GUI thread only.
 QPointer<QPlainTextEdit> registeredView;
+// Lines waiting for the next batch, in arrival order; the timer belongs to the view.
+QStringList pendingLines;
+QPointer<QTimer> flushTimer;
 
 // A message raised while a line is being appended (by the editor itself) must not recurse.
 thread_local bool appending = false;
@@ -26,15 +35,59 @@ void writeToStderr(const QString &line)
     std::fflush(stderr);
 }
 
+void writePendingToStderr()
+{
+    for (const QString &line : std::as_const(pendingLines))
+        writeToStderr(line);
+    pendingLines.clear();
+}
+
+// One append per batch: laying out the view once per line took most of the GUI thread
+// while a race log streamed in. A large batch goes in slices, each of them short, so
+// the window keeps answering while thousands of lines are laid out.
+void flushPending()
+{
+    if (pendingLines.isEmpty())
+        return;
+    if (!registeredView || appending) {
+        writePendingToStderr();
+        return;
+    }
+    // Lines beyond the cap would be dropped by the view at once anyway.
+    if (pendingLines.size() > appLogMaxLines)
+        pendingLines.erase(pendingLines.begin(), pendingLines.end() - appLogMaxLines);
+    constexpr qsizetype sliceLines = 100;
+    constexpr qint64 sliceBudgetMs = 10;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype done = 0;
+    appending = true;
+    // Painted once the whole batch is in, not after every slice.
+    registeredView->viewport()->setUpdatesEnabled(false);
+    while (done < pendingLines.size() && (done == 0 || clock.elapsed() < sliceBudgetMs)) {
+        const qsizetype n = std::min(sliceLines, pendingLines.size() - done);
+        registeredView->appendPlainText(pendingLines.mid(done, n).join(QLatin1Char('\n')));
+        done += n;
+    }
+    appending = false;
+    pendingLines.erase(pendingLines.begin(), pendingLines.begin() + done);
+    if (pendingLines.isEmpty())
+        registeredView->viewport()->setUpdatesEnabled(true);
+    // The rest of this batch follows shortly, after the events that waited meanwhile (a
+    // posted call could run at once, in the same pass over the posted events).
+    if (!pendingLines.isEmpty() && flushTimer)
+        flushTimer->start(appLogSliceGapMs);
+}
+
 void appendOnGuiThread(const QString &line)
 {
-    if (!registeredView || appending) {
+    if (!registeredView || !flushTimer || appending) {
         writeToStderr(line);
         return;
     }
-    appending = true;
-    registeredView->appendPlainText(line);
-    appending = false;
+    pendingLines << line;
+    if (!flushTimer->isActive())
+        flushTimer->start(appLogBatchIntervalMs);
 }
 
 bool onGuiThread()
@@ -51,7 +104,9 @@ void appMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 
     if (type == QtFatalMsg) {
         // The reason of a crash must survive the crash, wherever the log view is; Qt
-        // aborts after the handler returns.
+        // aborts after the handler returns. The lines before it go with it.
+        if (onGuiThread())
+            writePendingToStderr();
         writeToStderr(line);
         return;
     }
@@ -75,8 +130,25 @@ QPlainTextEdit *createAppLogView(QWidget *parent)
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setReadOnly(true);
     view->setMaximumBlockCount(appLogMaxLines);
+    // A log view: nothing to undo, and long lines (hex dumps) are cheaper unwrapped.
+    view->setUndoRedoEnabled(false);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *timer = new QTimer(view);
+    timer->setSingleShot(true);
+    timer->setInterval(appLogBatchIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, &flushPending);
+    // Lines still waiting when the view goes are not lost.
+    QObject::connect(view, &QObject::destroyed, [] { writePendingToStderr(); });
+    writePendingToStderr();
     registeredView = view;
+    flushTimer = timer;
     return view;
+}
+
+void flushAppLog()
+{
+    while (!pendingLines.isEmpty())
+        flushPending();
 }
 
 QPlainTextEdit *appLogView()

@@ -465,6 +465,7 @@ void LimiterDevice::onControllerDisconnected()
         emit statusChanged(LimiterConnectionStatus::Disconnected);
         return;
     }
+    emit linkLost();
     qDebug() << "Trying to reconnect";
     m_pendingWrites.clear();
     // What the device holds is read again once the link is set up; until then the

@@ -160,6 +160,8 @@ signals:
     void timingTableUpdated();
     void enteredDFUMode();
     void loggerServiceDiscovered();
+    // The link went down without being asked to (a reconnection follows).
+    void linkLost();
     void logDataReceived(const QByteArray &data);
     void logReadStatusReceived(const s_LogReadStatus &status);
     void logSessionNumberReceived(const s_LogSessionNum &sessionNumber);

@@ -162,8 +162,23 @@ void LogDescriptionWidget::showEscVersion(bool present, uint16_t word)
         ui->leEscVersion->clear();
 }
 
+void LogDescriptionWidget::clearFields()
+{
+    // Nothing of the log shown before may stay beside a new one or an error, the
+    // position least of all: the map button would open the previous race's place.
+    for (QLineEdit *edit : {ui->leCreatedAt, ui->leUser, ui->leCoordinates, ui->leSettings,
+                            ui->leMotorPoles, ui->leEnergyRefj, ui->leLogFreqHZ, ui->leHWVersion,
+                            ui->leFwVersion, ui->leBootloaderVersion, ui->leEscVersion})
+        edit->clear();
+    m_latitude = LogNoPosition;
+    m_longitude = LogNoPosition;
+    ui->leCoordinates->setEnabled(false);
+    ui->pbOpenMap->setEnabled(false);
+}
+
 void LogDescriptionWidget::setLogHeader(const LogHeader &h)
 {
+    clearFields();
     ui->leUser->setText(QStringLiteral("%1 [%2-%3]")
                             .arg(QString::fromUtf8(headerText(h.userName)),
                                  QString::fromUtf8(headerText(h.country)),
@@ -183,6 +198,7 @@ void LogDescriptionWidget::setLogHeader(const LogHeader &h)
 
 void LogDescriptionWidget::setLogMetadata(const json &m)
 {
+    clearFields();
     try {
         const json &reg = member(m, "userRegNum");
         const QString user = textMember(m, "userName");
@@ -217,16 +233,19 @@ void LogDescriptionWidget::setLogMetadata(const json &m)
             showEscVersion(false, 0);
     } catch (const std::exception &) {
         // nlohmann's own type errors land here too.
+        clearFields();
         ui->leUser->setText(QStringLiteral("File is corrupted or unsupported"));
     }
 }
 
+void LogDescriptionWidget::clear()
+{
+    clearFields();
+}
+
 void LogDescriptionWidget::showReadError()
 {
-    for (QLineEdit *edit : {ui->leCreatedAt, ui->leUser, ui->leCoordinates, ui->leSettings,
-                            ui->leMotorPoles, ui->leEnergyRefj, ui->leLogFreqHZ, ui->leHWVersion,
-                            ui->leFwVersion, ui->leBootloaderVersion, ui->leEscVersion})
-        edit->clear();
+    clearFields();
     ui->leCreatedAt->setText(tr("Error reading log file"));
 }
 

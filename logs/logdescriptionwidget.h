@@ -23,10 +23,13 @@ public:
     ~LogDescriptionWidget() override;
 
     void setLogHeader(const LogHeader &header);
-    // Shows "File is corrupted or unsupported" in the user field at the first key that
-    // is missing or of the wrong type; fields filled before it keep their new text.
+    // Every fill starts from empty fields and a disabled map button. At the first key
+    // that is missing or of the wrong type every field is emptied again and the user
+    // field shows "File is corrupted or unsupported".
     void setLogMetadata(const nlohmann::json &metadata);
     void showReadError();
+    // Empty fields, the map button off: nothing is described.
+    void clear();
 
     // Address of the map page for the coordinates shown last.
     QUrl mapUrl() const;
@@ -38,6 +41,7 @@ private slots:
     void openMap();
 
 private:
+    void clearFields();
     void showMapSymbol();
     static QIcon drawnMapIcon();
     void showPosition(float latitude, float longitude);

@@ -9,11 +9,16 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextStream>
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cfloat>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -101,7 +106,61 @@ bool insideFolder(const QString &filePath, const QString &folder)
 LogFileResult failure(const QString &path, const QString &message)
 {
     qWarning().noquote() << "Log file not written:" << path << "-" << message;
-    return LogFileResult{false, path, message};
+    return LogFileResult{false, path, message, LogFileResult::Problem::Other};
+}
+
+bool mentions(const QString &message, int error)
+{
+    // libzip and QFile both word a system error with strerror().
+    return message.contains(QString::fromLocal8Bit(std::strerror(error)), Qt::CaseInsensitive);
+}
+
+// Names the cause of a failed write in the user's words; the system's own wording stays
+// in the log.
+LogFileResult writeFailure(const QString &path, const QString &folder, const QString &systemMessage,
+                           int error = 0)
+{
+    qWarning().noquote() << "Log file not written:" << path << "-" << systemMessage;
+    const QString where = QDir::toNativeSeparators(folder);
+    auto is = [&](std::initializer_list<int> errors) {
+        for (const int e : errors) {
+            if (error == e || (error == 0 && mentions(systemMessage, e)))
+                return true;
+        }
+        return false;
+    };
+    LogFileResult r{false, path, QString(), LogFileResult::Problem::Other};
+    const QStorageInfo storage(folder);
+    if (is({ENOSPC, EDQUOT, EFBIG})
+        || (storage.isValid() && storage.isReady() && storage.bytesAvailable() == 0)) {
+        r.problem = LogFileResult::Problem::DiskFull;
+        r.errorString = QObject::tr("The disk is full. Free some space and read the log again.");
+    } else if (is({EACCES, EPERM, EROFS})) {
+        r.problem = LogFileResult::Problem::NoPermission;
+        r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
+    } else if (is({ENOENT, ENOTDIR}) || !QFileInfo(folder).isDir()) {
+        r.problem = LogFileResult::Problem::FolderMissing;
+        r.errorString = QObject::tr("The folder %1 does not exist and cannot be created.").arg(where);
+    } else if (!QFileInfo(folder).isWritable()) {
+        // Some writers word it their own way ("Existing file ... is not writable").
+        r.problem = LogFileResult::Problem::NoPermission;
+        r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
+    } else {
+        r.errorString = systemMessage;
+    }
+    return r;
+}
+
+// Creates the logs folder; on failure the result names why.
+std::optional<LogFileResult> makeFolder(const QString &path, const QString &folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
+    if (!ec)
+        return std::nullopt;
+    if (ec == std::errc::file_exists && QFileInfo(folder).isDir())
+        return std::nullopt;
+    return writeFailure(path, folder, QString::fromLocal8Bit(ec.message().c_str()), ec.value());
 }
 
 // ---- reading -------------------------------------------------------------------
@@ -274,7 +333,7 @@ QString logFileBaseName(const LogSession &session, const QString &logsDir)
                    + logFileDeviceName(session.fileDeviceName()) + QStringLiteral("_(")
                    + registration + QStringLiteral(")_") + date + QLatin1Char('_')
                    + QStringLiteral("%1").arg(h.sessionNumber, 3, 10, QLatin1Char('0'));
-    if (h.isIncomplete())
+    if (h.isIncomplete() || session.isPartialRead())
         base += QLatin1Char('x');
     return base;
 }
@@ -425,8 +484,8 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
     const QString path = base + QStringLiteral(".vyrlog");
     if (!insideFolder(path, logsDir))
         return failure(path, QObject::tr("The file name leaves the logs folder"));
-    if (!QDir().mkpath(logsDir))
-        return failure(path, QObject::tr("Cannot create the folder %1").arg(logsDir));
+    if (const auto failed = makeFolder(path, logsDir))
+        return *failed;
 
     try {
         Zippy::ZipArchive zip;
@@ -448,13 +507,13 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
         }
         zip.Save();
     } catch (const std::exception &e) {
-        return failure(path, QString::fromUtf8(e.what()));
+        return writeFailure(path, logsDir, QString::fromUtf8(e.what()));
     } catch (...) {
-        return failure(path, QObject::tr("Unknown error"));
+        return writeFailure(path, logsDir, QObject::tr("Unknown error"));
     }
 
     // Only now that the complete race is on disk may its incomplete read go.
-    if (!session.header().isIncomplete()) {
+    if (!session.header().isIncomplete() && !session.isPartialRead()) {
         const QString incomplete = base + QStringLiteral("x.vyrlog");
         if (QFile::exists(incomplete) && !QFile::remove(incomplete))
             qWarning().noquote() << "Could not remove the incomplete log" << incomplete;
@@ -467,13 +526,13 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     const QString path = logFileBaseName(session, logsDir) + QStringLiteral(".csv");
     if (!insideFolder(path, logsDir))
         return failure(path, QObject::tr("The file name leaves the logs folder"));
-    if (!QDir().mkpath(logsDir))
-        return failure(path, QObject::tr("Cannot create the folder %1").arg(logsDir));
+    if (const auto failed = makeFolder(path, logsDir))
+        return *failed;
 
     // Written beside and renamed over, so an earlier CSV survives a failed write.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
+        return writeFailure(path, logsDir, file.errorString());
 
     const LogHeader h = session.header();
     const ParametersDesc &desc = h.parametersDesc;
@@ -504,12 +563,14 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         }
         out.flush();
         if (out.status() != QTextStream::Ok) {
+            // Taken before cancelWriting() replaces it with its own text.
+            const QString reason = file.errorString();
             file.cancelWriting();
-            return failure(path, file.errorString());
+            return writeFailure(path, logsDir, reason);
         }
     }
     if (!file.commit())
-        return failure(path, file.errorString());
+        return writeFailure(path, logsDir, file.errorString());
     return LogFileResult{true, path, QString()};
 }
 

@@ -20,9 +20,11 @@ public:
 
 struct LogFileResult
 {
+    enum class Problem { None, DiskFull, NoPermission, FolderMissing, Other };
     bool ok = false;
     QString filePath;    // the file written, or the one that could not be written
-    QString errorString; // empty on success
+    QString errorString; // empty on success; the cause in the user's words
+    Problem problem = Problem::None;
     explicit operator bool() const { return ok; }
 };
 
@@ -36,7 +38,7 @@ QString sanitizedFileNameComponent(const QString &text, int maxBytes);
 QString logFileDeviceName(const QString &deviceName);
 
 // Folder, "/", then "<device>_(<country>-<num>)_<dd.MM.yyyy_hh.mm>_<session>", with
-// "x" appended for a race whose recording did not complete; no extension.
+// "x" appended for a race whose recording or read did not complete; no extension.
 QString logFileBaseName(const LogSession &session, const QString &logsDir);
 
 // The two entries of the packed log file, exactly as they are stored.

@@ -187,6 +187,19 @@ QList<LogDot> LogSession::dots() const
     return all;
 }
 
+LogSession::ReadCheck LogSession::checkRead(uint32_t deviceCrc) const
+{
+    if (!headerComplete())
+        return ReadCheck::NoHeader;
+    // Bytes the parser took (header plus whole samples): a lost or misaligned packet
+    // leaves this short even when the device's end status says the race is over.
+    if (m_fullSessionSize < uint64_t(LogHeaderSize) || m_bytesReceived != m_fullSessionSize)
+        return ReadCheck::Short;
+    if (m_crc32 != deviceCrc)
+        return ReadCheck::CrcMismatch;
+    return ReadCheck::Complete;
+}
+
 QDateTime LogSession::sessionDateTime() const
 {
     return bcdToDateTime(m_header.date, m_header.time);

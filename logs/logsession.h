@@ -168,6 +168,16 @@ public:
 
     uint32_t crc32() const { return m_crc32; }
     uint64_t bytesReceived() const { return m_bytesReceived; }
+    bool headerComplete() const { return m_bytesReceived >= uint64_t(LogHeaderSize); }
+
+    // Judges a read once the device's end status arrived: complete only with the whole
+    // header, every byte the start status announced taken, and the device's CRC-32.
+    enum class ReadCheck { Complete, NoHeader, Short, CrcMismatch };
+    ReadCheck checkRead(uint32_t deviceCrc) const;
+
+    // What arrived of a read that did not complete; saved under the incomplete mark.
+    bool isPartialRead() const { return m_partialRead; }
+    void setPartialRead(bool partial) { m_partialRead = partial; }
     uint64_t expectedDotCount() const { return m_expectedDotCount; }
 
     QString fileDeviceName() const { return m_fileDeviceName; }
@@ -205,4 +215,5 @@ private:
     qsizetype m_sampleCount = 0;
     qsizetype m_sampleSize = 0; // logDotSize when the samples came; setHeader cannot change it
     QList<LogDot> m_builtDots;
+    bool m_partialRead = false;
 };

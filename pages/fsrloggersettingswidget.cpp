@@ -105,6 +105,7 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(d, &LimiterDevice::logDataReceived, pLogger, &LoggerWidget::logDataReceived);
     connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
     connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
+    connect(d, &LimiterDevice::linkLost, pLogger, &LoggerWidget::connectionLost);
 }
 
 void FsrLoggerSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)

@@ -183,6 +183,7 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(d, &LimiterDevice::logDataReceived, pLogger, &LoggerWidget::logDataReceived);
     connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
     connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
+    connect(d, &LimiterDevice::linkLost, pLogger, &LoggerWidget::connectionLost);
 
     ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
 

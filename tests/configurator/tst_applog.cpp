@@ -21,6 +21,12 @@ int runChild(const QByteArray &mode)
         qWarning("warning before the view");
         return 0;
     }
+    if (mode == "pending-at-destroy") {
+        QPlainTextEdit *view = createAppLogView(nullptr);
+        qDebug("waiting for its batch");
+        delete view;
+        return 0;
+    }
     if (mode == "fatal-with-view") {
         QPlainTextEdit *view = createAppLogView(nullptr);
         qDebug("shown in the view");
@@ -78,8 +84,9 @@ private slots:
         QCOMPARE(r.status, QProcess::CrashExit);
         QVERIFY2(r.err.contains(QStringLiteral(" F] {default} ")), qPrintable(r.err));
         QVERIFY2(r.err.contains(QStringLiteral("fatal reason 42")), qPrintable(r.err));
-        // Ordinary lines went to the view, not to standard error.
-        QVERIFY(!r.err.contains(QStringLiteral("shown in the view")));
+        // The line still waiting for its batch goes with the crash, before its reason.
+        const qsizetype before = r.err.indexOf(QStringLiteral("shown in the view"));
+        QVERIFY2(before >= 0 && before < r.err.indexOf(QStringLiteral("fatal reason 42")), qPrintable(r.err));
     }
 
     void linesGoToTheViewAndBackToStderrAfterIt()
@@ -90,6 +97,7 @@ private slots:
         QVERIFY(view->isReadOnly());
         qInfo("info line %d", 1);
         qCritical("critical line");
+        QTRY_COMPARE(view->document()->blockCount(), 2);
         QVERIFY(view->toPlainText().contains(QStringLiteral(" I] {default} ")));
         QVERIFY(view->toPlainText().contains(QStringLiteral("info line 1")));
         QVERIFY(view->toPlainText().contains(QStringLiteral("critical line")));
@@ -109,6 +117,7 @@ private slots:
         QVERIFY(!view->toPlainText().contains(QStringLiteral("from worker")));
         qDebug("second from gui");
         QCoreApplication::processEvents();
+        flushAppLog();
         const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].endsWith(QStringLiteral("first from gui")));
@@ -128,13 +137,44 @@ private slots:
         QVERIFY(appLogView() == nullptr);
     }
 
+    void linesArriveInBatchesInOrder()
+    {
+        auto *view = createAppLogView(nullptr);
+        int appends = 0;
+        connect(view, &QPlainTextEdit::textChanged, this, [&appends] { ++appends; });
+        // As a race download logs them: thousands of lines in a moment, spread over
+        // several event-loop turns. A line waits for its batch.
+        qDebug("packet %d", 0);
+        QCOMPARE(appends, 0);
+        for (int burst = 0; burst < 10; ++burst) {
+            for (int i = burst == 0 ? 1 : 0; i < 300; ++i)
+                qDebug("packet %d", burst * 300 + i);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(view->document()->blockCount(), 3000);
+        // Appended in slices of many lines (a large batch is split so the window keeps
+        // answering), never line by line.
+        QVERIFY2(appends <= 3000 / 50, qPrintable(QString::number(appends)));
+        const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].endsWith(QStringLiteral(" - packet %1").arg(i)), qPrintable(lines[i]));
+        delete view;
+    }
+
+    void linesWaitingWhenTheViewGoesReachStderr()
+    {
+        const ChildResult r = runChildProcess(QStringLiteral("pending-at-destroy"));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.err.contains(QStringLiteral("waiting for its batch")), qPrintable(r.err));
+    }
+
     void viewKeepsABoundedNumberOfLines()
     {
         auto *view = createAppLogView(nullptr);
         QCOMPARE(view->maximumBlockCount(), appLogMaxLines);
         for (int i = 0; i < appLogMaxLines + 25; ++i)
             qDebug("telemetry %d", i);
-        QCOMPARE(view->document()->blockCount(), appLogMaxLines);
+        QTRY_COMPARE(view->document()->blockCount(), appLogMaxLines);
         QVERIFY(view->toPlainText().endsWith(QStringLiteral("telemetry %1").arg(appLogMaxLines + 24)));
         QVERIFY(!view->toPlainText().contains(QStringLiteral("telemetry 24\n")));
         delete view;

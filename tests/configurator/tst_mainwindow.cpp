@@ -400,7 +400,7 @@ private slots:
             QCOMPARE(view->parentWidget(), child<QWidget>(&w, "dockWidgetContents"));
             QVERIFY(child<QAction>(&w, "actionToggleApplicationLog")->isChecked());
             qDebug("hello dock");
-            QVERIFY(view->toPlainText().contains(QStringLiteral("hello dock")));
+            QTRY_VERIFY(view->toPlainText().contains(QStringLiteral("hello dock"))); // with the next batch
             child<QAction>(&w, "actionToggleApplicationLog")->setChecked(false);
             QVERIFY(!child<QDockWidget>(&w, "dockLog")->isVisible());
         }

@@ -218,12 +218,12 @@ private slots:
         m = metadataOf(high);
         m.erase("escVersion");
         pane->setLogMetadata(m);
+        // A failed fill shows nothing of this file and nothing of the one before.
         QCOMPARE(field("leUser"), Corrupted);
-        QCOMPARE(field("leMotorPoles"), "6");
-        QCOMPARE(field("leHWVersion"), "16.0.1");
-        QCOMPARE(field("leFwVersion"), "1.7");
-        QCOMPARE(field("leEscVersion"), QString()); // from the earlier, low-major log
-        QVERIFY(!enabled("leEscVersion"));
+        for (const char *name : {"leCreatedAt", "leCoordinates", "leSettings", "leMotorPoles",
+                                 "leHWVersion", "leFwVersion", "leEscVersion"})
+            QCOMPARE(field(name), QString());
+        QVERIFY(!enabled("pbOpenMap"));
     }
 
     void booleanAndFloatNumbers()
@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(field("leUser"), "Ivan [RU--3]");
     }
 
-    // The first bad key stops the fill: earlier fields are new, later ones keep the old.
+    // The first bad key stops the fill and leaves every field empty: neither the part
+    // filled from this file nor anything of the log shown before stays.
     void damagedMetadata_data()
     {
         QTest::addColumn<QString>("key");
@@ -275,15 +276,26 @@ private slots:
         pane->setLogMetadata(m);
 
         QCOMPARE(field("leUser"), Corrupted);
-        const int order = QStringList{"userName", "latitude", "date", "settSetName", "motorPoles",
-                                      "energyRefJ", "hwVersion", "blVersion"}.indexOf(key);
-        QVERIFY(order >= 0);
-        // Created-at is written at step 3 (date), settings at step 4, versions at step 6.
-        const QString newDate = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)).toString(Qt::TextDate);
-        QCOMPARE(field("leCreatedAt") == newDate, order > 2);
-        QCOMPARE(field("leSettings") == "Mono 21Wh", order > 3);
-        QCOMPARE(field("leMotorPoles") == "4", order > 4);
-        QCOMPARE(field("leHWVersion") == "18.0.3", order > 6);
+        for (const char *name : {"leCreatedAt", "leCoordinates", "leSettings", "leMotorPoles",
+                                 "leEnergyRefj", "leLogFreqHZ", "leHWVersion", "leFwVersion",
+                                 "leBootloaderVersion", "leEscVersion"})
+            QCOMPARE(field(name), QString());
+        QVERIFY(!enabled("pbOpenMap"));
+        QVERIFY(!enabled("leCoordinates"));
+    }
+
+    void eachFillStartsEmpty()
+    {
+        // A log with a position, then one without: no trace of the first position, and
+        // the map button cannot open it.
+        pane->setLogHeader(raceHeader().position(55.5f, 37.25f).versions(0x1203, 0x0105, 0x0102, 0x0204).build());
+        QVERIFY(enabled("pbOpenMap"));
+        HeaderBuilder b = raceHeader();
+        b.position(LogNoPosition, LogNoPosition).versions(0x0F03, 0x0105, 0x0102, 0);
+        pane->setLogMetadata(metadataOf(b));
+        QCOMPARE(field("leCoordinates"), QString());
+        QVERIFY(!enabled("pbOpenMap"));
+        QCOMPARE(field("leEscVersion"), QString());
     }
 
     void notAnObject()
@@ -303,8 +315,9 @@ private slots:
                                  "leBootloaderVersion", "leEscVersion"})
             QCOMPARE(field(name), QString());
         QCOMPARE(field("leCreatedAt"), "Error reading log file");
-        QVERIFY(enabled("pbOpenMap")); // enabled states stay
-        QVERIFY(enabled("leEscVersion"));
+        // The map button would open the previous log's position.
+        QVERIFY(!enabled("pbOpenMap"));
+        QVERIFY(!enabled("leCoordinates"));
     }
 };
 

@@ -267,6 +267,13 @@ int readOnlyChild(const QString &dir)
     const LogFileResult csv = exportCsv(complete, dir);
     if (csv.ok || csv.errorString.isEmpty())
         return childFail("CSV into a read-only folder reported success");
+    // Told in the user's words, naming the folder.
+    for (const LogFileResult &r : {saved, csv}) {
+        if (r.problem != LogFileResult::Problem::NoPermission
+            || !r.errorString.startsWith(QStringLiteral("You have no permission to write into the folder "))
+            || !r.errorString.contains(QDir::toNativeSeparators(dir)))
+            return childFail(qPrintable(QStringLiteral("not named as a permission problem: ") + r.errorString));
+    }
     return 0;
 }
 
@@ -297,6 +304,11 @@ int fullDiskChild(const QString &dir)
     const LogFileResult csv = exportCsv(complete, dir);
     if (csv.ok)
         return childFail("CSV onto a full disk reported success");
+    for (const LogFileResult &r : {saved, csv}) {
+        if (r.problem != LogFileResult::Problem::DiskFull
+            || r.errorString != QStringLiteral("The disk is full. Free some space and read the log again."))
+            return childFail(qPrintable(QStringLiteral("not named as a full disk: ") + r.errorString));
+    }
     if (readFile(first.filePath) != before)
         return childFail("the incomplete read was changed");
     if (QFile::exists(saved.filePath))
@@ -656,15 +668,41 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Log file not written"));
         const LogFileResult r = saveToFile(fixedSession(), blocker);
         QVERIFY(!r.ok);
-        QVERIFY(!r.errorString.isEmpty());
+        QCOMPARE(r.problem, LogFileResult::Problem::FolderMissing);
+        QCOMPARE(r.errorString, QStringLiteral("The folder %1 does not exist and cannot be created.")
+                                    .arg(QDir::toNativeSeparators(blocker)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Log file not written"));
-        QVERIFY(!exportCsv(fixedSession(), blocker + "/sub").ok);
+        const LogFileResult csv = exportCsv(fixedSession(), blocker + "/sub");
+        QVERIFY(!csv.ok);
+        QCOMPARE(csv.problem, LogFileResult::Problem::FolderMissing);
         QCOMPARE(readFile(blocker), QByteArray("x"));
 
         // An empty folder setting would put the file at the root of the file system.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Log file not written"));
         QVERIFY(!saveToFile(fixedSession(), QString()).ok);
         QVERIFY(!QFile::exists("/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
+    }
+
+    void partialReadGetsTheIncompleteMark()
+    {
+        // What arrived of a read that did not complete is never saved under the name of
+        // a complete race, and it never replaces one.
+        const QString dir = folder("partial");
+        LogSession partial = fixedSession();
+        partial.setPartialRead(true);
+        const LogFileResult first = saveToFile(partial, dir);
+        QVERIFY(first.ok);
+        QVERIFY(first.filePath.endsWith("/Boat7_(RU-42)_17.05.2024_10.15_007x.vyrlog"));
+        QVERIFY(exportCsv(partial, dir).filePath.endsWith("_007x.csv"));
+        QCOMPARE(loadMetadata(first.filePath).header().dotsCount, fixedSession().header().dotsCount);
+
+        QVERIFY(saveToFile(fixedSession(), dir).ok);
+        QCOMPARE(QDir(dir).entryList({"*.vyrlog"}, QDir::Files),
+                 QStringList{"Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"});
+        const QByteArray complete = readFile(dir + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog");
+        QVERIFY(saveToFile(partial, dir).ok);
+        QCOMPARE(readFile(dir + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"), complete);
+        QCOMPARE(QDir(dir).entryList({"*.vyrlog"}, QDir::Files).size(), 2);
     }
 
     void saveIntoReadOnlyFolderKeepsEarlierFiles_data()

@@ -108,7 +108,10 @@ private slots:
     void csvSettingWrittenOnDestruction();
     void readNewLogsSkipsCompleteOnes();
     void readSelectedOnly();
-    void queueRestartedWhileReading();
+    void onlySessionNumbersAreRead();
+    void sessionRangeIsCapped_data();
+    void sessionRangeIsCapped();
+    void stopWhileReading();
     void localList();
     void localListUsesTheSavedName();
     void numericSort();
@@ -240,10 +243,10 @@ void tst_LoggerWidget::readAllOneAfterAnother()
         device->setRace(n, FakeLogDevice::makeRace(n, 20 + int(n)));
     page = makePage();
 
-    // Each request must come only after the previous race is on disk.
-    QStringList filesAtRequest;
+    // Buttons that would start another queue are off while this one runs.
+    QStringList enabledAtRequest;
     connect(page.get(), &LoggerWidget::readLog, this, [&](uint32_t) {
-        filesAtRequest << QString::number(QDir(logsDir).entryList({"*.vyrlog"}, QDir::Files).size());
+        enabledAtRequest << QString::number(child<QPushButton>("pbReadAllLogs")->isEnabled());
     });
 
     QTest::mouseClick(child<QPushButton>("pbReadLogCount"), Qt::LeftButton);
@@ -252,7 +255,10 @@ void tst_LoggerWidget::readAllOneAfterAnother()
     QVERIFY(waitForFinish());
 
     QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3}));
-    QCOMPARE(filesAtRequest, (QStringList{"0", "1", "2"}));
+    QCOMPARE(enabledAtRequest, (QStringList{"0", "0", "0"}));
+    QVERIFY(child<QPushButton>("pbReadAllLogs")->isEnabled());
+    QVERIFY(child<QPushButton>("pbReadLogCount")->isEnabled());
+    QVERIFY(child<QPushButton>("pbStop")->isHidden());
     const QListWidget *list = child<QListWidget>("lwDeviceLogs");
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->item(i)->background().color(), QColor(Qt::green));
@@ -321,8 +327,15 @@ void tst_LoggerWidget::crcComparedAndLogged()
 
     QVERIFY(messages.contains(line));
     QVERIFY(messages.contains(QStringLiteral("final m_crc32 =  ") + QString::number(crc, 16)));
-    // Saved either way.
-    QCOMPARE(QDir(logsDir).entryList({"*.vyrlog"}, QDir::Files).size(), 1);
+    // A mismatch keeps what arrived, but never under the complete name.
+    const QString base = QStringLiteral("Boat7_(RU-42)_17.05.2024_10.15_003");
+    QTRY_COMPARE(QDir(logsDir).entryList({"*.vyrlog"}, QDir::Files),
+                 QStringList{base + (corrupt ? "x.vyrlog" : ".vyrlog")});
+    QListWidgetItem *entry = child<QListWidget>("lwDeviceLogs")->item(0);
+    QCOMPARE(entry->background().color(), corrupt ? QColor(Qt::red) : QColor(Qt::green));
+    const QString result = child<QLabel>("lblReadResult")->text();
+    QCOMPARE(result.contains(QStringLiteral("Race 3 is not complete")), corrupt);
+    QCOMPARE(result.contains(QStringLiteral("checksum")), corrupt);
 }
 
 void tst_LoggerWidget::csvExport_data()
@@ -406,31 +419,114 @@ void tst_LoggerWidget::readSelectedOnly()
     QCOMPARE(list->item(1)->background().color(), QColor(Qt::green));
     QCOMPARE(list->item(2)->background().color(), QColor(Qt::white));
 
-    // Before the list was fetched the placeholder is queued and read as session 0.
-    page = makePage();
-    device->logRequests.clear();
-    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QCOMPARE(device->logRequests, (QList<uint32_t>{0}));
 }
 
-void tst_LoggerWidget::queueRestartedWhileReading()
+void tst_LoggerWidget::onlySessionNumbersAreRead()
 {
-    // The first read stalls; pressing the button again asks for the same race anew and
-    // the new read is the one saved.
-    const FakeLogDevice::Race race = FakeLogDevice::makeRace(8, 30);
-    device->setRace(8, race);
-    device->setStall(9);
+    // Before the list was fetched only the placeholder is there: nothing to read, and
+    // never the request for session 0, which asks the device for its range.
     page = makePage();
-    page->logSessionNumberReceived(s_LogSessionNum{8, 8});
-    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QTRY_COMPARE(child<QProgressBar>("pbLoading")->value(), 1536 + 2 * 4 * race.samples.first().size());
-    device->setStall(-1);
     QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
     QVERIFY(waitForFinish());
-    QCOMPARE(device->logRequests, (QList<uint32_t>{8, 8}));
-    QVERIFY(messages.contains(QStringLiteral("Session CRC true!!!")));
-    const QString path = logsDir + QStringLiteral("/Boat7_(RU-42)_17.05.2024_10.15_008.vyrlog");
-    QCOMPARE(loadMetadata(path).header().sessionNumber, 8u);
+    QVERIFY(device->logRequests.isEmpty());
+    QCOMPARE(device->numberRequests, 0);
+    QVERIFY(!page->isQueueRunning());
+
+    // A range that includes 0 lists it but never reads it.
+    for (uint32_t n = 1; n <= 2; ++n)
+        device->setRace(n, FakeLogDevice::makeRace(n, 3));
+    page->logSessionNumberReceived(s_LogSessionNum{0, 2});
+    QListWidget *list = child<QListWidget>("lwDeviceLogs");
+    QCOMPARE(texts(list), (QStringList{"2", "1", "0"}));
+    list->item(2)->setSelected(true);
+    QTest::mouseClick(child<QPushButton>("pbReadSelected"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
+    QTRY_VERIFY(!page->isQueueRunning());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{2, 1}));
+    page->readLogs(0);
+    QCOMPARE(device->logRequests, (QList<uint32_t>{2, 1}));
+}
+
+void tst_LoggerWidget::sessionRangeIsCapped_data()
+{
+    QTest::addColumn<uint32_t>("first");
+    QTest::addColumn<uint32_t>("last");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("whole 32-bit range") << 0u << 0xFFFFFFFFu << 10000 << "4294967295" << "4294957296" << true;
+    QTest::newRow("top of the range") << 0xFFFFFFF0u << 0xFFFFFFFFu << 16 << "4294967295" << "4294967280" << false;
+    QTest::newRow("exactly the cap") << 1u << 10000u << 10000 << "10000" << "1" << false;
+    QTest::newRow("one above the cap") << 1u << 10001u << 10000 << "10001" << "2" << true;
+    QTest::newRow("five million") << 0u << 5000000u << 10000 << "5000000" << "4990001" << true;
+}
+
+void tst_LoggerWidget::sessionRangeIsCapped()
+{
+    QFETCH(uint32_t, first);
+    QFETCH(uint32_t, last);
+    QFETCH(int, count);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    QFETCH(bool, warned);
+    page = makePage();
+    page->logSessionNumberReceived(s_LogSessionNum{first, last});
+    QListWidget *list = child<QListWidget>("lwDeviceLogs");
+    QCOMPARE(list->count(), count);
+    QCOMPARE(list->item(0)->text(), top);
+    QCOMPARE(list->item(count - 1)->text(), bottom);
+    bool warning = false;
+    for (const QString &m : std::as_const(messages))
+        warning |= m.contains(QStringLiteral("only the newest"));
+    QCOMPARE(warning, warned);
+}
+
+void tst_LoggerWidget::stopWhileReading()
+{
+    // The first read stalls after the header and two sample packets. Another queue
+    // operation is refused while it runs; "Stop" ends the queue after it, "Stop now" at
+    // once with what arrived kept as incomplete.
+    const FakeLogDevice::Race race = FakeLogDevice::makeRace(8, 30);
+    device->setRace(8, race);
+    device->setRace(7, FakeLogDevice::makeRace(7, 3));
+    device->setStall(9);
+    page = makePage();
+    page->logSessionNumberReceived(s_LogSessionNum{7, 8});
+    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
+    QTRY_COMPARE(child<QProgressBar>("pbLoading")->value(), 1536 + 2 * 4 * race.samples.first().size());
+    for (const char *name : {"pbReadLogCount", "pbReadAllLogs", "pbReadNewLogs", "pbReadSelected"})
+        QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+    page->readAllLogs();
+    page->readNewLogs();
+    QCOMPARE(device->logRequests, (QList<uint32_t>{8}));
+
+    QPushButton *stop = child<QPushButton>("pbStop");
+    QVERIFY(stop->isVisible());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QListWidget *list = child<QListWidget>("lwDeviceLogs");
+    QCOMPARE(list->item(1)->background().color(), QColor(Qt::white)); // 7 no longer queued
+    QCOMPARE(list->item(0)->background().color(), QColor(Qt::darkYellow));
+    QVERIFY(page->isQueueRunning());
+    QTest::mouseClick(stop, Qt::LeftButton); // now: at once
+    QTRY_VERIFY(!page->isQueueRunning());
+    QCOMPARE(list->item(0)->background().color(), QColor(Qt::red));
+    const QString incomplete = logsDir + QStringLiteral("/Boat7_(RU-42)_17.05.2024_10.15_008x.vyrlog");
+    QVERIFY(QFile::exists(incomplete));
+    QVERIFY(child<QLabel>("lblReadResult")->text().contains(QStringLiteral("Race 8 is not complete: reading was stopped")));
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+    QVERIFY(child<QPushButton>("pbReadNewLogs")->isEnabled());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{8}));
+
+    // Read again: both races, and the complete file replaces the incomplete one.
+    device->setStall(-1);
+    QCOMPARE(texts(child<QListWidget>("lwReadLogs")), QStringList{"8 (not complete race)"});
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{8, 8, 7}));
+    QVERIFY(!QFile::exists(incomplete));
+    QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"8", "7"}));
+    QVERIFY(child<QLabel>("lblReadResult")->text().isEmpty());
 }
 
 void tst_LoggerWidget::localList()
@@ -505,9 +601,11 @@ void tst_LoggerWidget::descriptionFromSavedLog()
              QStringLiteral("Pilot [RU-0042]"));
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("leSettings"))->text(),
              QStringLiteral("1. Mini Exp/Mono/Hydro 21Wh"));
+    QVERIFY(pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"))->isEnabled());
     list->clearSelection();
     for (QLineEdit *e : pane->findChildren<QLineEdit *>())
         QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QVERIFY(!pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"))->isEnabled());
 }
 
 void tst_LoggerWidget::brokenLogShowsReadError()
@@ -518,13 +616,21 @@ void tst_LoggerWidget::brokenLogShowsReadError()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a zip");
     }
+    // A readable log with a position first: nothing of it may stay beside the error.
+    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 7, false).isEmpty());
     page = makePage();
     QListWidget *list = child<QListWidget>("lwReadLogs");
-    QCOMPARE(list->count(), 1);
-    list->item(0)->setSelected(true);
+    QCOMPARE(texts(list), (QStringList{"9", "7"}));
     auto *pane = child<LogDescriptionWidget>("wLogHeader");
+    auto *map = pane->findChild<QPushButton *>(QStringLiteral("pbOpenMap"));
+    list->item(1)->setSelected(true);
+    QVERIFY(map->isEnabled());
+    list->item(0)->setSelected(true);
     QCOMPARE(pane->findChild<QLineEdit *>(QStringLiteral("leCreatedAt"))->text(),
              QStringLiteral("Error reading log file"));
+    QVERIFY(!map->isEnabled());
+    for (const char *name : {"leUser", "leCoordinates", "leSettings", "leHWVersion"})
+        QVERIFY2(pane->findChild<QLineEdit *>(QLatin1String(name))->text().isEmpty(), name);
 }
 
 void tst_LoggerWidget::failedSaveIsShown()
@@ -538,19 +644,25 @@ void tst_LoggerWidget::failedSaveIsShown()
     page = makePage();
     page->logSessionNumberReceived(s_LogSessionNum{3, 4});
     QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QTRY_VERIFY(!boxes(QStringLiteral("could not be saved")).isEmpty());
-    QMessageBox *box = boxes(QStringLiteral("could not be saved")).first();
-    QVERIFY(box->text().contains(QStringLiteral("session 4")));
+    // Session 3 may be downloaded, and fail to be saved, before the failure of 4 is known.
+    QTRY_VERIFY(!boxes(QStringLiteral("The log of session 4 could not be saved")).isEmpty());
+    QMessageBox *box = boxes(QStringLiteral("The log of session 4 could not be saved")).first();
     QVERIFY(box->text().contains(QDir::toNativeSeparators(logsDir)));
     QVERIFY(!box->isModal());
 
-    // The queue stops: the failed race is marked, the next one not asked for.
-    QTest::qWait(50);
-    QCOMPARE(device->logRequests, (QList<uint32_t>{4}));
+    // The queue stops. The next race may have been downloaded while the save ran (then
+    // its own save fails too) or be on its way (then it is given up unsaved): either
+    // way nothing is left queued, nothing is green, no race after it is asked for.
+    QTRY_VERIFY(!page->isQueueRunning());
     QListWidget *list = child<QListWidget>("lwDeviceLogs");
     QCOMPARE(list->item(0)->background().color(), QColor(Qt::red));
+    const QColor next = list->item(1)->background().color();
+    QVERIFY2(next == QColor(Qt::red) || next == QColor(Qt::white), qPrintable(next.name()));
     QCOMPARE(list->item(1)->data(LoggerWidget::QueueFlagRole).toInt(), 0);
+    QCOMPARE(device->logRequests, (QList<uint32_t>{4, 3}));
     QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+    QVERIFY(child<QLabel>("lblReadResult")->text().contains(QStringLiteral("session 4 could not be saved")));
+    QVERIFY(box->text().contains(QStringLiteral("does not exist and cannot be created")));
 }
 
 void tst_LoggerWidget::failedCsvIsShown()

@@ -1,24 +1,34 @@
 // The log page end to end: a LimiterDevice connected through the real Qt Bluetooth
-// stack to a simulated limiter that stores races 3 to 5.
+// stack to a simulated limiter, downloading races into a logs folder, also when the
+// device loses packets, ends early, stalls, drops the link or keeps streaming an old read.
+#include "fakelogdevice.h"
 #include "limiterdevice.h"
 #include "logfile.h"
 #include "loggerwidget.h"
 #include "simcontrol.h"
+#include "zippy.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
 namespace {
 
-constexpr int setUpTimeoutMs = 15000;
+constexpr int setUpTimeoutMs = 20000;
+constexpr int readTimeoutMs = 30000;
 
 QStringList messages;
 QtMessageHandler previousHandler = nullptr;
@@ -26,9 +36,57 @@ QtMessageHandler previousHandler = nullptr;
 void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     messages << text;
+    if (text.contains(QLatin1String("propagateSizeHints")))
+        return;
     if (type != QtDebugMsg && previousHandler)
         previousHandler(type, context, text);
 }
+
+QMessageBox *finishBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->isVisible() && box->text() == QLatin1String("Finish reading logs"))
+            return box;
+    }
+    return nullptr;
+}
+
+void closeBoxes()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// time_ms of every sample in a saved log's data.json.
+QList<uint32_t> sampleTimes(const QString &path)
+{
+    Zippy::ZipArchive zip;
+    if (!zip.Open(path))
+        return {};
+    const QByteArray bytes = zip.GetEntry(QStringLiteral("data.json"));
+    const nlohmann::json data = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd());
+    QList<uint32_t> out;
+    for (const nlohmann::json &dot : data)
+        out << dot["common"]["time_ms"].get<uint32_t>();
+    return out;
+}
+
+QList<uint32_t> times(int from, int to) // [from, to) in samples of 100 ms
+{
+    QList<uint32_t> out;
+    for (int i = from; i < to; ++i)
+        out << uint32_t(i * 100);
+    return out;
+}
+
+constexpr int RaceDots = 300;
+// 10-byte samples in 128-byte notifications: 12 header packets, then 12 samples each.
+constexpr int HeaderPackets = 12;
+constexpr int DotsPerPacket = 12;
 
 } // namespace
 
@@ -38,10 +96,41 @@ class tst_LoggerWidgetSim : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void listAndDownloadOneRace();
+    void failedReadIsKeptAndReadAgain_data();
+    void failedReadIsKeptAndReadAgain();
+    void deviceKeepsStreamingAnOldRead();
 
 private:
+    // A connected device with races 3 to 5 (made by the test), its page wired as the
+    // device tab wires it, and the device list fetched.
+    bool setUp(bool ownRaces = true);
+    bool waitForSubscriptions(int atLeast);
+    QListWidget *deviceList() { return page->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs")); }
+    QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
+    QString resultText() { return page->findChild<QLabel *>(QStringLiteral("lblReadResult"))->text(); }
+    QStringList logFiles() { return QDir(logsDir).entryList({QStringLiteral("*.vyrlog")}, QDir::Files); }
+    QString fileOf(uint32_t session, bool incomplete) const
+    {
+        return QStringLiteral("VyrLimiter-e2e_(RU-42)_17.05.2024_10.15_%1%2.vyrlog")
+            .arg(session, 3, 10, QLatin1Char('0'))
+            .arg(incomplete ? QStringLiteral("x") : QString());
+    }
+    QColor colourOf(uint32_t session)
+    {
+        const QList<QListWidgetItem *> found =
+            deviceList()->findItems(QString::number(session), Qt::MatchExactly);
+        return found.isEmpty() ? QColor() : found.first()->background().color();
+    }
+
     SimControl sim;
+    QString address;
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString logsDir;
+    LimiterDevicePtr device;
+    std::unique_ptr<LoggerWidget> page;
+    std::unique_ptr<QSignalSpy> requests;
 };
 
 void tst_LoggerWidgetSim::initTestCase()
@@ -51,65 +140,88 @@ void tst_LoggerWidgetSim::initTestCase()
     QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
 }
 
-void tst_LoggerWidgetSim::listAndDownloadOneRace()
+void tst_LoggerWidgetSim::cleanup()
 {
-    QTemporaryDir tmp;
-    QVERIFY(tmp.isValid());
-    const QString logsDir = tmp.filePath(QStringLiteral("logs"));
-    QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"))
-        .setValue(QStringLiteral("logs_dir"), logsDir);
+    requests.reset();
+    page.reset();
+    if (device)
+        device->disconnectFromDevice();
+    device.reset();
+    closeBoxes();
+    messages.clear();
+}
 
-    const QString address = SimControl::uniqueAddress();
-    QVERIFY(!sim.addLimiter(address, {{QStringLiteral("advertising"), false}}).isEmpty());
-    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrLimiter-e2e"), 0);
-    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-    const LimiterDevicePtr device = std::make_shared<LimiterDevice>(info);
-
-    LoggerWidget page;
-    // The device tab's wiring.
-    connect(&page, &LoggerWidget::readLogNumber, device.get(), &LimiterDevice::readLogNumber);
-    connect(&page, &LoggerWidget::readLog, device.get(), &LimiterDevice::readLog);
-    connect(&page, &LoggerWidget::clearLogs, device.get(), &LimiterDevice::clearLogs);
-    connect(device.get(), &LimiterDevice::logDataReceived, &page, &LoggerWidget::logDataReceived);
-    connect(device.get(), &LimiterDevice::logSessionNumberReceived, &page,
-            &LoggerWidget::logSessionNumberReceived);
-    connect(device.get(), &LimiterDevice::logReadStatusReceived, &page, &LoggerWidget::logStatus);
-    page.fileDeviceName = device->name();
-    page.connectedToLimiter(device->name());
-
-    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
-    device->connectToDevice();
-    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+bool tst_LoggerWidgetSim::waitForSubscriptions(int atLeast)
+{
     // Up to the last subscription, so no notification is missed.
-    QVERIFY(QTest::qWaitFor([&] {
+    return QTest::qWaitFor([&] {
         int subscriptions = 0;
         for (const SimControl::GattEvent &e : sim.gattLog(address))
             subscriptions += e.op == QLatin1String("startnotify");
-        return subscriptions >= 6;
-    }, setUpTimeoutMs));
+        return subscriptions >= atLeast;
+    }, setUpTimeoutMs);
+}
 
-    auto *deviceLogs = page.findChild<QListWidget *>(QStringLiteral("lwDeviceLogs"));
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbReadLogCount")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(deviceLogs->count(), 3, 10000);
-    QCOMPARE(deviceLogs->item(0)->text(), QStringLiteral("5"));
-    QCOMPARE(deviceLogs->item(2)->text(), QStringLiteral("3"));
+bool tst_LoggerWidgetSim::setUp(bool ownRaces)
+{
+    tmp = std::make_unique<QTemporaryDir>();
+    logsDir = tmp->filePath(QStringLiteral("logs"));
+    QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"))
+        .setValue(QStringLiteral("logs_dir"), logsDir);
 
-    deviceLogs->item(1)->setSelected(true);
-    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbReadSelected")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (box && box->isVisible() && box->text() == QLatin1String("Finish reading logs"))
-                return true;
-        }
+    address = SimControl::uniqueAddress();
+    // Advertising, as a real limiter is between races: BlueZ connects only to a device it hears,
+    // and the test with the lost link needs the reconnection.
+    if (sim.addLimiter(address).isEmpty())
         return false;
-    }, 20000));
+    if (ownRaces) {
+        for (uint32_t n = 3; n <= 5; ++n) {
+            if (!sim.setStoredLog(address, n, FakeLogDevice::stream(FakeLogDevice::makeRace(n, RaceDots))))
+                return false;
+        }
+    }
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrLimiter-e2e"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    device = std::make_shared<LimiterDevice>(info);
+
+    page = std::make_unique<LoggerWidget>();
+    // The device tab's wiring.
+    connect(page.get(), &LoggerWidget::readLogNumber, device.get(), &LimiterDevice::readLogNumber);
+    connect(page.get(), &LoggerWidget::readLog, device.get(), &LimiterDevice::readLog);
+    connect(page.get(), &LoggerWidget::clearLogs, device.get(), &LimiterDevice::clearLogs);
+    connect(device.get(), &LimiterDevice::logDataReceived, page.get(), &LoggerWidget::logDataReceived);
+    connect(device.get(), &LimiterDevice::logSessionNumberReceived, page.get(),
+            &LoggerWidget::logSessionNumberReceived);
+    connect(device.get(), &LimiterDevice::logReadStatusReceived, page.get(), &LoggerWidget::logStatus);
+    connect(device.get(), &LimiterDevice::linkLost, page.get(), &LoggerWidget::connectionLost);
+    page->fileDeviceName = device->name();
+    page->connectedToLimiter(device->name());
+    page->show();
+    requests = std::make_unique<QSignalSpy>(page.get(), &LoggerWidget::readLog);
+
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    device->connectToDevice();
+    if (!QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs) || !waitForSubscriptions(6))
+        return false;
+    QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
+    return QTest::qWaitFor([&] { return deviceList()->count() == 3; }, readTimeoutMs);
+}
+
+void tst_LoggerWidgetSim::listAndDownloadOneRace()
+{
+    QVERIFY(setUp(false)); // the simulator's own races
+    QCOMPARE(deviceList()->item(0)->text(), QStringLiteral("5"));
+    QCOMPARE(deviceList()->item(2)->text(), QStringLiteral("3"));
+
+    deviceList()->item(1)->setSelected(true);
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([] { return finishBox() != nullptr; }, readTimeoutMs));
 
     QVERIFY(messages.contains(QStringLiteral("Session CRC true!!!")));
     QVERIFY(!messages.contains(QStringLiteral("Session CRC fail!!!")));
-    QCOMPARE(deviceLogs->item(1)->background().color(), QColor(Qt::green));
+    QCOMPARE(deviceList()->item(1)->background().color(), QColor(Qt::green));
 
-    const QStringList files = QDir(logsDir).entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
+    const QStringList files = logFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().startsWith(QStringLiteral("VyrLimiter-e2e_(")), qPrintable(files.first()));
     QVERIFY2(files.first().endsWith(QStringLiteral("_004.vyrlog")), qPrintable(files.first()));
@@ -119,11 +231,149 @@ void tst_LoggerWidgetSim::listAndDownloadOneRace()
     QCOMPARE(saved.deviceName(), QStringLiteral("VyrLimiter-e2e"));
     QCOMPARE(QString::fromUtf8(saved.header().userName),
              sim.values(address).value(QStringLiteral("userName")).toString());
-    auto *readLogs = page.findChild<QListWidget *>(QStringLiteral("lwReadLogs"));
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + files.first()).size(), 300);
+    auto *readLogs = page->findChild<QListWidget *>(QStringLiteral("lwReadLogs"));
     QCOMPARE(readLogs->count(), 1);
     QCOMPARE(readLogs->item(0)->text(), QStringLiteral("4"));
+    QVERIFY(resultText().isEmpty());
+}
 
-    device->disconnectFromDevice();
+void tst_LoggerWidgetSim::failedReadIsKeptAndReadAgain_data()
+{
+    QTest::addColumn<QString>("fault");      // simulator option, hits the first race streamed (5)
+    QTest::addColumn<int>("packet");         // LOG DATA packet it hits
+    QTest::addColumn<QString>("reason");     // on the page
+    QTest::addColumn<QList<uint32_t>>("kept"); // samples in the "x" file; empty: no file
+    QTest::addColumn<bool>("queueEnds");     // races 4 and 3 not read
+
+    const int lost = 20 - HeaderPackets - 1; // the sample packet lost, counted from 0
+    QTest::newRow("lost packet") << "losePacket" << 20 << "only 4416 of 4536 bytes arrived"
+                                 << (times(0, lost * DotsPerPacket) + times((lost + 1) * DotsPerPacket, RaceDots))
+                                 << false;
+    QTest::newRow("damaged packet") << "corruptPacket" << 20 << "the data does not match the device's checksum"
+                                    << QList<uint32_t>{} << false;
+    QTest::newRow("early end") << "endEarlyAfter" << 20 << "only 2496 of 4536 bytes arrived"
+                               << times(0, 8 * DotsPerPacket) << false;
+    QTest::newRow("no header") << "endEarlyAfter" << 5 << "the log header did not arrive whole"
+                               << QList<uint32_t>{} << false;
+    QTest::newRow("stall") << "stallAfter" << 20 << "the device sent nothing for 10 seconds"
+                           << times(0, 8 * DotsPerPacket) << true;
+    QTest::newRow("link lost") << "dropLinkAfter" << 20 << "the connection to the device was lost"
+                               << times(0, 8 * DotsPerPacket) << true;
+}
+
+void tst_LoggerWidgetSim::failedReadIsKeptAndReadAgain()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, packet);
+    QFETCH(QString, reason);
+    QFETCH(QList<uint32_t>, kept);
+    QFETCH(bool, queueEnds);
+    const bool damaged = fault == QLatin1String("corruptPacket");
+    const bool keptFile = damaged || !kept.isEmpty();
+
+    QVERIFY(setUp());
+    // Small slices so the fault lands mid-race, not after the whole race was sent.
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 2},
+                                              {QStringLiteral("tickMs"), 10},
+                                              {fault, packet}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    QSignalSpy loggerAgain(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs + LoggerWidget::StallTimeoutMs));
+
+    // The page says which race failed and why, in the failure colour.
+    QVERIFY2(resultText().contains(QStringLiteral("Race 5 is not complete: ") + reason), qPrintable(resultText()));
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    bool warned = false;
+    for (const QString &m : std::as_const(messages))
+        warned |= m.startsWith(QStringLiteral("Log of session 5 not read completely"));
+    QVERIFY(warned);
+
+    // On disk: never the complete name; what arrived under the "x" name when a header came.
+    QStringList expected;
+    if (keptFile)
+        expected << fileOf(5, true);
+    if (!queueEnds)
+        expected << fileOf(3, false) << fileOf(4, false);
+    expected.sort();
+    QCOMPARE(logFiles(), expected);
+    if (keptFile) {
+        const QString path = logsDir + QLatin1Char('/') + fileOf(5, true);
+        QCOMPARE(loadMetadata(path).header().sessionNumber, 5u);
+        QList<uint32_t> expectedTimes = kept;
+        if (damaged) {
+            // What arrived, as it arrived: the first byte of the damaged packet flipped.
+            expectedTimes = times(0, RaceDots);
+            const int first = (packet - HeaderPackets - 1) * DotsPerPacket;
+            expectedTimes[first] ^= 0xFFu;
+        }
+        QCOMPARE(sampleTimes(path), expectedTimes);
+    }
+    if (queueEnds) {
+        QCOMPARE(requests->count(), 1);
+        QCOMPARE(colourOf(4), QColor(Qt::white));
+        QVERIFY(finishBox() == nullptr);
+    } else {
+        QCOMPARE(requests->count(), 3);
+        QCOMPARE(colourOf(4), QColor(Qt::green));
+        QCOMPARE(colourOf(3), QColor(Qt::green));
+        QVERIFY(finishBox() != nullptr);
+    }
+    QVERIFY(button("pbReadNewLogs")->isEnabled());
+
+    if (fault == QLatin1String("dropLinkAfter")) {
+        // The device reconnects by itself; reading works again once its log service is back.
+        QVERIFY(QTest::qWaitFor([&] { return loggerAgain.count() > 0; }, setUpTimeoutMs));
+        QVERIFY(waitForSubscriptions(12));
+    }
+
+    // "Read New Logs" fetches the failed race (and whatever the queue left) again.
+    closeBoxes();
+    requests->clear();
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->first().first().toUInt(), 5u);
+    QCOMPARE(requests->count(), queueEnds ? 3 : 1);
+    QCOMPARE(colourOf(5), QColor(Qt::green));
+    QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false)}));
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + fileOf(5, false)), times(0, RaceDots));
+    QVERIFY(resultText().isEmpty());
+}
+
+void tst_LoggerWidgetSim::deviceKeepsStreamingAnOldRead()
+{
+    // A device that finishes the stream it is sending before it answers a new request.
+    QVERIFY(setUp());
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                              {QStringLiteral("tickMs"), 50},
+                                              {QStringLiteral("keepOldStream"), true}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbLoading"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 2000, readTimeoutMs);
+    QTest::mouseClick(button("pbStop"), Qt::LeftButton);
+    QTest::mouseClick(button("pbStop"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+
+    // Race 4 is asked for while the device still sends the rest of race 5.
+    deviceList()->clearSelection();
+    deviceList()->item(1)->setSelected(true);
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs * 2));
+
+    QCOMPARE(colourOf(4), QColor(Qt::green));
+    QCOMPARE(logFiles(), (QStringList{fileOf(4, false), fileOf(5, true)}));
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + fileOf(4, false)), times(0, RaceDots));
+    QCOMPARE(loadMetadata(logsDir + QLatin1Char('/') + fileOf(4, false)).header().sessionNumber, 4u);
+    // The old stream's end status did not count for race 4, and its data did not become
+    // race 4's header.
+    QVERIFY(messages.contains(QStringLiteral("Session CRC true!!!")));
+    QVERIFY(!resultText().contains(QStringLiteral("Race 4")));
+    // The case did happen: the rest of race 5 arrived while race 4 was asked for.
+    QVERIFY(messages.contains(QStringLiteral("Log data before the start status of session 4 dropped")));
 }
 
 QTEST_MAIN(tst_LoggerWidgetSim)

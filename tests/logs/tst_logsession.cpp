@@ -242,6 +242,61 @@ private Q_SLOTS:
         QCOMPARE(s.bytesReceived(), 1536 + 2 * uint64_t(d));
     }
 
+    // Which streams make a complete read: "full" is the start status's size, "packets"
+    // what arrived, "crc" what the device's end status reports.
+    void readCheck_data()
+    {
+        QTest::addColumn<quint64>("full");
+        QTest::addColumn<QList<QByteArray>>("packets");
+        QTest::addColumn<bool>("deviceCrcOfWholeStream");
+        QTest::addColumn<int>("check");
+
+        const HeaderBuilder b = mixedHeader();
+        const int d = b.dotSize();
+        QByteArray samples;
+        for (int i = 0; i < 6; ++i)
+            samples += mixedSample(i, d);
+        const QByteArray stream = b.bytes() + samples;
+        const quint64 full = quint64(stream.size());
+        using C = LogSession::ReadCheck;
+        QTest::newRow("complete") << full << QList<QByteArray>{stream.left(1000), stream.mid(1000, 536 + 2 * d),
+                                                               stream.mid(1536 + 2 * d)}
+                                  << true << int(C::Complete);
+        QTest::newRow("damaged byte") << full << QList<QByteArray>{stream.left(1700), stream.mid(1700)}
+                                      << false << int(C::CrcMismatch);
+        QTest::newRow("header cut short") << full << QList<QByteArray>{stream.left(1535)} << true << int(C::NoHeader);
+        QTest::newRow("nothing at all") << full << QList<QByteArray>{} << true << int(C::NoHeader);
+        QTest::newRow("samples missing") << full << QList<QByteArray>{stream.left(1536 + 4 * d)} << true
+                                         << int(C::Short);
+        // All bytes arrived and the CRC matches, but the parser dropped a misaligned packet.
+        QTest::newRow("misaligned packet") << full
+                                           << QList<QByteArray>{b.bytes(), samples.left(d + 1), samples.mid(d + 1)}
+                                           << true << int(C::Short);
+        QTest::newRow("no start status") << quint64(0) << QList<QByteArray>{stream} << true << int(C::Short);
+    }
+    void readCheck()
+    {
+        QFETCH(quint64, full);
+        QFETCH(QList<QByteArray>, packets);
+        QFETCH(bool, deviceCrcOfWholeStream);
+        QFETCH(int, check);
+        if (QByteArray(QTest::currentDataTag()) == "misaligned packet") {
+            // Both packets after the header are cut off a sample boundary.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not aligned log data")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not aligned log data")));
+        }
+        LogSession s;
+        s.setFullSessionSize(full);
+        QByteArray all;
+        for (const QByteArray &p : std::as_const(packets)) {
+            s.addData(p);
+            all += p;
+        }
+        const uint32_t deviceCrc = deviceCrcOfWholeStream ? zlibCrc(all) : zlibCrc(all) ^ 0x10u;
+        QCOMPARE(int(s.checkRead(deviceCrc)), check);
+        QCOMPARE(s.headerComplete(), all.size() >= 1536);
+    }
+
     void headerFieldsCannotDriveOutOfBounds_data()
     {
         QTest::addColumn<int>("dotSize");

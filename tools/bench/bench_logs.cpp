@@ -4,6 +4,7 @@
 //
 //   vyr_bench_logs [--seconds N] [--hz N] [--packet BYTES] [--keep DIR]
 
+#include "benchrace.h"
 #include "logfile.h"
 #include "logsession.h"
 
@@ -25,12 +26,6 @@ long peakRssKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-template <typename T>
-void put(QByteArray &out, T value)
-{
-    out.append(reinterpret_cast<const char *>(&value), sizeof value);
 }
 
 struct Options
@@ -66,28 +61,10 @@ int main(int argc, char **argv)
     const Options o = parseOptions(app.arguments());
 
     // 16 f32, 8 u16, 4 i16, 2 u8, 1 char, 1 i32: 32 parameters, 100-byte samples.
-    LogHeader h;
-    h.sessionNumber = 12;
-    h.dotsCount = uint32_t(o.seconds * o.hz);
-    h.date = 0x17052400;
-    h.time = 0x10153000;
-    h.loggerFreqHz = uint8_t(o.hz);
-    std::memcpy(h.userName, "Bench", 5);
-    std::memcpy(h.country, "RU", 2);
-    h.regNum = 42;
-    ParametersDesc &d = h.parametersDesc;
-    const int types[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                         6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 9, 8, 10, 5};
-    int dotSize = LogCommonDataSize;
-    for (int i = 0; i < LogMaxParameters; ++i) {
-        d.descriptor[i] = uint8_t(types[i] | ((3 + i % 4) << 4));
-        std::snprintf(d.name[i], LogParameterNameSize, "Param %d", i);
-        dotSize += logValueWidth(d.descriptor[i]);
-    }
-    d.parametersCount = LogMaxParameters;
-    d.logDotSize = uint8_t(dotSize);
-
-    const qint64 dots = qint64(o.seconds) * o.hz;
+    const BenchRace race = makeBenchRace(o.seconds, o.hz);
+    const LogHeader &h = race.header;
+    const int dotSize = race.dotSize;
+    const qint64 dots = race.dots;
     const int perPacket = std::max(1, o.packet / dotSize);
 
     // Build every packet first so that only the parser is timed.
@@ -95,25 +72,9 @@ int main(int argc, char **argv)
     const QByteArray header = h.toBytes();
     for (qsizetype pos = 0; pos < header.size(); pos += o.packet)
         packets.append(header.mid(pos, o.packet));
-    QByteArray packet;
-    for (qint64 i = 0; i < dots; ++i) {
-        put(packet, uint32_t(i * 1000 / o.hz));
-        put(packet, uint8_t(12));
-        for (int p = 0; p < 16; ++p)
-            put(packet, float(i % 1000) * 0.25f + float(p));
-        for (int p = 0; p < 8; ++p)
-            put(packet, uint16_t(i + p));
-        for (int p = 0; p < 4; ++p)
-            put(packet, int16_t(-i + p));
-        put(packet, uint8_t(i));
-        put(packet, uint8_t(i * 3));
-        put(packet, uint8_t('A' + i % 26));
-        put(packet, int32_t(i * 7));
-        if ((i + 1) % perPacket == 0 || i + 1 == dots) {
-            packets.append(packet);
-            packet.clear();
-        }
-    }
+    const qsizetype packetBytes = qsizetype(perPacket) * dotSize;
+    for (qsizetype pos = 0; pos < race.samples.size(); pos += packetBytes)
+        packets.append(race.samples.mid(pos, packetBytes));
     const qint64 streamBytes = header.size() + dots * dotSize;
     const long rssBefore = peakRssKiB();
 

@@ -53,6 +53,18 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
   SetRecordPreset(s address, s preset)          the settings records: "default" (as the device comes)
                                                 or "limits" (every control at an end of its range)
   DropLink(s address)                           the link is lost (not asked for)
+  SetStoredLogFile(s address, u session, s path) a stored race read from a file
+  SetLogStreamOptions(s address, a{sv} options) how the log service streams a race:
+                                                packetsPerTick (i, default 4), tickMs (i, default 5),
+                                                keepOldStream (b: a new request waits until the
+                                                race being streamed has been sent whole);
+                                                one-shot faults of the next stream, counted in
+                                                LOG DATA packets: losePacket (i, that packet is
+                                                not sent), corruptPacket (i, its first byte is
+                                                flipped on the air; the end status keeps the
+                                                stored race's CRC), endEarlyAfter (i, end status after it),
+                                                stallAfter (i, nothing more is sent), dropLinkAfter
+                                                (i, the link is lost after it)
 Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
 Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
 the capture commands take), terminalReply (s, put before the echoed terminal text),
@@ -798,6 +810,8 @@ class GattProfile:
         return struct.pack('<IIIIIB', session, 0, full, 120000, crc, state) + bytes(3)
 
     def stream(self, session, data):
+        if log_streamer(self).request(session, data):
+            return
         if self.stream_timer:
             GLib.source_remove(self.stream_timer)
         chunk = max(1, self.dev.values['logChunk'])
@@ -828,7 +842,8 @@ class GattProfile:
 
 
 def byte_array(value):
-    return dbus.Array([dbus.Byte(b) for b in bytes(value)], signature='y', variant_level=1)
+    # A D-Bus byte array: one buffer on the wire instead of a Python object per byte.
+    return dbus.ByteArray(bytes(value), variant_level=1)
 
 
 def write_type(options):
@@ -1256,6 +1271,146 @@ def DropLink(_self, address):
     if obj is None or not dev.connected:
         raise dbus.exceptions.DBusException('Not Connected', name='org.bluez.Error.NotConnected')
     device_disconnect(obj)
+
+
+
+# -- log streaming with options ------------------------------------------------------
+
+class LogStreamer:
+    """Streams stored races over the log service like the device: start status, the
+    header, whole samples per packet, progress every 8 packets, end status with the
+    CRC-32 of the whole race. Options come from SetLogStreamOptions."""
+
+    ONE_SHOT = ('losePacket', 'corruptPacket', 'endEarlyAfter', 'stallAfter', 'dropLinkAfter')
+
+    def __init__(self, gatt):
+        self.gatt = gatt
+        self.options = {}
+        self.waiting = []   # requests held back while keepOldStream streams an old read
+        self.active = False
+
+    def request(self, session, data):
+        """True when this streamer took the request (options set); False leaves it to
+        the plain stream of the profile."""
+        if not self.options:
+            return False
+        if self.active and self.options.get('keepOldStream'):
+            self.waiting.append((session, data))
+            return True
+        self.stop()
+        self.start(session, data)
+        return True
+
+    def stop(self):
+        gatt = self.gatt
+        if gatt.stream_timer:
+            GLib.source_remove(gatt.stream_timer)
+            gatt.stream_timer = 0
+        self.active = False
+
+    def start(self, session, data):
+        gatt = self.gatt
+        faults = {k: int(self.options.pop(k)) for k in self.ONE_SHOT if k in self.options}
+        chunk = max(1, gatt.dev.values['logChunk'])
+        per_tick = max(1, int(self.options.get('packetsPerTick', 4)))
+        tick_ms = max(0, int(self.options.get('tickMs', 5)))
+        crc = binascii.crc32(data) & 0xFFFFFFFF
+        dot_size = data[0x12] if len(data) > 1536 else 0
+        sample_chunk = (chunk // dot_size) * dot_size if 5 <= dot_size <= chunk else chunk
+        fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, len(data), 0, 1))
+        state = {'pos': 0, 'crc': 0, 'n': 0}
+        self.active = True
+
+        def next_waiting():
+            if self.waiting and gatt.dev.connected and not self.active:
+                self.start(*self.waiting.pop(0))
+            return False
+
+        def finish(send_end):
+            if send_end:
+                fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, len(data), crc, 3))
+            gatt.stream_timer = 0
+            self.active = False
+            if self.waiting:
+                GLib.idle_add(next_waiting)
+            return False
+
+        def step():
+            if not gatt.dev.connected or not gatt.notifying(LOG_DATA):
+                self.waiting.clear()
+                return finish(False)
+            for _ in range(per_tick):
+                if state['pos'] >= len(data):
+                    return finish(True)
+                pos = state['pos']
+                size = min(chunk, 1536 - pos) if pos < 1536 else sample_chunk
+                part = data[pos:pos + size]
+                state['pos'] += len(part)
+                state['crc'] = binascii.crc32(part, state['crc'])
+                state['n'] += 1
+                n = state['n']
+                if faults.get('corruptPacket') == n:
+                    part = bytes([part[0] ^ 0xFF]) + part[1:]
+                if faults.get('losePacket') != n:
+                    fast_notify(gatt, LOG_DATA, part)
+                if n % 8 == 0:
+                    fast_notify(gatt, LOG_READ_STATUS, gatt.status(session, state['pos'], state['crc'] & 0xFFFFFFFF, 2))
+                if faults.get('endEarlyAfter') == n:
+                    return finish(True)
+                if faults.get('stallAfter') == n:
+                    gatt.stream_timer = 0
+                    self.active = False
+                    return False
+                if faults.get('dropLinkAfter') == n:
+                    gatt.stream_timer = 0
+                    self.active = False
+                    self.waiting.clear()
+                    obj = mockobject.objects.get(gatt.dev.path)
+                    if obj is not None and gatt.dev.connected:
+                        device_disconnect(obj)
+                    return False
+            return True
+        gatt.stream_timer = GLib.timeout_add(tick_ms, step)
+
+
+def fast_notify(gatt, uuid, value):
+    """A notification as GattProfile.notify sends it, without the mock's per-signal argument
+    conversion and log line, which cost more than the bus itself at thousands per second."""
+    obj = gatt.objects.get(uuid)
+    if obj is None:
+        return False
+    changed = dbus.Dictionary({'Value': byte_array(value)}, signature='sv')
+    obj.props[GATT_CHAR_IFACE].update(changed)
+    sig = dbus.lowlevel.SignalMessage(obj.path, dbus.PROPERTIES_IFACE, 'PropertiesChanged')
+    sig.append(GATT_CHAR_IFACE, changed, dbus.Array([], signature='s'), signature='sa{sv}as')
+    for location in obj.locations:
+        location[0].send_message(sig)
+    return True
+
+
+def log_streamer(gatt):
+    streamer = getattr(gatt, 'log_streamer', None)
+    if streamer is None:
+        streamer = gatt.log_streamer = LogStreamer(gatt)
+    return streamer
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sa{sv}', out_signature='')
+def SetLogStreamOptions(_self, address, options):
+    known = ('packetsPerTick', 'tickMs', 'keepOldStream') + LogStreamer.ONE_SHOT
+    streamer = log_streamer(simulation().device(address).gatt)
+    for key, value in options.items():
+        if str(key) not in known:
+            raise dbus.exceptions.DBusException(f'unknown log stream option {key}',
+                                                name=SIM_IFACE + '.UnknownValue')
+        streamer.options[str(key)] = bool(value) if str(key) == 'keepOldStream' else int(value)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sus', out_signature='')
+def SetStoredLogFile(_self, address, session, path):
+    # A long race read from a file: as an ay argument it would cost a Python object per byte.
+    with open(str(path), 'rb') as f:
+        simulation().device(address).gatt.races[int(session)] = f.read()
 
 
 # What BlueZ does around discovery, as Qt sees it:

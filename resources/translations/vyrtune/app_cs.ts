@@ -1549,6 +1549,66 @@ K dispozici: %3</translation>
         <source>Select logs directory</source>
         <translation>Vyberte složku záznamů</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Zastavit po právě čteném závodu</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Zastavit hned</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Zastavit ihned; co z tohoto závodu dorazilo, se uchová jako neúplné</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>hlavička záznamu nedorazila celá</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>dorazilo jen %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>data neodpovídají kontrolnímu součtu zařízení</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>zařízení %1 sekund nic neposlalo</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>spojení se zařízením bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>čtení bylo zastaveno</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Závod %1 není úplný: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Co dorazilo, je uloženo jako neúplný závod (soubor „x“).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nic z něj nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Načíst nové záznamy“ jej načte znovu.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Čtení zastaveno. Zkuste to znovu, až bude zařízení připojeno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ K dispozici: %3</translation>
         <translation>Název souboru vede mimo složku záznamů</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nelze vytvořit složku %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Disk je plný. Uvolněte místo a načtěte záznam znovu.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Nemáte oprávnění zapisovat do složky %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Složka %1 neexistuje a nelze ji vytvořit.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Verfügbar: %3</translation>
         <source>Select logs directory</source>
         <translation>Protokollordner auswählen</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Nach dem gerade gelesenen Rennen anhalten</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Sofort anhalten</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Sofort anhalten; was von diesem Rennen angekommen ist, bleibt als unvollständig erhalten</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>der Protokollkopf kam nicht vollständig an</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>nur %1 von %2 Bytes kamen an</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>die Daten passen nicht zur Prüfsumme des Geräts</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>das Gerät hat %1 Sekunden lang nichts gesendet</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>die Verbindung zum Gerät ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>das Lesen wurde angehalten</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Rennen %1 ist nicht vollständig: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Was angekommen ist, bleibt als unvollständiges Rennen erhalten („x“-Datei).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Davon wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Neue Protokolle lesen“ liest es erneut.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lesen angehalten. Versuchen Sie es erneut, sobald das Gerät verbunden ist.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Verfügbar: %3</translation>
         <translation>Der Dateiname führt aus dem Protokollordner heraus</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Der Datenträger ist voll. Geben Sie Speicherplatz frei und lesen Sie das Protokoll erneut.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

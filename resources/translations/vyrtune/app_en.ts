@@ -1549,6 +1549,66 @@ Available: %3</translation>
         <source>Select logs directory</source>
         <translation>Select logs directory</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Stop after the race being read</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Stop now</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Stop at once; what arrived of this race is kept as incomplete</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>the log header did not arrive whole</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>only %1 of %2 bytes arrived</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>the data does not match the device&apos;s checksum</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>the device sent nothing for %1 seconds</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>the connection to the device was lost</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>reading was stopped</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Race %1 is not complete: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>What arrived is kept as an incomplete race (&quot;x&quot; file).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nothing of it was saved.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Read New Logs&quot; reads it again.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Reading stopped. Try again once the device is connected.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Available: %3</translation>
         <translation>The file name leaves the logs folder</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Cannot create the folder %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>The disk is full. Free some space and read the log again.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>You have no permission to write into the folder %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>The folder %1 does not exist and cannot be created.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Disponible: %3</translation>
         <source>Select logs directory</source>
         <translation>Seleccionar la carpeta de registros</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Detener después de la carrera que se está leyendo</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Detener ahora</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Detener de inmediato; lo recibido de esta carrera se guarda como incompleto</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>la cabecera del registro no llegó completa</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>solo llegaron %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>los datos no coinciden con la suma de comprobación del dispositivo</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>el dispositivo no envió nada durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>se perdió la conexión con el dispositivo</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>se detuvo la lectura</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La carrera %1 no está completa: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Lo recibido se guarda como carrera incompleta (archivo &quot;x&quot;).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Leer los registros nuevos&quot; la vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lectura detenida. Vuelva a intentarlo cuando el dispositivo esté conectado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Disponible: %3</translation>
         <translation>El nombre de archivo sale de la carpeta de registros</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>El disco está lleno. Libere espacio y vuelva a leer el registro.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>No tiene permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>La carpeta %1 no existe y no se puede crear.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Disponible&#xa0;: %3</translation>
         <source>Select logs directory</source>
         <translation>Choisir le dossier des journaux</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Arrêter après la course en cours de lecture</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Arrêter maintenant</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Arrêter tout de suite ; ce qui est arrivé de cette course est conservé comme incomplet</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>l&apos;en-tête du journal n&apos;est pas arrivé en entier</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>seuls %1 octets sur %2 sont arrivés</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>les données ne correspondent pas à la somme de contrôle de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>l&apos;appareil n&apos;a rien envoyé pendant %1 secondes</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>la connexion avec l&apos;appareil a été perdue</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>la lecture a été arrêtée</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La course %1 n&apos;est pas complète : %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Ce qui est arrivé est conservé comme course incomplète (fichier « x »).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>« Lire les nouveaux journaux » la relit.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lecture arrêtée. Réessayez une fois l&apos;appareil connecté.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Disponible&#xa0;: %3</translation>
         <translation>Le nom de fichier sort du dossier des journaux</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Le disque est plein. Libérez de l&apos;espace et relisez le journal.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Disponibile: %3</translation>
         <source>Select logs directory</source>
         <translation>Seleziona la cartella dei log</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Interrompi dopo la gara in lettura</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Interrompi subito</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Interrompi subito; quanto arrivato di questa gara viene conservato come incompleto</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>l&apos;intestazione del log non è arrivata completa</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>sono arrivati solo %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>i dati non corrispondono al checksum del dispositivo</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>il dispositivo non ha inviato nulla per %1 secondi</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>la connessione con il dispositivo si è interrotta</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>la lettura è stata interrotta</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La gara %1 non è completa: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Quanto arrivato è conservato come gara incompleta (file &quot;x&quot;).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Leggi i nuovi log&quot; la legge di nuovo.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lettura interrotta. Riprova quando il dispositivo è connesso.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Disponibile: %3</translation>
         <translation>Il nome del file esce dalla cartella dei log</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossibile creare la cartella %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Il disco è pieno. Libera spazio e leggi di nuovo il log.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Non hai i permessi per scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>La cartella %1 non esiste e non può essere creata.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Available: %3</source>
         <source>Select logs directory</source>
         <translation>ログフォルダーを選択</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>読み込み中のレースの後で停止</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>今すぐ停止</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>すぐに停止します。受信済みのレースのデータは不完全として保存されます</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>ログヘッダーが完全に届きませんでした</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>%2 バイト中 %1 バイトしか届きませんでした</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>データがデバイスのチェックサムと一致しません</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>デバイスから %1 秒間何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>デバイスとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>読み込みが停止されました</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>レース %1 は不完全です：%2。</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>受信したデータは不完全なレース（「x」ファイル）として保存されています。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>「新しいログを読み込む」で再度読み込みます。</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>読み込みを停止しました。デバイスが接続されたら再度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Available: %3</source>
         <translation>ファイル名がログフォルダーの外を指しています</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>フォルダー %1 を作成できません</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから、もう一度ログを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>フォルダー %1 に書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>フォルダー %1 が存在せず、作成できません。</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Dostępne: %3</translation>
         <source>Select logs directory</source>
         <translation>Wybierz folder dzienników</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Zatrzymaj po odczytywanym wyścigu</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Zatrzymaj teraz</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Zatrzymaj od razu; odebrana część wyścigu zostanie zachowana jako niekompletna</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>nagłówek logu nie dotarł w całości</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>dotarło tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>dane nie zgadzają się z sumą kontrolną urządzenia</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>urządzenie nic nie wysłało przez %1 sekund</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>utracono połączenie z urządzeniem</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>odczyt został zatrzymany</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Wyścig %1 nie jest kompletny: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Odebrane dane zachowano jako niekompletny wyścig (plik „x”).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Odczytaj nowe dzienniki” odczyta go ponownie.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Odczyt zatrzymany. Spróbuj ponownie po połączeniu urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Dostępne: %3</translation>
         <translation>Nazwa pliku wychodzi poza folder dzienników</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Dysk jest pełny. Zwolnij miejsce i odczytaj log ponownie.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Brak uprawnień do zapisu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Folder %1 nie istnieje i nie można go utworzyć.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Disponibil: %3</translation>
         <source>Select logs directory</source>
         <translation>Selectați dosarul jurnalelor</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprire</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Oprire după cursa care se citește</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Oprire acum</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Oprire imediată; ce a sosit din această cursă se păstrează ca incomplet</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>antetul jurnalului nu a sosit complet</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>au sosit doar %1 din %2 octeți</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>datele nu corespund sumei de control a dispozitivului</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>dispozitivul nu a trimis nimic timp de %1 secunde</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>conexiunea cu dispozitivul s-a pierdut</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>citirea a fost oprită</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Cursa %1 nu este completă: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Ce a sosit se păstrează ca o cursă incompletă (fișier „x”).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Citește jurnalele noi” o citește din nou.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Citire oprită. Încercați din nou după ce dispozitivul este conectat.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Disponibil: %3</translation>
         <translation>Numele fișierului iese din dosarul jurnalelor</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nu se poate crea dosarul %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Discul este plin. Eliberați spațiu și citiți din nou jurnalul.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Nu aveți permisiunea de a scrie în dosarul %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Dosarul %1 nu există și nu poate fi creat.</translation>
     </message>
 </context>
 <context>

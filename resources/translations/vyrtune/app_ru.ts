@@ -1549,6 +1549,66 @@ Available: %3</source>
         <source>Select logs directory</source>
         <translation>Выберите папку журналов</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>Остановить после текущей гонки</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>Остановить сейчас</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>Остановить сразу; полученная часть гонки сохраняется как неполная</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>заголовок журнала получен не полностью</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>получено только %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>данные не совпадают с контрольной суммой устройства</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>устройство ничего не передавало %1 секунд</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>соединение с устройством потеряно</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>чтение остановлено</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Гонка %1 прочитана не полностью: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Полученные данные сохранены как неполная гонка (файл с «x»).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>«Прочитать новые журналы» прочитает её снова.</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Чтение остановлено. Повторите, когда устройство будет подключено.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Available: %3</source>
         <translation>Имя файла выходит за пределы папки журналов</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Не удаётся создать папку %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>Диск заполнен. Освободите место и прочитайте журнал снова.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>Нет прав на запись в папку %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>Папка %1 не существует и не может быть создана.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,66 @@ Available: %3</source>
         <source>Select logs directory</source>
         <translation>選擇記錄資料夾</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop after the race being read</source>
+        <translation>讀取完目前的比賽後停止</translation>
+    </message>
+    <message>
+        <source>Stop now</source>
+        <translation>立即停止</translation>
+    </message>
+    <message>
+        <source>Stop at once; what arrived of this race is kept as incomplete</source>
+        <translation>立即停止；已收到的此比賽資料將保留為不完整</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>記錄標頭未完整收到</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>%2 位元組中只收到 %1</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>資料與裝置的校驗和不符</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>裝置已有 %1 秒未傳送任何資料</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>與裝置的連線已中斷</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>讀取已停止</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>比賽 %1 不完整：%2。</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>已收到的資料保留為不完整的比賽（「x」檔案）。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>未儲存任何資料。</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>「讀取新記錄」會重新讀取。</translation>
+    </message>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>讀取已停止。請在裝置連線後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1844,12 +1904,20 @@ Available: %3</source>
         <translation>檔案名稱超出記錄資料夾範圍</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>無法建立資料夾 %1</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and read the log again.</source>
+        <translation>磁碟已滿。請釋放一些空間後再讀取記錄。</translation>
+    </message>
+    <message>
+        <source>You have no permission to write into the folder %1.</source>
+        <translation>您沒有寫入資料夾 %1 的權限。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be created.</source>
+        <translation>資料夾 %1 不存在且無法建立。</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,13 @@ bool SimControl::dropLink(const QString &address)
     return ok;
 }
 
+bool SimControl::setLogStreamOptions(const QString &address, const QVariantMap &options)
+{
+    bool ok = false;
+    call(QStringLiteral("SetLogStreamOptions"), {address, options}, &ok);
+    return ok;
+}
+
 int SimControl::discoveryStarts()
 {
     const QVariantList out = call(QStringLiteral("GetDiscoveryStarts"), {});

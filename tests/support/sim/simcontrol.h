@@ -71,6 +71,10 @@ public:
     // settings control at an end of its range); a reset still restores the default ones.
     bool setRecordPreset(const QString &address, const QString &preset);
     bool dropLink(const QString &address);
+    // How the device streams its races: "packetsPerTick", "tickMs", "keepOldStream" and the
+    // one-shot faults of the next stream "losePacket", "endEarlyAfter", "stallAfter",
+    // "dropLinkAfter" (counted in LOG DATA packets). See vyrsim_template.py.
+    bool setLogStreamOptions(const QString &address, const QVariantMap &options);
     static QString uuidText(const QBluetoothUuid &uuid);
 
 private:

@@ -4,6 +4,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <limits>
 #include <list>
 #include <vector>
@@ -40,7 +43,79 @@ struct ZipArchive::Impl
         QString name;
         QByteArray bytes;
         int level;
+        std::function<ChunkReader()> open; // set for a streamed entry
+        qint64 size = 0;
+        QByteArray piece;                  // streamed: what the last call gave
+        qsizetype used = 0;                // streamed: how much of it went out
+        ChunkReader reader;
+        qint64 produced = 0;
+        zip_error_t error;
     };
+
+    // libzip's side of a streamed entry.
+    static zip_int64_t stream(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto *e = static_cast<PendingEntry *>(state);
+        try {
+            switch (command) {
+            case ZIP_SOURCE_OPEN:
+                e->reader = e->open();
+                e->piece.clear();
+                e->used = 0;
+                e->produced = 0;
+                return 0;
+            case ZIP_SOURCE_READ: {
+                zip_uint64_t done = 0;
+                auto *out = static_cast<char *>(data);
+                while (done < length) {
+                    if (e->used == e->piece.size()) {
+                        e->piece = e->reader();
+                        e->used = 0;
+                        if (e->piece.isEmpty())
+                            break;
+                    }
+                    const qsizetype n = qsizetype(std::min<zip_uint64_t>(length - done, zip_uint64_t(e->piece.size() - e->used)));
+                    std::memcpy(out + done, e->piece.constData() + e->used, size_t(n));
+                    e->used += n;
+                    done += zip_uint64_t(n);
+                }
+                e->produced += qint64(done);
+                if (done == 0 && e->produced != e->size) {
+                    zip_error_set(&e->error, ZIP_ER_INCONS, 0); // fewer bytes than announced
+                    return -1;
+                }
+                return zip_int64_t(done);
+            }
+            case ZIP_SOURCE_CLOSE:
+                e->reader = nullptr;
+                e->piece = QByteArray();
+                return 0;
+            case ZIP_SOURCE_STAT: {
+                auto *st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &e->error);
+                if (!st)
+                    return -1;
+                zip_stat_init(st);
+                st->size = zip_uint64_t(e->size);
+                st->mtime = time(nullptr);
+                st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR:
+                return zip_error_to_data(&e->error, data, length);
+            case ZIP_SOURCE_FREE:
+                return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default:
+                zip_error_set(&e->error, ZIP_ER_OPNOTSUPP, 0);
+                return -1;
+            }
+        } catch (const std::exception &) {
+            zip_error_set(&e->error, ZIP_ER_MEMORY, 0);
+            return -1;
+        }
+    }
 
     zip_t *reader = nullptr;
     QString writePath;
@@ -124,7 +199,14 @@ void ZipArchive::AddEntry(const QString &name, const QByteArray &bytes, int leve
             break;
         }
     }
-    d->pending.push_back({name, bytes, level});
+    d->pending.push_back({name, bytes, level, {}, 0, {}, 0, {}, 0, {}});
+}
+
+void ZipArchive::AddEntry(const QString &name, std::function<ChunkReader()> open, qint64 size, int level)
+{
+    AddEntry(name, QByteArray(), level);
+    d->pending.back().open = std::move(open);
+    d->pending.back().size = size;
 }
 
 void ZipArchive::Save()
@@ -143,10 +225,16 @@ void ZipArchive::Save()
     if (!archive)
         fail(errorFromCode(code));
 
-    for (const auto &entry : d->pending) {
-        // zip_source_buffer does not copy: the bytes stay alive in d->pending until close.
-        zip_source_t *source = zip_source_buffer(archive, entry.bytes.constData(),
-                                                 zip_uint64_t(entry.bytes.size()), 0);
+    for (auto &entry : d->pending) {
+        // zip_source_buffer does not copy: the bytes stay alive in d->pending until close,
+        // as does the state of a streamed entry.
+        zip_source_t *source = nullptr;
+        if (entry.open) {
+            zip_error_init(&entry.error);
+            source = zip_source_function(archive, &Impl::stream, &entry);
+        } else {
+            source = zip_source_buffer(archive, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        }
         if (!source) {
             const QString text = libzipError(archive);
             zip_discard(archive);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,11 @@ public:
     // Writing.
     void Create(const QString &path);
     void AddEntry(const QString &name, const QByteArray &bytes, int level = 6);
+    // An entry whose bytes are made while Save writes it, so they never need to be held
+    // whole: each call of `open` starts them from the beginning and returns a function
+    // that gives the next piece, an empty piece at the end. `size` is their total size.
+    using ChunkReader = std::function<QByteArray()>;
+    void AddEntry(const QString &name, std::function<ChunkReader()> open, qint64 size, int level = 6);
     void Save();  // throws ZipError; the target is untouched on failure
 
     // Reading. The consistency check compares every local header with the central

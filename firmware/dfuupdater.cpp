@@ -400,7 +400,11 @@ void DFUUpdater::onCharacteristicChanged(const QLowEnergyCharacteristic &charact
     qDebug() << "current state" << int(m_state);
     if (!m_active || characteristic.uuid() != controlPointUuid())
         return;
+    handleControlPointValue(value);
+}
 
+void DFUUpdater::handleControlPointValue(const QByteArray &value)
+{
     switch (m_state) {
     case SelectInit:
         handleSelectResponse(CommandObject, value);

@@ -89,6 +89,9 @@ private slots:
     void onCharacteristicWritten(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
 
 private:
+    // The fuzz target drives the response handlers without a radio.
+    friend struct DfuFuzzAccess;
+
     void setState(StateM state);
     void selectObject(ObjectType type);
     void createObject(ObjectType type);
@@ -98,6 +101,8 @@ private:
     void sendData(ObjectType type, uint32_t offset);
     void writeControlPoint(const QByteArray &request);
 
+    // A control point notification, answered by the step the transfer is at.
+    void handleControlPointValue(const QByteArray &value);
     void handleSelectResponse(ObjectType type, const QByteArray &value);
     void handleCreateResponse(const QByteArray &value);
     void handlePrnResponse(const QByteArray &value);

@@ -131,26 +131,13 @@ void FirmwareDownloader::refreshRequestFinished(QNetworkReply *reply)
     qDebug() << "response: " << m_lastResponse.size();
     qDebug() << m_lastResponse;
 
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(m_lastResponse, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        tryNextUrl(QStringLiteral("Error parsing update firmware info: %1").arg(parseError.errorString()));
+    QString failure;
+    const std::optional<QList<FirmwareInfo>> entries = parseCatalogue(m_lastResponse, &failure);
+    if (!entries) {
+        tryNextUrl(failure);
         return;
     }
-    if (!document.isArray()) {
-        tryNextUrl(tr("Incorrect remote data format.\nExpected array."));
-        return;
-    }
-    const QJsonArray array = document.array();
-    if (array.isEmpty()) {
-        tryNextUrl(tr("Incorrect remote data. No firmware info received"));
-        return;
-    }
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        qDebug() << "Parsing remote firmware data" << i;
-        if (const auto entry = readEntry(array.at(i)))
-            m_catalogue.append(*entry);
-    }
+    m_catalogue = *entries;
     qDebug() << "Loaded" << m_catalogue.size();
     m_state = Loaded;
     emit refreshFinished();
@@ -167,6 +154,33 @@ void FirmwareDownloader::tryNextUrl(const QString &text)
     m_state = Idle;
     m_errorString = text;
     emit error();
+}
+
+std::optional<QList<FirmwareInfo>> FirmwareDownloader::parseCatalogue(const QByteArray &body,
+                                                                      QString *failure)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *failure = QStringLiteral("Error parsing update firmware info: %1").arg(parseError.errorString());
+        return std::nullopt;
+    }
+    if (!document.isArray()) {
+        *failure = tr("Incorrect remote data format.\nExpected array.");
+        return std::nullopt;
+    }
+    const QJsonArray array = document.array();
+    if (array.isEmpty()) {
+        *failure = tr("Incorrect remote data. No firmware info received");
+        return std::nullopt;
+    }
+    QList<FirmwareInfo> entries;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        qDebug() << "Parsing remote firmware data" << i;
+        if (const auto entry = readEntry(array.at(i)))
+            entries.append(*entry);
+    }
+    return entries;
 }
 
 std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &element)
@@ -200,7 +214,7 @@ std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &elem
     info.url = url.toString();
 
     if (info.hardwareVersion.isNull() || info.firmwareVersion.isNull() || info.hash.size() != 20
-        || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return std::nullopt;
 
     const QString dateText = object.value(QLatin1String("firmware_date")).toString();

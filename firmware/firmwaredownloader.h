@@ -47,6 +47,9 @@ public:
 
     // The catalogue addresses as the settings give them now.
     static QList<QUrl> catalogueUrls();
+    // The entries of a catalogue body, or nothing (and the failure text) when the body is
+    // not a non-empty JSON array. Rejected elements are left out.
+    static std::optional<QList<FirmwareInfo>> parseCatalogue(const QByteArray &body, QString *failure);
     // One catalogue element, or nothing when it is rejected.
     static std::optional<FirmwareInfo> readEntry(const QJsonValue &element);
 

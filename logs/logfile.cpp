@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 using nlohmann::json;
 
@@ -209,7 +210,7 @@ void textField(const json &object, const char *key, char (&out)[N])
     textField(object, key, out, int(N));
 }
 
-LogSession parseMetadata(const QByteArray &bytes)
+LogSession parseMetadataText(const QByteArray &bytes)
 {
     const json root = json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, true, false);
     if (!root.is_object())
@@ -380,15 +381,50 @@ QByteArray metadataJson(const LogSession &session)
     return QByteArray(dumped.data(), qsizetype(dumped.size()));
 }
 
-QByteArray dataJson(const LogSession &session)
-{
-    const QList<LogDot> dots = session.dots();
-    if (dots.isEmpty())
-        return QByteArrayLiteral("[]");
+namespace {
 
-    // One sample at a time, indented one level deeper, gives the same text as dumping
-    // the whole array while holding only one sample's tree.
-    auto dotText = [](const LogDot &dot) {
+// data.json a piece at a time: one sample's tree, indented one level deeper, gives the
+// same text as dumping the whole array, so no more than one sample is held decoded.
+class DataJsonPieces
+{
+public:
+    explicit DataJsonPieces(const LogSession &session) : m_session(session) {}
+
+    // The next piece of the text; empty once it is all given.
+    QByteArray next()
+    {
+        const qsizetype count = m_session.dotCount();
+        if (m_done)
+            return QByteArray();
+        if (count == 0) {
+            m_done = true;
+            return QByteArrayLiteral("[]");
+        }
+        QByteArray out;
+        if (m_index == 0)
+            out.append("[\n");
+        const qsizetype end = std::min(count, m_index + SamplesPerPiece);
+        for (; m_index < end; ++m_index) {
+            const std::string s = sampleText(m_session.dot(m_index));
+            out.append("    ");
+            std::size_t from = 0;
+            for (std::size_t nl = s.find('\n'); nl != std::string::npos; nl = s.find('\n', from)) {
+                out.append(s.data() + from, qsizetype(nl + 1 - from));
+                out.append("    ");
+                from = nl + 1;
+            }
+            out.append(s.data() + from, qsizetype(s.size() - from));
+            out.append(m_index + 1 < count ? ",\n" : "\n");
+        }
+        if (m_index == count) {
+            out.append(']');
+            m_done = true;
+        }
+        return out;
+    }
+
+    static std::string sampleText(const LogDot &dot)
+    {
         json values = json::array();
         for (const LogValue &v : dot.values)
             values.push_back(valueJson(v));
@@ -396,31 +432,49 @@ QByteArray dataJson(const LogSession &session)
                                          {"time_ms", dot.common.time_ms}}},
                              {"data", std::move(values)}};
         return dumpJson(object);
-    };
-
-    // Reserve from a sample of the texts: growing a long race's text by doubling would
-    // briefly need twice its size.
-    const qsizetype probe = std::min<qsizetype>(dots.size(), 64);
-    qsizetype probeBytes = 0;
-    for (qsizetype i = 0; i < probe; ++i)
-        probeBytes += qsizetype(dotText(dots.at(i)).size()) + 16 + 4 * dots.at(i).values.size();
-    QByteArray out;
-    out.reserve(qsizetype(double(probeBytes) / double(probe) * double(dots.size()) * 1.15) + 16);
-
-    out.append("[\n");
-    for (qsizetype i = 0; i < dots.size(); ++i) {
-        const std::string s = dotText(dots.at(i));
-        out.append("    ");
-        std::size_t from = 0;
-        for (std::size_t nl = s.find('\n'); nl != std::string::npos; nl = s.find('\n', from)) {
-            out.append(s.data() + from, qsizetype(nl + 1 - from));
-            out.append("    ");
-            from = nl + 1;
-        }
-        out.append(s.data() + from, qsizetype(s.size() - from));
-        out.append(i + 1 < dots.size() ? ",\n" : "\n");
     }
-    out.append(']');
+
+    // The text's size judged from its first samples.
+    static qint64 estimatedSize(const LogSession &session)
+    {
+        const qsizetype probe = std::min<qsizetype>(session.dotCount(), 64);
+        if (probe == 0)
+            return 2;
+        qint64 bytes = 0;
+        for (qsizetype i = 0; i < probe; ++i) {
+            const LogDot dot = session.dot(i);
+            bytes += qint64(sampleText(dot).size()) + 16 + 4 * qint64(dot.values.size());
+        }
+        return qint64(double(bytes) / double(probe) * double(session.dotCount()) * 1.15) + 16;
+    }
+
+private:
+    static constexpr qsizetype SamplesPerPiece = 512;
+    const LogSession &m_session;
+    qsizetype m_index = 0;
+    bool m_done = false;
+};
+
+// Parameters that take no bytes on the stream still take text in the file, so a short
+// stream can make a data.json a hundred times its size. A text larger than this is made
+// while the archive is written rather than held whole, which keeps saving in proportion
+// to what the device sent too.
+qint64 dataJsonHeldWhole(const LogSession &session)
+{
+    return 1024 * 1024 + 16 * qint64(session.bytesReceived());
+}
+
+} // namespace
+
+QByteArray dataJson(const LogSession &session)
+{
+    // Reserved from the estimate: growing a long race's text by doubling would briefly
+    // need twice its size.
+    QByteArray out;
+    out.reserve(qsizetype(DataJsonPieces::estimatedSize(session)));
+    DataJsonPieces pieces(session);
+    for (QByteArray piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
+        out.append(piece);
     return out;
 }
 
@@ -437,7 +491,20 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
         Zippy::ZipArchive zip;
         zip.Create(path);
         zip.AddEntry(QString::fromLatin1(MetadataEntry), metadataJson(session), 6);
-        zip.AddEntry(QString::fromLatin1(DataEntry), dataJson(session), 6);
+        if (DataJsonPieces::estimatedSize(session) <= dataJsonHeldWhole(session)) {
+            zip.AddEntry(QString::fromLatin1(DataEntry), dataJson(session), 6);
+        } else {
+            // Made twice: once to learn its size, which the archive's header needs.
+            qint64 size = 0;
+            DataJsonPieces counting(session);
+            for (QByteArray piece = counting.next(); !piece.isEmpty(); piece = counting.next())
+                size += piece.size();
+            auto open = [&session] {
+                auto pieces = std::make_shared<DataJsonPieces>(session);
+                return Zippy::ZipArchive::ChunkReader([pieces] { return pieces->next(); });
+            };
+            zip.AddEntry(QString::fromLatin1(DataEntry), open, size, 6);
+        }
         zip.Save();
     } catch (const std::exception &e) {
         return writeFailure(path, logsDir, QString::fromUtf8(e.what()));
@@ -485,8 +552,8 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         }
         out << '\n';
 
-        const QList<LogDot> dots = session.dots();
-        for (const LogDot &dot : dots) {
+        for (qsizetype i = 0; i < session.dotCount(); ++i) {
+            const LogDot dot = session.dot(i);
             out << dot.common.time_ms << ", ";
             for (const LogValue &v : dot.values) {
                 writeCsvValue(out, v);
@@ -507,6 +574,19 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     return LogFileResult{true, path, QString()};
 }
 
+LogSession parseMetadata(const QByteArray &text)
+{
+    try {
+        return parseMetadataText(text);
+    } catch (const LogFileError &) {
+        throw;
+    } catch (const JsonFields::Error &e) {
+        throw LogFileError(e.what());
+    } catch (const std::exception &e) {
+        throw LogFileError(std::string("metadata.json unreadable: ") + e.what());
+    }
+}
+
 LogSession loadMetadata(const QString &path)
 {
     try {
@@ -519,8 +599,6 @@ LogSession loadMetadata(const QString &path)
         return parseMetadata(bytes);
     } catch (const LogFileError &) {
         throw;
-    } catch (const JsonFields::Error &e) {
-        throw LogFileError(e.what());
     } catch (const std::exception &e) {
         throw LogFileError(std::string("cannot read ") + path.toStdString() + ": " + e.what());
     }

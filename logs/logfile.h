@@ -55,6 +55,10 @@ QByteArray dataJson(const LogSession &session);
 [[nodiscard]] LogFileResult exportCsv(const LogSession &session, const QString &logsDir,
                                       const QDateTime &created = QDateTime());
 
+// Reads the text of a metadata.json back into a session that carries only the header and
+// the device name. Every failure throws LogFileError.
+LogSession parseMetadata(const QByteArray &text);
+
 // Reads metadata.json of a packed log file back into a session that carries only the
 // header and the device name. Every failure throws LogFileError.
 LogSession loadMetadata(const QString &path);

@@ -154,6 +154,39 @@ void LogSession::setHeader(const LogHeader &header)
     m_header = header;
 }
 
+bool LogSession::setFullSessionSize(uint64_t size)
+{
+    if (size > LogMaxSessionSize) {
+        qWarning() << "Start status refused: a race of" << size << "bytes is larger than the"
+                   << LogMaxSessionSize << "bytes a logger can hold";
+        return false;
+    }
+    m_fullSessionSize = size;
+    return true;
+}
+
+qsizetype LogSession::dotCount() const
+{
+    return m_sampleCount + m_builtDots.size();
+}
+
+LogDot LogSession::dot(qsizetype index) const
+{
+    if (index >= m_sampleCount)
+        return m_builtDots.at(index - m_sampleCount);
+    const auto *sample = reinterpret_cast<const uint8_t *>(m_samples.constData()) + index * m_sampleSize;
+    return decodeDot(m_header.parametersDesc, sample, std::size_t(m_sampleSize));
+}
+
+QList<LogDot> LogSession::dots() const
+{
+    QList<LogDot> all;
+    all.reserve(dotCount());
+    for (qsizetype i = 0; i < dotCount(); ++i)
+        all.append(dot(i));
+    return all;
+}
+
 LogSession::ReadCheck LogSession::checkRead(uint32_t deviceCrc) const
 {
     if (!headerComplete())
@@ -233,7 +266,7 @@ void LogSession::addData(const QByteArray &packet)
     }
 
     uint64_t n = rest / dotSize;
-    const uint64_t held = uint64_t(m_dots.size());
+    const uint64_t held = uint64_t(m_sampleCount);
     const uint64_t left = m_expectedDotCount > held ? m_expectedDotCount - held : 0;
     if (left == 0)
         return;
@@ -243,9 +276,10 @@ void LogSession::addData(const QByteArray &packet)
         n = left;
     }
 
-    const ParametersDesc &desc = m_header.parametersDesc;
-    for (uint64_t i = 0; i < n; ++i) {
-        m_dots.append(decodeDot(desc, samples + i * dotSize, std::size_t(dotSize)));
-        m_bytesReceived += dotSize;
-    }
+    // The header, and with it the sample size, is fixed once complete, so the bytes can
+    // be decoded later exactly as they would have been now.
+    m_sampleSize = qsizetype(dotSize);
+    m_samples.append(reinterpret_cast<const char *>(samples), qsizetype(n * dotSize));
+    m_sampleCount += qsizetype(n);
+    m_bytesReceived += n * dotSize;
 }

@@ -32,6 +32,11 @@ constexpr int LogCommonDataSize = 5;
 constexpr uint32_t LogIncompleteDotsCount = 0xFFFFFFFFu;
 // Latitude/longitude value the device uses for "no position known" (2^32).
 constexpr float LogNoPosition = 4294967296.0f;
+// The most a start status may announce. A race lives in the logger's memory, which the
+// device's settings give as a u16 count of 4096-byte blocks; the header's own fields
+// (a u32 sample count of samples up to 255 bytes) would allow far more than that memory
+// and more than the u32 full size can say, so they give no tighter bound.
+constexpr uint64_t LogMaxSessionSize = uint64_t(0xFFFF) * 4096;
 
 struct ParametersDesc
 {
@@ -154,7 +159,10 @@ public:
     void setHeader(const LogHeader &header);
 
     uint64_t fullSessionSize() const { return m_fullSessionSize; }
-    void setFullSessionSize(uint64_t size) { m_fullSessionSize = size; }
+    // The size the start status announces. A size no race can have (above
+    // LogMaxSessionSize) is refused with a warning: the session keeps its previous size
+    // and returns false.
+    bool setFullSessionSize(uint64_t size);
 
     void addData(const QByteArray &packet);
 
@@ -177,10 +185,18 @@ public:
     QString deviceName() const { return m_deviceName; }
     void setDeviceName(const QString &name) { m_deviceName = name; }
 
-    // Implicitly shared: the copy costs nothing until one side changes.
-    QList<LogDot> dots() const { return m_dots; }
-    // For sessions built other than from a device stream (tools, tests).
-    void appendDot(const LogDot &dot) { m_dots.append(dot); }
+    // Samples are kept as the raw bytes that came in and decoded on demand: a decoded
+    // sample can be a hundred times larger than its bytes on the stream (32 parameters
+    // that take no bytes still decode to 32 values), so holding decoded samples would let
+    // a device make the program hold far more than it sent.
+    qsizetype dotCount() const;
+    LogDot dot(qsizetype index) const; // 0 <= index < dotCount()
+    // Every sample decoded at once; for small sessions (tests, tools). Writers go through
+    // dotCount() and dot() to hold one decoded sample at a time.
+    QList<LogDot> dots() const;
+    // For sessions built other than from a device stream (tools, tests); these samples
+    // come after the streamed ones.
+    void appendDot(const LogDot &dot) { m_builtDots.append(dot); }
 
     QDateTime sessionDateTime() const;
 
@@ -194,6 +210,10 @@ private:
     QString m_deviceName;
     uint64_t m_bytesReceived = 0;
     uint32_t m_crc32 = 0;
-    QList<LogDot> m_dots;
+    // Accepted samples, logDotSize bytes each, exactly as received.
+    QByteArray m_samples;
+    qsizetype m_sampleCount = 0;
+    qsizetype m_sampleSize = 0; // logDotSize when the samples came; setHeader cannot change it
+    QList<LogDot> m_builtDots;
     bool m_partialRead = false;
 };

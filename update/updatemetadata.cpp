@@ -136,7 +136,12 @@ UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &pub
     const QByteArray payload = data.mid(lf + 1);
     if (!verifySignature(signature, payload, publicKeyPem))
         reject();
+    return parseUpdatePayload(payload, applicationName, ownVersion, ownBuild, now);
+}
 
+UpdateMetadata parseUpdatePayload(const QByteArray &payload, const QString &applicationName,
+                                  const QString &ownVersion, qint64 ownBuild, qint64 now)
+{
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

@@ -28,6 +28,11 @@ UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &pub
                                    const QString &applicationName, const QString &ownVersion,
                                    qint64 ownBuild, qint64 now);
 
+// The checks of the JSON payload alone, for a payload whose signature has been verified.
+// Throws like parseUpdateMetadata.
+UpdateMetadata parseUpdatePayload(const QByteArray &payload, const QString &applicationName,
+                                  const QString &ownVersion, qint64 ownBuild, qint64 now);
+
 // True when the file has the record's size and SHA-256. Never throws.
 bool verifyAppImageFile(const QString &path, const UpdateMetadata &metadata);
 

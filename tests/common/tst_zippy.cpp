@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <zip.h>
 
 using Zippy::ZipArchive;
@@ -144,6 +146,60 @@ private Q_SLOTS:
         missing.Create(path("no/such/folder/f.zip"));
         missing.AddEntry("x", "y");
         QVERIFY_THROWS_EXCEPTION(ZipError, missing.Save());
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntry("keep"), QByteArray("me"));
+    }
+
+    void streamedEntryIsWrittenPieceByPiece()
+    {
+        // Pieces of odd sizes (and one empty piece in the middle would end it early, so
+        // none) give the same entry as the bytes whole; libzip may open the source again.
+        QByteArray whole;
+        for (int i = 0; i < 40000; ++i)
+            whole += QByteArray::number(i) + (i % 7 ? "," : "\n");
+        int opened = 0;
+        auto open = [&whole, &opened] {
+            ++opened;
+            auto at = std::make_shared<qsizetype>(0);
+            return ZipArchive::ChunkReader([&whole, at] {
+                const QByteArray piece = whole.mid(*at, 1 + *at % 5000);
+                *at += piece.size();
+                return piece;
+            });
+        };
+        const QString file = path("s.zip");
+        ZipArchive out;
+        out.Create(file);
+        out.AddEntry("metadata.json", "{}");
+        out.AddEntry("data.json", open, whole.size());
+        out.Save();
+        QVERIFY(opened >= 1);
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QCOMPARE(zip.GetEntryNames(), QStringList({"metadata.json", "data.json"}));
+        QCOMPARE(zip.GetEntry("data.json"), whole);
+        QVERIFY(zip.Test());
+    }
+
+    void streamedEntryShorterThanAnnouncedFailsTheSave()
+    {
+        const QString file = path("t.zip");
+        write(file, {{"keep", "me"}});
+        ZipArchive out;
+        out.Create(file);
+        auto open = [] {
+            auto given = std::make_shared<bool>(false);
+            return ZipArchive::ChunkReader([given] {
+                const bool first = !*given;
+                *given = true;
+                return first ? QByteArray(100, 'a') : QByteArray();
+            });
+        };
+        out.AddEntry("data.json", open, 101);
+        QVERIFY_THROWS_EXCEPTION(ZipError, out.Save());
 
         ZipArchive zip;
         QVERIFY(zip.Open(file));

@@ -86,6 +86,9 @@ private Q_SLOTS:
         QTest::newRow("url no scheme") << "url" << QJsonValue("a.example/x.zip") << false;
         QTest::newRow("url empty") << "url" << QJsonValue("") << false;
         QTest::newRow("url missing") << "url" << removed << false;
+        // Found by fuzzing: an address QUrl cannot parse kept its scheme and host but was
+        // stored as an empty text.
+        QTest::newRow("url port not a number") << "url" << QJsonValue("https://firmware.vyr:orks.com/x.zip") << false;
 
         QTest::newRow("hash 40 digits") << "hash" << QJsonValue("00112233445566778899AABBCCDDEEFF00112233") << true;
         QTest::newRow("hash with colons")

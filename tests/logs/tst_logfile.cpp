@@ -444,6 +444,50 @@ private Q_SLOTS:
         QCOMPARE(dataJson(s).toStdString(), whole.dump(4, ' ', false, json::error_handler_t::replace));
     }
 
+    void zeroWidthParametersStillWriteTheirZeros()
+    {
+        // Samples are kept as received and decoded while written: a header of parameters
+        // that take no bytes still gives one 0 per parameter in data.json and the CSV.
+        HeaderBuilder b;
+        for (int t : {0, 11, 15})
+            b.parameter("z", t);
+        const LogSession s = sessionFrom(b, {sample(40, 9, {}), sample(60, 9, {})});
+        QCOMPARE(QByteArray::fromStdString(json::parse(dataJson(s).toStdString()).dump()),
+                 QByteArray(R"([{"common":{"sessionNumber":9,"time_ms":40},"data":[0,0,0]},)"
+                            R"({"common":{"sessionNumber":9,"time_ms":60},"data":[0,0,0]}])"));
+        QTemporaryDir dir;
+        const LogFileResult csv = exportCsv(s, dir.path());
+        QVERIFY(csv);
+        QFile f(csv.filePath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("z, z, z, \n40, 0, 0, 0, \n60, 0, 0, 0, \n"));
+    }
+
+    void zeroWidthRaceIsSavedWithoutHoldingItsText()
+    {
+        // 32 parameters that take no bytes: data.json is over a hundred times the stream,
+        // so it is written while the archive is saved. The file holds what it always held.
+        HeaderBuilder b;
+        b.sessionNumber(5);
+        for (int i = 0; i < LogMaxParameters; ++i)
+            b.parameter("Z", 0);
+        QList<QByteArray> samples;
+        for (int i = 0; i < 6000; ++i)
+            samples << sample(uint32_t(i) * 20, 5, QList<RawValue>{});
+        const LogSession s = sessionFrom(b, samples);
+        QCOMPARE(s.dotCount(), qsizetype(6000));
+        const QByteArray text = dataJson(s);
+        QVERIFY(text.size() > 100 * 6000 * 5);
+
+        const LogFileResult r = saveToFile(s, folder("zero"));
+        QVERIFY2(r.ok, qPrintable(r.errorString));
+        QCOMPARE(entry(r.filePath, "data.json"), text);
+        QCOMPARE(entry(r.filePath, "metadata.json"), metadataJson(s));
+        const QList<CentralEntry> entries = centralDirectory(r.filePath);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[1].method, 8);
+    }
+
     void valuesOfEveryAlternative()
     {
         // The parser makes only four alternatives; the writers take all ten.

@@ -10,6 +10,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator statistics (GCC ships no header for them).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 using namespace LogTest;
 
 Q_DECLARE_METATYPE(LogValue)
@@ -67,6 +74,16 @@ void verifyMixedDot(const LogDot &dot, int i)
     QCOMPARE(std::get<uint8_t>(dot.values[2]), uint8_t(i));
     QCOMPARE(std::get<char>(dot.values[3]), char('a' + i));
     QCOMPARE(std::get<float>(dot.values[4]), float(double(i) * 1000000.0));
+}
+
+// Bytes currently allocated on the heap by the whole process.
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
 }
 
 } // namespace
@@ -459,6 +476,98 @@ private Q_SLOTS:
         QFETCH(QString, sw);
         QCOMPARE(hwVersionNumber(uint16_t(word)).toString(), hw);
         QCOMPARE(swVersionNumber(uint16_t(word)).toString(), sw);
+    }
+
+    void zeroWidthParametersHoldMemoryInProportionToTheStream()
+    {
+        // 32 parameters that take no bytes and 5-byte samples: each sample decodes to 32
+        // values, so decoded samples would take over a hundred times the stream.
+        HeaderBuilder b;
+        b.sessionNumber(3);
+        for (int i = 0; i < LogMaxParameters; ++i)
+            b.parameter(QByteArray("Z") + QByteArray::number(i), i % 2 ? 0 : 11 + i % 5);
+        QCOMPARE(b.dotSize(), LogCommonDataSize);
+
+        constexpr int samples = 400000; // 2 MB of samples
+        constexpr int perPacket = 48;   // 240-byte notifications
+        const qint64 streamBytes = LogHeaderSize + qint64(samples) * LogCommonDataSize;
+        QList<QByteArray> packets{b.bytes()};
+        for (int i = 0; i < samples; i += perPacket) {
+            QByteArray packet;
+            for (int k = i; k < std::min(samples, i + perPacket); ++k)
+                packet += sample(uint32_t(k) * 20, 3, QList<RawValue>{}, LogCommonDataSize);
+            packets.append(packet);
+        }
+
+        const qint64 before = heapInUse();
+        auto *s = new LogSession;
+        QVERIFY(s->setFullSessionSize(uint64_t(streamBytes)));
+        for (const QByteArray &p : std::as_const(packets))
+            s->addData(p);
+        const qint64 held = heapInUse() - before;
+
+        QCOMPARE(s->dotCount(), qsizetype(samples));
+        QCOMPARE(s->bytesReceived(), uint64_t(streamBytes));
+        // Growth of the sample buffer may leave it up to twice what it holds.
+        QVERIFY2(held <= 2 * streamBytes + 256 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes held for a %2-byte stream").arg(held).arg(streamBytes)));
+
+        // Still valid samples: each decodes to 32 zeros.
+        for (const qsizetype i : {qsizetype(0), qsizetype(samples - 1)}) {
+            const LogDot dot = s->dot(i);
+            QCOMPARE(dot.common.time_ms, uint32_t(i) * 20);
+            QCOMPARE(dot.common.sessionNumber, uint8_t(3));
+            QCOMPARE(dot.values.size(), std::size_t(LogMaxParameters));
+            for (const LogValue &v : dot.values)
+                QCOMPARE(v, LogValue(int32_t(0)));
+        }
+        delete s;
+    }
+
+    void headerSetAfterSamplesCannotWidenThem()
+    {
+        // The loader's setHeader on a streamed session must not make decoding read past
+        // the bytes that came.
+        const HeaderBuilder b = mixedHeader();
+        const int d = b.dotSize();
+        LogSession s = parse(1536 + 2 * uint64_t(d), {b.bytes() + mixedSample(0, d) + mixedSample(1, d)});
+        LogHeader wide = b.build();
+        wide.parametersDesc.logDotSize = 255;
+        for (int i = 0; i < LogMaxParameters; ++i)
+            wide.parametersDesc.descriptor[i] = 0x53; // i64 each
+        wide.parametersDesc.parametersCount = LogMaxParameters;
+        s.setHeader(wide);
+        QCOMPARE(s.dotCount(), qsizetype(2));
+        QCOMPARE(s.dot(1).common.time_ms, uint32_t(1020));
+    }
+
+    void startStatusBeyondWhatARaceCanHoldIsRefused_data()
+    {
+        QTest::addColumn<quint64>("announced");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the whole logger memory") << quint64(LogMaxSessionSize) << true;
+        QTest::newRow("one byte more") << quint64(LogMaxSessionSize + 1) << false;
+        QTest::newRow("largest u32") << quint64(0xFFFFFFFFu) << false;
+    }
+    void startStatusBeyondWhatARaceCanHoldIsRefused()
+    {
+        QFETCH(quint64, announced);
+        QFETCH(bool, accepted);
+        const HeaderBuilder b = mixedHeader();
+        const int d = b.dotSize();
+        LogSession s;
+        QVERIFY(s.setFullSessionSize(1536 + 2 * uint64_t(d)));
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Start status refused"));
+        QCOMPARE(s.setFullSessionSize(announced), accepted);
+        QCOMPARE(s.fullSessionSize(), accepted ? announced : 1536 + 2 * uint64_t(d));
+
+        // A refused size takes no part in how many samples are taken.
+        QByteArray stream = b.bytes();
+        for (int i = 0; i < 4; ++i)
+            stream += mixedSample(i, d);
+        s.addData(stream);
+        QCOMPARE(s.dotCount(), qsizetype(accepted ? 4 : 2));
     }
 
     void positionKnown()

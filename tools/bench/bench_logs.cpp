@@ -126,7 +126,7 @@ int main(int argc, char **argv)
                 o.seconds, o.hz, LogMaxParameters, dotSize, (long long)dots, perPacket,
                 (long long)(dots / perPacket + 7));
     std::printf("stream: %.1f MiB; parsed %lld samples, CRC-32 %08x\n", mb,
-                (long long)session.dots().size(), session.crc32());
+                (long long)session.dotCount(), session.crc32());
     std::printf("addData: %.3f s, %.1f MiB/s, %.0f samples/s\n", parseNs / 1e9, mb / (parseNs / 1e9),
                 double(dots) / (parseNs / 1e9));
     std::printf("data.json alone: %.3f s, %.1f MiB\n", jsonNs / 1e9, double(jsonBytes) / (1024.0 * 1024.0));

@@ -1,0 +1,50 @@
+// metadata.json of a packed log file as every reader takes it: the configurator's loader
+// (which the log page shows in the description pane), the viewer's folder list, and the
+// description pane filled from the JSON as the viewer does.
+#include "fuzzsupport.h"
+#include "viewerreaders.h"
+
+#include "logdescriptionwidget.h"
+#include "logfile.h"
+#include "packedlog.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+LogDescriptionWidget *pane = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::initQt(true);
+    pane = new LogDescriptionWidget;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray text = Fuzz::asBytes(data, size);
+    try {
+        const LogSession session = parseMetadata(text);
+        pane->setLogHeader(session.header());
+        // What was read writes out again.
+        (void)metadataJson(session);
+    } catch (const LogFileError &) {
+        pane->showReadError();
+    }
+
+    try {
+        (void)ViewerReaders::listRow(text);
+    } catch (const std::exception &) {
+        // The list shows "File corrupted".
+    }
+
+    nlohmann::json metadata;
+    try {
+        metadata = PackedLog::parse(text);
+    } catch (const std::exception &) {
+        return 0;
+    }
+    pane->setLogMetadata(metadata);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "fuzzsupport.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+int argc = 1;
+char programName[] = "fuzz";
+char *argv[] = {programName, nullptr};
+
+} // namespace
+
+namespace Fuzz {
+
+void initQt(bool widgets)
+{
+    if (QCoreApplication::instance())
+        return;
+    qInstallMessageHandler(dropMessage);
+    // Disabled categories skip even the formatting of their lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Lives until the process ends; libFuzzer exits without returning here.
+    if (widgets)
+        new QApplication(argc, argv);
+    else
+        new QCoreApplication(argc, argv);
+}
+
+QString scratchFolder()
+{
+    // Under the folder the fuzz script names (memory-backed there), else the system's.
+    static QTemporaryDir *dir = nullptr;
+    if (!dir) {
+        const QString base = qEnvironmentVariable("VYR_FUZZ_SCRATCH");
+        dir = base.isEmpty() ? new QTemporaryDir : new QTemporaryDir(base + QStringLiteral("/scratch-XXXXXX"));
+        if (!dir->isValid()) {
+            std::fprintf(stderr, "no scratch folder: %s\n", qPrintable(dir->errorString()));
+            std::abort();
+        }
+        std::atexit([] { delete dir; });
+    }
+    return dir->path();
+}
+
+} // namespace Fuzz

@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared pieces of the fuzz targets: one Qt application per process, silent logging,
+// and a reader that cuts one fuzz input into the pieces a parser takes.
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+
+namespace Fuzz {
+
+// Creates the application object once (a QApplication on the offscreen platform when
+// widgets are needed) and drops every log line: printing them would cost more than
+// the parsing.
+void initQt(bool widgets);
+
+// A folder of the run's own for parsers that take files, removed when the process ends.
+QString scratchFolder();
+
+// Takes bytes off the front of the input. Reads past the end give zeros and empty pieces,
+// so every input is usable.
+class Input
+{
+public:
+    Input(const uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+
+    bool atEnd() const { return m_pos >= m_size; }
+    std::size_t remaining() const { return m_size - m_pos; }
+
+    uint8_t byte()
+    {
+        return m_pos < m_size ? m_data[m_pos++] : 0;
+    }
+    template <typename T>
+    T value()
+    {
+        T v{};
+        const std::size_t n = std::min(sizeof v, remaining());
+        std::memcpy(&v, m_data + m_pos, n);
+        m_pos += n;
+        return v;
+    }
+    QByteArray bytes(std::size_t n)
+    {
+        n = std::min(n, remaining());
+        const QByteArray out(reinterpret_cast<const char *>(m_data + m_pos), qsizetype(n));
+        m_pos += n;
+        return out;
+    }
+    // A piece whose length is the next byte (0-255).
+    QByteArray piece() { return bytes(byte()); }
+    QByteArray rest() { return bytes(remaining()); }
+
+private:
+    const uint8_t *m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+inline QByteArray asBytes(const uint8_t *data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+} // namespace Fuzz
+
+// A finding of our own (a broken invariant) is reported like a sanitizer finding.
+#define FUZZ_CHECK(condition)                                                                 \
+    do {                                                                                      \
+        if (!(condition)) {                                                                   \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                     \
+        }                                                                                     \
+    } while (0)

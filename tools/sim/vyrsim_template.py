@@ -45,6 +45,8 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
   SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
   DropLink(s address)                           the link is lost (not asked for)
 Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
+Connects to a device that does not advertise at all (SetSilent, SetConnectTimeout,
+GetConnectLog): see vyrsim_connect.py.
 Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
 the capture commands take), terminalReply (s, put before the echoed terminal text),
 logChunk (i, bytes per LOG DATA notification).
@@ -69,6 +71,8 @@ from dbusmock.templates import bluez5 as _bluez5
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vyrsim_bootloader  # noqa: E402
 from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, SetDfuOptions  # noqa: E402,F401
+import vyrsim_connect  # noqa: E402
+from vyrsim_connect import GetConnectLog, SetConnectTimeout, SetSilent  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
 MAIN_OBJ = '/'
@@ -931,6 +935,7 @@ class Simulation:
         ])
         obj = mockobject.objects[dev.path]
         obj.sim_device = dev
+        vyrsim_connect.install(obj)
         self.devices[address] = dev
         mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
             dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])

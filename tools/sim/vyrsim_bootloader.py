@@ -41,8 +41,9 @@ Options:
   mute (b, false): the bootloader takes requests and packets but answers nothing.
   muteAfterPackets (u): it turns mute after that many packet writes.
 A limiter that left for its bootloader is silent (vyrsim_connect.py) until an update has
-been executed to its end: then its application starts and advertises again. Each restart
-into the bootloader gives the bootloader the options of SetDfuDefaults again.
+been executed to its end: then its application starts and advertises again, and its
+bootloader is silent until the next restart into it, which gives it the options of
+SetDfuDefaults again.
 GetDfuState values: init (ay, the executed init packet), image (ay, the image as
   executed so far), complete (b, the whole image executed and verified), connections
   (u), packets (u, packet writes received), prn (u), errors (as, protocol misuse seen),
@@ -458,6 +459,8 @@ class Bootloader:
 
     def start_application(self):
         if self.application is not None:
+            # BlueZ keeps the bootloader's entry; a connect to it waits for the next restart.
+            vyrsim_connect.set_silent(self, True)
             vyrsim_connect.set_silent(self.application, False)
         return False
 
@@ -594,6 +597,7 @@ def add_bootloader(address, options):
     obj = mockobject.objects[boot.path]
     obj.sim_device = boot
     obj.bootloader = boot
+    vyrsim_connect.install(obj)
     sim.devices[address] = boot
     mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
         dbus.ObjectPath(boot.path), {DEVICE_IFACE: properties}])
@@ -613,6 +617,7 @@ def enter_bootloader(dev):
         # A fresh start of the bootloader: its options and link settings, not its flash.
         boot.options = parse_options(_defaults)
         boot.prn = 0
+        vyrsim_connect.set_silent(boot, False)
     if isinstance(boot, Bootloader):
         boot.application = dev
 

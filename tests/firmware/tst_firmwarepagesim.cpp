@@ -57,13 +57,6 @@ QVariantMap expecting(const QByteArray &init, const QByteArray &image)
     return {{QStringLiteral("expectInit"), init}, {QStringLiteral("expectImage"), image}};
 }
 
-// Every Connect the simulated BlueZ got for a device, with how it ended (GetConnectLog).
-QStringList connectLog(const QString &address)
-{
-    const QVariantList out = simCall(QStringLiteral("GetConnectLog"), {address});
-    return out.isEmpty() ? QStringList{QStringLiteral("<no answer>")} : out.first().toStringList();
-}
-
 int buttonlessWrites(SimControl &sim, const QString &address)
 {
     int n = 0;
@@ -462,13 +455,13 @@ private slots:
 
         Tab tab(address, "VyrLimiter-mute");
         QVERIFY(connectAndWait(tab, address));
-        QCOMPARE(connectLog(address), QStringList{"connected"});
+        QCOMPARE(m_sim.connectLog(address), QStringList{"connected"});
         BoxCloser boxes;
         QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
         QStringList logDuringTransfer;
         connect(tab.page.updater(), &DFUUpdater::updateStatus, this, [&](StateM state, uint32_t) {
             if (state == UploadMain && logDuringTransfer.isEmpty())
-                logDuringTransfer = connectLog(address);
+                logDuringTransfer = m_sim.connectLog(address);
         });
         QVERIFY(tab.page.installPackageFile(packageFile("mute.zip", init, image)));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
@@ -479,9 +472,9 @@ private slots:
         QVERIFY2(progress > 0 && progress < 50, qPrintable(QString::number(progress)));
         QCOMPARE(logDuringTransfer, QStringList{"connected"});
         // The device stays in its bootloader, so the one reconnection waits for it.
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address), (QStringList{"connected", "pending"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "pending"}), 5000);
         QTest::qWait(1000);
-        QCOMPARE(connectLog(address), (QStringList{"connected", "pending"}));
+        QCOMPARE(m_sim.connectLog(address), (QStringList{"connected", "pending"}));
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
     }
 
@@ -502,7 +495,7 @@ private slots:
         int round = 0;
         connect(tab.page.updater(), &DFUUpdater::updateStatus, this, [&](StateM state, uint32_t progress) {
             if (state == ExecuteMain && progress < 100)
-                logsDuringTransfers[round] << connectLog(address);
+                logsDuringTransfers[round] << m_sim.connectLog(address);
         });
 
         for (round = 1; round <= 2; ++round) {
@@ -526,8 +519,8 @@ private slots:
             QCOMPARE(buttonlessWrites(m_sim, address), round);
             // The application is back and the tab's device with it.
             QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
-            QCOMPARE(connectLog(address).size(), round + 1);
-            QCOMPARE(connectLog(address).last(), QStringLiteral("connected"));
+            QCOMPARE(m_sim.connectLog(address).size(), round + 1);
+            QCOMPARE(m_sim.connectLog(address).last(), QStringLiteral("connected"));
             // The set-up of the new connection subscribes again.
             QTRY_VERIFY_WITH_TIMEOUT([&] {
                 int n = 0;
@@ -623,34 +616,32 @@ private slots:
         QSignalSpy statuses(tab.device.get(), &LimiterDevice::statusChanged);
 
         tab.device->setReconnectHeld(true);
-        QString error;
-        simCall(QStringLiteral("SetSilent"), {address, true}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_sim.setSilent(address, true));
         QVERIFY(m_sim.dropLink(address));
         QTest::qWait(1500);
-        QCOMPARE(connectLog(address), QStringList{"connected"});
+        QCOMPARE(m_sim.connectLog(address), QStringList{"connected"});
         QVERIFY(statuses.isEmpty());
 
         // The hold ends while the device is still away: one connect, which BlueZ gives up on.
-        simCall(QStringLiteral("SetConnectTimeout"), {1500u}, &error);
+        QVERIFY(m_sim.setConnectTimeout(1500));
         tab.device->setReconnectHeld(false);
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address), (QStringList{"connected", "pending"}), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address), (QStringList{"connected", "timed out"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "pending"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "timed out"}), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 5000);
         QCOMPARE(statuses.last().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Error);
 
         // A connect waiting for the device is called off by a new hold, without an error.
-        simCall(QStringLiteral("SetConnectTimeout"), {20000u}, &error);
+        QVERIFY(m_sim.setConnectTimeout(20000));
         tab.device->connectToDevice();
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address).size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).size(), 3, 5000);
         statuses.clear();
         tab.device->setReconnectHeld(true);
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address).value(2), QStringLiteral("cancelled"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(2), QStringLiteral("cancelled"), 5000);
         QTest::qWait(500);
         QVERIFY(statuses.isEmpty());
-        simCall(QStringLiteral("SetSilent"), {address, false}, &error);
+        QVERIFY(m_sim.setSilent(address, false));
         tab.device->setReconnectHeld(false);
-        QTRY_COMPARE_WITH_TIMEOUT(connectLog(address).value(3), QStringLiteral("connected"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(3), QStringLiteral("connected"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 5000);
         QCOMPARE(statuses.first().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
     }

@@ -61,6 +61,12 @@ public:
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
     bool dropLink(const QString &address);
+    // A silent device does not advertise at all: a connect to it stays pending until it is heard
+    // again or the simulated BlueZ's connection time-out passes.
+    bool setSilent(const QString &address, bool silent);
+    bool setConnectTimeout(int milliseconds);
+    // Every connect the device got, with how it ended: connected, pending, timed out, cancelled, refused.
+    QStringList connectLog(const QString &address);
     static QString uuidText(const QBluetoothUuid &uuid);
 
 private:

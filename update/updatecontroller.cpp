@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFutureWatcher>
 #include <QLockFile>
 #include <QMessageBox>
@@ -21,19 +22,7 @@
 
 const char defaultUpdateServer[] = "https://updates.vyrworks.com";
 const char defaultUpdateMirror[] = "https://updates-mirror.vyrworks.com";
-// Public half of the release signing key (RSA 3072, SubjectPublicKeyInfo PEM).
-const char defaultUpdatePublicKey[] =
-    "-----BEGIN PUBLIC KEY-----\n"
-    "MIIBojANBgkqhkiG9w0BAQEFAAOCAY8AMIIBigKCAYEA0AywbCV3c78nzJQW2nCh\n"
-    "04XdiqiDSeU60MBD5bho6rqVSKJJSY2L+0nZCZWOAe/WZmzZPvaJano/vdpXgaJu\n"
-    "++7XUhXeRF2Ml/bR1XmeO3MWN7u0Z0RBgmYOXQ4NXAxf4V83cH1jrjjVtNX5V5kb\n"
-    "Ky5uUBFClJw2XTO88i5Vn88fgdd3y/7sWq/1l86TOS9eW0bc1hi5B9G2SXrwMd+w\n"
-    "jPHV0t/P/swDffwmtOtcSUi/YewzWBAg4xkhHJp6iRuq7ckRncCS2JBDFGCZa3wg\n"
-    "FZd5rkCNosRac+HZqT6lFuVrv5yfjtz0moeiRqhaJIHAhQluAVRPXE9FnjP03n8s\n"
-    "KfOJqUn/G0ekFmDz2SLjGCIHExSMXOsLrGISBu+aJIzfSkos/uwYHuVE3EBo0Vih\n"
-    "eHMkdSSirGiHPUG21w/Dpa33FFr+DyGMzlaEpejUZtq089MRSM48uHnwRDf2rObF\n"
-    "5rmRiFZnF/sJolMjBVC0OcKtrMugwHPpf8CXLtG5/rgTAgMBAAE=\n"
-    "-----END PUBLIC KEY-----\n";
+// defaultUpdatePublicKey is generated from release-signing-key.pub (releasekey.cpp).
 
 namespace {
 
@@ -60,6 +49,28 @@ QString serverOrigin(const QSettings &settings, const char *key, const char *fal
     origin.setHost(url.host());
     origin.setPort(url.port());
     return origin.toString();
+}
+
+// Bytes in the download folder, symbolic links not followed. The updater tool unpacks
+// itself into "appimage_extracted_<hash>" under its TMPDIR (the download folder); that is
+// the tool's own content, not what the mirror sent.
+qint64 downloadFolderBytes(const QString &path)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            if (!info.fileName().startsWith(QLatin1String("appimage_extracted_")))
+                total += downloadFolderBytes(info.filePath());
+        } else {
+            total += info.size();
+        }
+    }
+    return total;
 }
 
 QString lockedText()
@@ -127,7 +138,16 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
     const QString path = QStringLiteral("/updates/linux/%1/").arg(channel);
     d->baseUrls << serverOrigin(d->settings, updateServerKey, defaultUpdateServer) + path
                 << serverOrigin(d->settings, updateMirrorKey, defaultUpdateMirror) + path;
-    d->publicKey = d->settings.value(QLatin1String(updatePublicKeyKey), QByteArray(defaultUpdatePublicKey)).toByteArray();
+    d->publicKey = QByteArray(defaultUpdatePublicKey);
+    if (d->settings.contains(QLatin1String(updatePublicKeyKey))) {
+        const QByteArray configured = d->settings.value(QLatin1String(updatePublicKeyKey)).toByteArray();
+        if (isAcceptableUpdateKey(configured))
+            d->publicKey = configured;
+        else
+            qWarning("Ignoring the update setting \"%s\" (not an RSA public key of at least %d bits); "
+                     "using the built-in key",
+                     updatePublicKeyKey, minimumUpdateKeyBits);
+    }
 
     d->automaticCheck->setChecked(d->settings.value(QStringLiteral("automaticCheck"), true).toBool());
     d->automaticDownload->setChecked(d->settings.value(QStringLiteral("automaticDownload"), true).toBool());
@@ -152,6 +172,13 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
     });
     connect(&d->watchdog, &QTimer::timeout, this, [this] { d->stopTool(); });
     d->watchdog.setSingleShot(true);
+    d->requestDeadline.setSingleShot(true);
+    connect(&d->requestDeadline, &QTimer::timeout, this, [this] {
+        // Counts as this mirror's failure: the reply finishes with an error.
+        if (d->reply)
+            d->reply->abort();
+    });
+    connect(&d->sizeWatch, &QTimer::timeout, this, [this] { d->checkDownloadSize(); });
 
     // The tool gets a process group of its own, so stopping it stops whatever it started.
     d->process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -213,6 +240,8 @@ void UpdateController::Impl::finish()
 {
     busy = false;
     watchdog.stop();
+    requestDeadline.stop();
+    sizeWatch.stop();
     progress->hide();
     check->setEnabled(canUpdate);
     download->setEnabled(metadata.build > ownBuild && !ready);
@@ -242,8 +271,11 @@ bool UpdateController::Impl::acquireLock()
         install->setEnabled(false);
         return true;
     }
-    // Only a lock held by a live process means the other application is at work.
-    if (lock->error() == QLockFile::LockFailedError)
+    // Only a lock held by a live process means the other application is at work; anything
+    // else at the lock path (a folder, a link) would block every update for good.
+    const QFileInfo there(lock->fileName());
+    const bool notALockFile = there.isSymLink() || (there.exists() && !there.isFile());
+    if (lock->error() == QLockFile::LockFailedError && !notALockFile)
         fail(lockedText());
     else
         fail(UpdateController::tr("Cannot create the update lock file beside the AppImage."));
@@ -301,6 +333,7 @@ void UpdateController::Impl::requestMetadata()
     request.setTransferTimeout(transferTimeout);
     QNetworkReply *r = network.get(request);
     reply = r;
+    requestDeadline.start(metadataDeadline);
     auto body = std::make_shared<QByteArray>();
     QObject::connect(r, &QNetworkReply::readyRead, q, [r, body] {
         body->append(r->readAll());
@@ -312,6 +345,7 @@ void UpdateController::Impl::requestMetadata()
 
 void UpdateController::Impl::metadataReceived(QNetworkReply *finished, const std::shared_ptr<QByteArray> &body)
 {
+    requestDeadline.stop();
     body->append(finished->readAll());
     finished->deleteLater();
     reply = nullptr;
@@ -397,23 +431,50 @@ void UpdateController::Impl::candidateCopied(bool ok)
         fail(QStringLiteral("Cannot create a temporary AppImage copy"));
         return;
     }
-    process.setProcessEnvironment(cleanedEnvironment());
+    QProcessEnvironment environment = cleanedEnvironment();
+    // The tool unpacks itself under TMPDIR into a folder named after its own hash; in a
+    // shared folder another user, or the other program's tool, could be there first.
+    environment.insert(QStringLiteral("TMPDIR"), tempDir->path());
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(tempDir->path());
+    // The mirror also sends the zsync control file: about 20 bytes of block checksums per
+    // 2 KiB block and a short header, which the allowance covers.
+    downloadLimit = QFileInfo(candidatePath()).size() + metadata.size + 65536 + metadata.size / 64;
+    oversized = false;
     status->setText(UpdateController::tr("Downloading update (%1 of %2)...").arg(1).arg(1));
     process.start(updaterTool,
                   {QStringLiteral("--appimage-extract-and-run"), QStringLiteral("--overwrite"),
                    QStringLiteral("--update-info"),
                    QLatin1String("zsync|") + baseUrls.at(mirrorIndex) + metadata.zsync, candidatePath()},
                   QIODevice::ReadWrite);
-    if (busy)
+    if (busy) {
         watchdog.start(watchdogInterval);
+        sizeWatch.start(sizeWatchInterval);
+    }
+}
+
+void UpdateController::Impl::checkDownloadSize()
+{
+    if (!busy || !tempDir || process.state() == QProcess::NotRunning)
+        return;
+    if (downloadFolderBytes(tempDir->path()) <= downloadLimit)
+        return;
+    // A mirror that sends more than was signed is cut off; the tool's end reports it.
+    oversized = true;
+    sizeWatch.stop();
+    stopTool();
 }
 
 void UpdateController::Impl::downloaded(int exitCode, QProcess::ExitStatus exitStatus)
 {
     watchdog.stop();
+    sizeWatch.stop();
     if (!busy)
         return;
+    if (oversized) {
+        fail(QStringLiteral("Downloaded AppImage failed SHA-256 verification"));
+        return;
+    }
     if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
         fail(UpdateController::tr("The download was interrupted. You can retry later."));
         return;

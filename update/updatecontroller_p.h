@@ -58,6 +58,10 @@ struct UpdateController::Impl
     QSettings settings;
     QProcess process;
     QTimer watchdog;
+    // Ends a metadata request that has not finished in time, however steadily data trickles in.
+    QTimer requestDeadline;
+    // Watches the download folder while the updater tool runs.
+    QTimer sizeWatch;
     QPointer<QNetworkReply> reply;
     std::function<bool()> mayInstallNow;
     QString appImage;
@@ -84,7 +88,14 @@ struct UpdateController::Impl
     QTimer *firstCheck = nullptr;
     QTimer *hourly = nullptr;
     int transferTimeout = 30000;
+    int metadataDeadline = 60000;
     int watchdogInterval = 1800000;
+    int sizeWatchInterval = 250;
+
+    // What the download folder may hold while the tool runs: the copy of the running
+    // AppImage, at most the signed size of new bytes, and the zsync control file.
+    qint64 downloadLimit = 0;
+    bool oversized = false;
 
     bool acquireLock();
     void finish();
@@ -104,5 +115,6 @@ struct UpdateController::Impl
     void installUpdate();
 
     void stopTool();
+    void checkDownloadSize();
     QString candidatePath() const;
 };

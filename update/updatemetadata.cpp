@@ -1,6 +1,7 @@
 #include "updatemetadata.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -31,14 +33,32 @@ struct BioFree { void operator()(BIO *b) const { BIO_free(b); } };
 struct PkeyFree { void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); } };
 struct MdCtxFree { void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); } };
 
-bool verifySignature(const QByteArray &signature, const QByteArray &payload, const QByteArray &pem)
+// A rejected key or signature leaves entries on this thread's OpenSSL error queue;
+// left there, they would be taken for the failure of the next unrelated TLS call.
+struct ErrorQueueClearer
+{
+    ~ErrorQueueClearer() { ERR_clear_error(); }
+};
+
+std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QByteArray &pem)
 {
     std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
     if (!bio)
-        return false;
-    std::unique_ptr<EVP_PKEY, PkeyFree> key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+        return nullptr;
+    return std::unique_ptr<EVP_PKEY, PkeyFree>(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+}
+
+bool strongEnough(EVP_PKEY *key)
+{
+    return EVP_PKEY_is_a(key, "RSA") && EVP_PKEY_get_bits(key) >= minimumUpdateKeyBits;
+}
+
+bool verifySignature(const QByteArray &signature, const QByteArray &payload, const QByteArray &pem)
+{
+    const ErrorQueueClearer clearer;
+    const std::unique_ptr<EVP_PKEY, PkeyFree> key = readPublicKey(pem);
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!key || !ctx)
+    if (!key || !ctx || !strongEnough(key.get()))
         return false;
     if (signature.size() != EVP_PKEY_get_size(key.get()))
         return false;
@@ -93,6 +113,13 @@ int compareVersions(const QString &a, const QString &b)
 }
 
 } // namespace
+
+bool isAcceptableUpdateKey(const QByteArray &publicKeyPem)
+{
+    const ErrorQueueClearer clearer;
+    const std::unique_ptr<EVP_PKEY, PkeyFree> key = readPublicKey(publicKeyPem);
+    return key && strongEnough(key.get());
+}
 
 UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &publicKeyPem,
                                    const QString &applicationName, const QString &ownVersion,
@@ -165,13 +192,52 @@ bool verifyAppImageFile(const QString &path, const UpdateMetadata &metadata)
 
 QProcessEnvironment cleanedEnvironment()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    return cleanedEnvironment(QProcessEnvironment::systemEnvironment());
+}
+
+QProcessEnvironment cleanedEnvironment(QProcessEnvironment env)
+{
+    // The old AppImage's mount point goes away with the old process, and anyone may then
+    // create a folder of that name: no search path of the new process may point into it.
+    QString appDir = env.value(QStringLiteral("APPDIR"));
+    while (appDir.size() > 1 && appDir.endsWith(u'/'))
+        appDir.chop(1);
+    QStringList appDirForms;
+    if (QDir::isAbsolutePath(appDir) && QDir::cleanPath(appDir) != QLatin1String("/"))
+        appDirForms = QStringList{appDir, QDir::cleanPath(appDir)};
+    const auto underAppDir = [&](const QString &entry) {
+        // The uncleaned form too: "<APPDIR>/../x" resolves through whatever then lies at APPDIR.
+        for (const QString &path : {entry, QDir::cleanPath(entry)}) {
+            for (const QString &base : appDirForms) {
+                if (path == base || path.startsWith(base + u'/'))
+                    return true;
+            }
+        }
+        return false;
+    };
+
     for (const char *name : {"APPIMAGE", "APPDIR", "ARGV0", "LD_LIBRARY_PATH", "LD_PRELOAD"})
         env.remove(QLatin1String(name));
     const QStringList keys = env.keys();
     for (const QString &key : keys) {
-        if (key.startsWith(QLatin1String("QT_"), Qt::CaseSensitive))
+        if (key.startsWith(QLatin1String("QT_"), Qt::CaseSensitive)) {
             env.remove(key);
+            continue;
+        }
+        // Search paths (PATH, XDG_DATA_DIRS, XDG_CONFIG_DIRS, PYTHONPATH, ...) are lists
+        // separated by colons; a single path is a list of one.
+        const QStringList entries = env.value(key).split(u':');
+        QStringList kept;
+        for (const QString &entry : entries) {
+            if (!underAppDir(entry))
+                kept << entry;
+        }
+        if (kept.size() == entries.size())
+            continue;
+        if (kept.isEmpty())
+            env.remove(key);
+        else
+            env.insert(key, kept.join(u':'));
     }
     return env;
 }

@@ -16,6 +16,12 @@ struct UpdateMetadata
     qint64 size = 0;
 };
 
+// The least modulus size of an RSA key that may sign update metadata.
+inline constexpr int minimumUpdateKeyBits = 3072;
+
+// True when the PEM text holds an RSA public key of at least minimumUpdateKeyBits.
+bool isAcceptableUpdateKey(const QByteArray &publicKeyPem);
+
 // Checks the signature and every field of a "latest.vyrupdate" file.
 // Throws std::runtime_error("Invalid or untrusted update metadata") on any failed check.
 UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &publicKeyPem,
@@ -25,8 +31,11 @@ UpdateMetadata parseUpdateMetadata(const QByteArray &data, const QByteArray &pub
 // True when the file has the record's size and SHA-256. Never throws.
 bool verifyAppImageFile(const QString &path, const UpdateMetadata &metadata);
 
-// The process environment without what belongs to the running AppImage or to Qt.
+// The process environment without what belongs to the running AppImage or to Qt:
+// APPIMAGE, APPDIR, ARGV0, LD_LIBRARY_PATH, LD_PRELOAD, every QT_* variable, and every
+// entry of a path list (PATH, XDG_DATA_DIRS, ...) that lies under the old APPDIR.
 QProcessEnvironment cleanedEnvironment();
+QProcessEnvironment cleanedEnvironment(QProcessEnvironment env);
 
 // Replaces the AppImage with the candidate, keeping a backup beside it.
 // Returns the backup's path; throws std::runtime_error on failure (the AppImage keeps its content).

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpServer>
 
 using namespace UpdateTestKit;
@@ -131,6 +132,68 @@ private Q_SLOTS:
     {
         UpdateController::Impl *d = f.make();
         QCOMPARE(d->transferTimeout, 30000);
+        QCOMPARE(d->metadataDeadline, 60000);
+    }
+
+    void slowDripFailsOverAtTheDeadline_data()
+    {
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("deadlines"); // how many mirrors ran into the deadline
+        QTest::newRow("second mirror answers") << "valid" << "Available: VyrTune 26.3" << 1;
+        QTest::newRow("both drip") << "drip" << "Update failed: Update server is unavailable" << 2;
+    }
+
+    void slowDripFailsOverAtTheDeadline()
+    {
+        QFETCH(QString, two);
+        QFETCH(QString, status);
+        QFETCH(int, deadlines);
+        // One byte every 100 ms: never quiet long enough for the no-data time-out,
+        // and about two minutes for the whole file.
+        const Route drip = Route::slow(valid(), 1, 100);
+        first->setRoute(metadataPath, drip);
+        if (two == "drip")
+            second->setRoute(metadataPath, drip);
+        UpdateController::Impl *d = makeWith(origin(*first), two == "drip" ? origin(*second) : serve(*second, two));
+        const int deadline = 4000;
+        d->metadataDeadline = deadline;
+        QElapsedTimer timer;
+        timer.start();
+        d->checkNow();
+        QVERIFY(d->busy);
+        QVERIFY(!d->check->isEnabled());
+        QVERIFY(first->waitForRequests(1, 20000));
+        waitIdle(d);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(timer.elapsed() >= deadlines * deadline * 9 / 10, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(d->status->text(), status);
+        QCOMPARE(second->requestCount(metadataPath), 1);
+        QVERIFY(d->check->isEnabled());
+        QVERIFY(!QFile::exists(f.lockPath()));
+    }
+
+    void weakKeyInTheSettingIsIgnored()
+    {
+        // A 1024-bit key in the setting, and both mirrors serve metadata signed with it.
+        const KeyPair weak = generateKeyPair(1024);
+        const QByteArray signedWeak = metadata(UpdateFixture::ownBuild + 1, weak.privatePem);
+        first->setRoute(metadataPath, Route::ok(signedWeak));
+        second->setRoute(metadataPath, Route::ok(signedWeak));
+        QSettings s;
+        s.setValue("AppImageUpdate/updateServer", origin(*first));
+        s.setValue("AppImageUpdate/updateMirror", origin(*second));
+        s.setValue("AppImageUpdate/publicKey", weak.publicPem);
+        s.setValue("AppImageUpdate/automaticDownload", false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*built-in key"));
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->publicKey, QByteArray(defaultUpdatePublicKey));
+        d->checkNow();
+        waitIdle(d);
+        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Invalid or untrusted update metadata"));
+        QCOMPARE(d->metadata.build, 0);
+        QCOMPARE(second->requestCount(metadataPath), 1);
     }
 
     void mirrors_data()

@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTranslator>
+
+#include <openssl/ec.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 using namespace UpdateTestKit;
 
@@ -25,6 +30,19 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+QByteArray ecPublicKey()
+{
+    EVP_PKEY *key = EVP_EC_gen("P-256");
+    BIO *bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, key);
+    char *data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    const QByteArray pem(data, n);
+    BIO_free(bio);
+    EVP_PKEY_free(key);
+    return pem;
+}
 
 } // namespace
 
@@ -82,6 +100,34 @@ private Q_SLOTS:
         QCOMPARE(viewer->impl()->publicKey, QByteArray(defaultUpdatePublicKey));
         QVERIFY(QString::fromLatin1(defaultUpdateServer).startsWith("https://"));
         QVERIFY(QString::fromLatin1(defaultUpdateMirror).startsWith("https://"));
+    }
+
+    void publicKeySetting_data()
+    {
+        QTest::addColumn<QByteArray>("pem");
+        QTest::addColumn<bool>("used");
+        const KeyPair rsa3072 = generateKeyPair(3072);
+        QTest::newRow("RSA 3072") << rsa3072.publicPem << true;
+        QTest::newRow("RSA 4096") << generateKeyPair(4096).publicPem << true;
+        QTest::newRow("RSA 2048") << generateKeyPair(2048).publicPem << false;
+        QTest::newRow("RSA 1024") << generateKeyPair(1024).publicPem << false;
+        QTest::newRow("EC P-256") << ecPublicKey() << false;
+        QTest::newRow("private key instead") << rsa3072.privatePem << false;
+        QTest::newRow("not a key") << QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void publicKeySetting()
+    {
+        QFETCH(QByteArray, pem);
+        QFETCH(bool, used);
+        QSettings().setValue("AppImageUpdate/publicKey", pem);
+        if (used)
+            QTest::failOnWarning(QRegularExpression("publicKey"));
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*3072 bits.*built-in key"));
+        UpdateController::Impl *d = f.make();
+        QCOMPARE(d->publicKey, used ? pem : QByteArray(defaultUpdatePublicKey));
     }
 
     void serverSettings_data()
@@ -335,6 +381,41 @@ private Q_SLOTS:
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(r.line("status"),
                  QStringLiteral("Update failed: Cannot create the update lock file beside the AppImage."));
+    }
+
+    void lockPathThatCannotBeALockFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling symbolic link") << "dangling";
+        QTest::newRow("symbolic link to a file") << "link";
+    }
+
+    void lockPathThatCannotBeALockFile()
+    {
+        QFETCH(QString, kind);
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(f.lockPath()));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(f.dir->filePath("nowhere"), f.lockPath()));
+        else
+            QVERIFY(QFile::link(f.appImage, f.lockPath()));
+        UpdateController::Impl *d = f.make();
+        d->check->click();
+        QVERIFY(!d->busy);
+        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Cannot create the update lock file beside the AppImage."));
+        QVERIFY(d->dialog->isVisible());
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        // Left as it is; once it is gone, checks work again.
+        QFileInfo there(f.lockPath());
+        QVERIFY(there.isSymLink() || there.isDir());
+        if (kind == "folder")
+            QVERIFY(QDir().rmdir(f.lockPath()));
+        else
+            QVERIFY(QFile::remove(f.lockPath()));
+        d->check->click();
+        QVERIFY(d->busy);
+        QVERIFY(QFileInfo(f.lockPath()).isFile());
     }
 
     void buttonStates_data()

@@ -56,6 +56,8 @@ private Q_SLOTS:
         qputenv("LD_LIBRARY_PATH", "/tmp/.mount_vyr/usr/lib");
         qputenv("QT_VYR_PROBE", "1");
         qputenv("VYR_KEEP_ME", "kept");
+        qputenv("PATH", "/tmp/.mount_vyr/usr/bin:" + qgetenv("PATH"));
+        qputenv("XDG_CONFIG_DIRS", "/tmp/.mount_vyr/etc/xdg");
     }
 
     void init()
@@ -101,6 +103,12 @@ private Q_SLOTS:
         for (const char *gone : {"APPIMAGE=", "APPDIR=", "ARGV0=", "LD_LIBRARY_PATH=", "QT_VYR_PROBE=", "QT_QPA_PLATFORM="})
             QVERIFY2(!env.startsWith(QLatin1String(gone)) && !env.contains('\n' + QLatin1String(gone)), gone);
         QVERIFY(env.contains("\nVYR_KEEP_ME=kept\n"));
+        QVERIFY2(!env.contains("/tmp/.mount_vyr"), qPrintable(env));
+        QVERIFY(env.contains("\nPATH=/"));
+        // The tool unpacks itself under TMPDIR: the private download folder, not a shared one.
+        QVERIFY2(env.split('\n').contains("TMPDIR=" + d->tempDir->path()), qPrintable(env));
+        QCOMPARE(QFileInfo(d->tempDir->path()).permissions() & QFileDevice::Permissions(0x0077),
+                 QFileDevice::Permissions());
 
         // An automatic run announces a verified build once.
         QCOMPARE(QSettings().value("AppImageUpdate/readyBuild").toLongLong(), UpdateFixture::ownBuild + 1);
@@ -159,6 +167,48 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f.lockPath()));
         QCOMPARE(d->metadata.build, UpdateFixture::ownBuild + 1);
         QVERIFY(d->dialog->isVisible());
+    }
+
+    void downloadIsBoundedBySignedSize_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("mirror sends without end") << "endless" << true;
+        QTest::newRow("tool sets out a file larger than signed") << "preallocate" << true;
+        QTest::newRow("new file and control file beside the old copy, tool unpacked under TMPDIR") << "zsync" << false;
+    }
+
+    void downloadIsBoundedBySignedSize()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, cut);
+        UpdateController::Impl *d = prepared(mode);
+        QCOMPARE(d->sizeWatchInterval, 250);
+        d->interactive = true;
+        QElapsedTimer timer;
+        timer.start();
+        d->download->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000);
+        if (!cut) {
+            QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
+            QCOMPARE(readFile(d->candidatePath()), newBytes);
+            return;
+        }
+        // Cut well before the watchdog, and the tool and what it started are ended.
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Downloaded AppImage failed SHA-256 verification"));
+        QVERIFY(!d->ready);
+        QCOMPARE(::buttonStates(d), QStringLiteral("110"));
+        QVERIFY(!QFile::exists(f.lockPath()));
+        QVERIFY(d->dialog->isVisible());
+        const qint64 child = readFile(toolFile(".child")).trimmed().toLongLong();
+        QVERIFY(child > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 5000);
+        // Nothing goes on writing into the cache folder.
+        const QString part = d->candidatePath() + ".part";
+        const qint64 size = QFileInfo(part).size();
+        QTest::qWait(300);
+        QCOMPARE(QFileInfo(part).size(), size);
     }
 
     void toolThatCannotStart()

@@ -8,6 +8,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace UpdateTestKit;
 
 namespace {
@@ -290,6 +294,60 @@ private Q_SLOTS:
         QSKIP("the copy finished before the link could be swapped in, five times");
     }
 
+    void candidateChangedDuringTheCopyIsNotInstalled()
+    {
+        // The candidate passes every check, then changes while it is copied into place:
+        // only the digest taken during the copy can notice it.
+        const QByteArray candidate = QByteArray("#!/bin/true\n") + QByteArray(64 << 20, 'n');
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            delete f.window;
+            f.window = new RefusingWindow;
+            f.action = new QAction(f.window);
+            f.window->show();
+            QVERIFY(writeFile(f.appImage, oldBytes));
+            QVERIFY(QFile::setPermissions(f.appImage, appPermissions));
+            for (const QString &b : backups(f.dir->path()))
+                QVERIFY(QFile::remove(f.dir->filePath(b)));
+            UpdateController::Impl *d = readyWith(candidate);
+            const QString candidatePath = d->candidatePath();
+
+            // The backup is made after the last check and before the copy.
+            std::atomic<bool> stop = false;
+            std::atomic<bool> changed = false;
+            const QString folder = f.dir->path();
+            std::thread changer([&] {
+                while (!stop) {
+                    if (!backups(folder).isEmpty()) {
+                        QFile c(candidatePath);
+                        if (c.open(QIODevice::ReadWrite) && c.seek(c.size() - 1) && c.write("X", 1) == 1)
+                            changed = true;
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+            });
+            d->install->click();
+            stop = true;
+            changer.join();
+            QVERIFY(changed);
+
+            const QByteArray installed = readFile(f.appImage);
+            QVERIFY2(installed.size() != candidate.size() || installed.back() != 'X',
+                     "a candidate changed during the copy was installed");
+            if (installed == candidate)
+                continue; // the copy was done before the change: try again
+            QCOMPARE(d->status->text(), QStringLiteral("Update failed: AppImage changed while copying"));
+            QCOMPARE(installed, oldBytes);
+            QCOMPARE(backups(f.dir->path()).size(), 1);
+            QVERIFY(!d->ready);
+            QCOMPARE(::buttonStates(d), QStringLiteral("110"));
+            QVERIFY(!QFile::exists(f.lockPath()));
+            QCOMPARE(QDir(f.dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no save file left
+            return;
+        }
+        QSKIP("the copy finished before the candidate could be changed, five times");
+    }
+
     void fullInstallRestartsTheNewBuild()
     {
         QTemporaryDir work;
@@ -325,6 +383,10 @@ private Q_SLOTS:
         for (const char *gone : {"APPIMAGE=", "APPDIR=", "ARGV0=", "LD_LIBRARY_PATH=", "QT_VYR_PROBE=", "QT_QPA_PLATFORM="})
             QVERIFY2(!env.startsWith(QLatin1String(gone)) && !env.contains('\n' + QLatin1String(gone)), gone);
         QVERIFY(env.contains("\nHOME="));
+        // Nothing points into the old AppImage's mount point any more.
+        QVERIFY2(!env.contains("/tmp/.mount_vyr"), qPrintable(env));
+        QVERIFY(env.split('\n').contains("XDG_DATA_DIRS=/usr/share"));
+        QVERIFY(env.contains("\nPATH=/"));
     }
 
     void diskAndFolderFailuresKeepTheOldAppImage_data()

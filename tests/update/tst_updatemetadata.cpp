@@ -2,12 +2,15 @@
 #include "updatetestkit.h"
 #include "updatecontroller_p.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -200,22 +203,32 @@ private Q_SLOTS:
             QCOMPARE(QByteArray(e.what()), QByteArray("Invalid or untrusted update metadata"));
             QVERIFY2(!accepted, "rejected a valid file");
         }
+        // Nothing is left for the next TLS call on this thread to trip over.
+        QCOMPARE(ERR_peek_error(), 0UL);
     }
 
     void unusableKeysReject_data()
     {
         QTest::addColumn<QByteArray>("pem");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n");
-        QTest::newRow("private key") << key.privatePem;
+        QTest::addColumn<QByteArray>("signer");
+        QTest::newRow("empty") << QByteArray() << key.privatePem;
+        QTest::newRow("garbage") << QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n")
+                                 << key.privatePem;
+        QTest::newRow("private key") << key.privatePem << key.privatePem;
+        const KeyPair weak = generateKeyPair(2048);
+        QTest::newRow("RSA 2048 signing for itself") << weak.publicPem << weak.privatePem;
     }
 
     void unusableKeysReject()
     {
         QFETCH(QByteArray, pem);
-        const QByteArray file = metadataFile(valid(), key.privatePem);
+        QFETCH(QByteArray, signer);
+        const QByteArray file = metadataFile(valid(), signer);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  parseUpdateMetadata(file, pem, app, ownVersion, ownBuild, now));
+        QCOMPARE(ERR_peek_error(), 0UL);
+        QVERIFY(!isAcceptableUpdateKey(pem));
+        QCOMPARE(ERR_peek_error(), 0UL);
     }
 
     void verifyFile_data()
@@ -280,25 +293,133 @@ private Q_SLOTS:
         QVERIFY(rsa);
     }
 
-    void releaseScriptSignsAcceptedMetadata()
+    void releaseScript_data()
     {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("signedWithOtherKey");
+        QTest::addColumn<bool>("accepted");
+        const qint64 t = QDateTime::currentSecsSinceEpoch();
+        const auto payload = [t](const std::function<void(QJsonObject &)> &change) {
+            QJsonObject o = metadataFields(app, ownBuild + 1, image, t + 86400);
+            change(o);
+            return QJsonDocument(o).toJson(QJsonDocument::Indented);
+        };
+        const auto same = [](QJsonObject &) {};
+        QTest::newRow("valid") << payload(same) << false << true;
+        QTest::newRow("viewer, its own first build") << payload([](QJsonObject &o) {
+            o["app"] = "VyrScope";
+            o["build"] = "1792533395";
+        }) << false << true;
+        QTest::newRow("expires in 89 days") << payload([t](QJsonObject &o) {
+            o["expires"] = QString::number(t + 89 * 86400);
+        }) << false << true;
+        QTest::newRow("size 2^31") << payload([](QJsonObject &o) { o["size"] = "2147483648"; }) << false << true;
+
+        QTest::newRow("signed with a key the programs do not carry") << payload(same) << true << false;
+        QTest::newRow("not JSON") << QByteArray("{\"schema\":1,") << false << false;
+        QTest::newRow("array on top") << QByteArray("[" + payload(same) + "]") << false << false;
+        QTest::newRow("a key twice") << QByteArray(payload(same).replace("{", "{\"build\": \"1\",")) << false << false;
+        QTest::newRow("schema as string") << payload([](QJsonObject &o) { o["schema"] = "1"; }) << false << false;
+        QTest::newRow("schema 2") << payload([](QJsonObject &o) { o["schema"] = 2; }) << false << false;
+        QTest::newRow("schema true") << payload([](QJsonObject &o) { o["schema"] = true; }) << false << false;
+        QTest::newRow("app other case") << payload([](QJsonObject &o) { o["app"] = "vyrtune"; }) << false << false;
+        QTest::newRow("app unknown") << payload([](QJsonObject &o) { o["app"] = "VyrTool"; }) << false << false;
+        QTest::newRow("arch") << payload([](QJsonObject &o) { o["arch"] = "aarch64"; }) << false << false;
+        QTest::newRow("version one component") << payload([](QJsonObject &o) { o["version"] = "26"; }) << false << false;
+        QTest::newRow("version five components")
+            << payload([](QJsonObject &o) { o["version"] = "26.2.0.0.1"; }) << false << false;
+        QTest::newRow("version lower than the first") << payload([](QJsonObject &o) { o["version"] = "26.1"; }) << false << false;
+        QTest::newRow("version trailing line feed")
+            << payload([](QJsonObject &o) { o["version"] = "26.3\n"; }) << false << false;
+        QTest::newRow("build 1") << payload([](QJsonObject &o) { o["build"] = "1"; }) << false << false;
+        QTest::newRow("build below the first")
+            << payload([](QJsonObject &o) { o["build"] = QString::number(ownBuild - 1); }) << false << false;
+        QTest::newRow("viewer build below its first") << payload([](QJsonObject &o) {
+            o["app"] = "VyrScope";
+            o["build"] = "1792533394";
+        }) << false << false;
+        QTest::newRow("build as number") << payload([](QJsonObject &o) { o["build"] = double(ownBuild + 1); }) << false << false;
+        QTest::newRow("build not decimal") << payload([](QJsonObject &o) { o["build"] = "0x6AD7C5BF"; }) << false << false;
+        QTest::newRow("build missing") << payload([](QJsonObject &o) { o.remove("build"); }) << false << false;
+        QTest::newRow("size 0") << payload([](QJsonObject &o) { o["size"] = "0"; }) << false << false;
+        QTest::newRow("size 2^31+1") << payload([](QJsonObject &o) { o["size"] = "2147483649"; }) << false << false;
+        QTest::newRow("sha256 x") << payload([](QJsonObject &o) {
+            o["sha256"] = "x";
+            o["image"] = "files/x.AppImage";
+            o["zsync"] = "files/x.AppImage.zsync";
+        }) << false << false;
+        QTest::newRow("sha256 uppercase") << payload([](QJsonObject &o) {
+            const QString up = o["sha256"].toString().toUpper();
+            o["sha256"] = up;
+            o["image"] = "files/" + up + ".AppImage";
+            o["zsync"] = "files/" + up + ".AppImage.zsync";
+        }) << false << false;
+        QTest::newRow("image elsewhere") << payload([](QJsonObject &o) { o["image"] = "../" + o["image"].toString(); })
+                                         << false << false;
+        QTest::newRow("zsync of another image")
+            << payload([](QJsonObject &o) { o["zsync"] = "files/other.AppImage.zsync"; }) << false << false;
+        QTest::newRow("expired") << payload([t](QJsonObject &o) { o["expires"] = QString::number(t - 1); }) << false << false;
+        QTest::newRow("expires in 91 days") << payload([t](QJsonObject &o) {
+            o["expires"] = QString::number(t + 91 * 86400);
+        }) << false << false;
+        QTest::newRow("expires as number") << payload([t](QJsonObject &o) { o["expires"] = double(t + 3600); })
+                                           << false << false;
+    }
+
+    void releaseScript()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, signedWithOtherKey);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("key.pem");
+        const QString publicPath = dir.filePath("public.pem");
+        const QString payloadPath = dir.filePath("payload.json");
+        const QString out = dir.filePath("latest.vyrupdate");
+        QVERIFY(writeFile(keyPath, signedWithOtherKey ? otherKey.privatePem : key.privatePem));
+        QVERIFY(writeFile(publicPath, key.publicPem));
+        QVERIFY(writeFile(payloadPath, payload));
+        QProcess script;
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
+                              publicPath, keyPath, payloadPath, out});
+        QVERIFY(script.waitForFinished(60000));
+        const QByteArray err = script.readAllStandardError();
+        if (!accepted) {
+            QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
+            QVERIFY2(!err.isEmpty(), "refused without a word");
+            QVERIFY(!QFile::exists(out));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // nothing half written
+            return;
+        }
+        QVERIFY2(script.exitCode() == 0, err.constData());
+        const QByteArray file = readFile(out);
+        QVERIFY(file.endsWith(payload));
+        QCOMPARE(file.indexOf('\n'), 512);
+        const QJsonObject o = QJsonDocument::fromJson(payload).object();
+        const qint64 build = o["build"].toString().toLongLong();
+        const UpdateMetadata m = parseUpdateMetadata(file, key.publicPem, o["app"].toString(), ownVersion, build,
+                                                     QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(m.build, build);
+    }
+
+    void releaseScriptChecksAgainstTheBuiltInKey()
+    {
+        // Without --public-key the script checks with the key the programs carry; a test key is not it.
         QTemporaryDir dir;
         const QString keyPath = dir.filePath("key.pem");
         const QString payloadPath = dir.filePath("payload.json");
         const QString out = dir.filePath("latest.vyrupdate");
         QVERIFY(writeFile(keyPath, key.privatePem));
-        const QByteArray payload = QJsonDocument(valid()).toJson(QJsonDocument::Indented);
-        QVERIFY(writeFile(payloadPath, payload));
+        QVERIFY(writeFile(payloadPath, QJsonDocument(metadataFields(app, ownBuild + 1, image,
+                                                                    QDateTime::currentSecsSinceEpoch() + 86400))
+                                           .toJson()));
         QProcess script;
-        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), keyPath,
-                              payloadPath, out});
-        QVERIFY(script.waitForFinished(30000));
-        QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
-        const QByteArray file = readFile(out);
-        QVERIFY(file.endsWith(payload));
-        QCOMPARE(file.indexOf('\n'), 512);
-        const UpdateMetadata m = parseUpdateMetadata(file, key.publicPem, app, ownVersion, ownBuild, now);
-        QCOMPARE(m.build, ownBuild + 1);
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), keyPath, payloadPath, out});
+        QVERIFY(script.waitForFinished(60000));
+        QVERIFY(script.exitCode() != 0);
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(readFile(QStringLiteral(VYR_SOURCE_ROOT "/update/release-signing-key.pub")),
+                 QByteArray(defaultUpdatePublicKey));
     }
 
     void cleanedEnvironmentDropsAppImageAndQtVariables()
@@ -318,6 +439,52 @@ private Q_SLOTS:
         QVERIFY(env.contains("Qt_KEEP"));
         QVERIFY(env.contains("MY_QT_KEEP"));
         QCOMPARE(env.value("HOME"), qEnvironmentVariable("HOME"));
+    }
+
+    void cleanedEnvironmentDropsPathsUnderTheOldAppDir_data()
+    {
+        QTest::addColumn<QString>("appDir");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected"); // "-" for removed
+        const QString m = QStringLiteral("/tmp/.mount_VyrTunAbc");
+        QTest::newRow("PATH") << m << "PATH" << m + "/usr/bin:/usr/local/bin:/usr/bin:" + m + "/bin"
+                              << "/usr/local/bin:/usr/bin";
+        QTest::newRow("XDG_DATA_DIRS") << m << "XDG_DATA_DIRS" << m + "/usr/share/:/usr/share" << "/usr/share";
+        QTest::newRow("XDG_CONFIG_DIRS only under APPDIR") << m << "XDG_CONFIG_DIRS" << m + "/etc/xdg" << "-";
+        QTest::newRow("other search path") << m << "PYTHONPATH" << m + "/usr/lib/python3:/opt/py" << "/opt/py";
+        QTest::newRow("single path") << m << "GSETTINGS_SCHEMA_DIR" << m + "/usr/share/glib-2.0/schemas" << "-";
+        QTest::newRow("APPDIR itself") << m << "PATH" << m + ":/usr/bin" << "/usr/bin";
+        QTest::newRow("escape through ..") << m << "PATH" << m + "/../../home/x/bin:/usr/bin" << "/usr/bin";
+        QTest::newRow("doubled slashes") << m << "PATH" << "/tmp//.mount_VyrTunAbc/bin:/usr/bin" << "/usr/bin";
+        QTest::newRow("APPDIR with a trailing slash") << m + "/" << "PATH" << m + "/usr/bin:/usr/bin" << "/usr/bin";
+        QTest::newRow("sibling with the same prefix kept")
+            << m << "PATH" << m + "2/bin:/usr/bin" << m + "2/bin:/usr/bin";
+        QTest::newRow("nothing under APPDIR: unchanged") << m << "PATH" << "/usr/bin::/bin:" << "/usr/bin::/bin:";
+        QTest::newRow("not a path list: unchanged") << m << "DISPLAY" << ":0" << ":0";
+        QTest::newRow("no APPDIR") << QString() << "PATH" << m + "/usr/bin:/usr/bin" << m + "/usr/bin:/usr/bin";
+        QTest::newRow("relative APPDIR") << "tmp" << "PATH" << "tmp/bin:/usr/bin" << "tmp/bin:/usr/bin";
+        QTest::newRow("APPDIR /") << "/" << "PATH" << "/usr/bin" << "/usr/bin";
+    }
+
+    void cleanedEnvironmentDropsPathsUnderTheOldAppDir()
+    {
+        QFETCH(QString, appDir);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QProcessEnvironment env;
+        if (!appDir.isNull())
+            env.insert("APPDIR", appDir);
+        env.insert(name, value);
+        env.insert("HOME", "/root");
+        const QProcessEnvironment cleaned = cleanedEnvironment(env);
+        QVERIFY(!cleaned.contains("APPDIR"));
+        QCOMPARE(cleaned.value("HOME"), QStringLiteral("/root"));
+        if (expected == "-")
+            QVERIFY2(!cleaned.contains(name), qPrintable(cleaned.value(name)));
+        else
+            QCOMPARE(cleaned.value(name), expected);
     }
 };
 

@@ -106,6 +106,9 @@ int main(int argc, char **argv)
     qputenv("ARGV0", "VyrTune.AppImage");
     qputenv("LD_LIBRARY_PATH", "/tmp/.mount_vyr/usr/lib");
     qputenv("QT_VYR_PROBE", "1");
+    // Search paths as the AppImage runtime leaves them: the old mount point first.
+    qputenv("PATH", "/tmp/.mount_vyr/usr/bin:" + qgetenv("PATH"));
+    qputenv("XDG_DATA_DIRS", "/tmp/.mount_vyr/usr/share/:/usr/share");
 
     if (mode == QLatin1String("readonly-file") && !bindReadOnly(appImage))
         return fatal("bind read-only");

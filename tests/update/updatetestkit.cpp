@@ -147,6 +147,14 @@ case "$mode" in
   fail) exit 1 ;;
   crash) kill -SEGV $$ ;;
   hang) sleep 600 & echo $! > "$tool.child"; wait ;;
+  endless) (while :; do head -c 65536 /dev/zero || exit; sleep 0.02; done > "$5.part") &
+           echo $! > "$tool.child"; wait ;;
+  preallocate) truncate -s 67108864 "$5.part"; sleep 600 & echo $! > "$tool.child"; wait ;;
+  zsync) mkdir -p "$TMPDIR/appimage_extracted_0123"
+         head -c 4194304 /dev/zero > "$TMPDIR/appimage_extracted_0123/tool"
+         head -c $(($(stat -c %s "$(cat "$tool.source")") / 64 + 65536)) /dev/zero > "$5.zsync"
+         cat "$(cat "$tool.source")" > "$5.part"; sleep 1
+         mv "$5" "$5.zs-old"; mv "$5.part" "$5" ;;
 esac
 exit 0
 )SH";

@@ -36,7 +36,10 @@ QByteArray readFile(const QString &path);
 QString updaterToolPath();
 // Writes the fake tool: it logs its arguments, working folder and environment to
 // <state>.args/.cwd/.env and behaves as <state>.mode says ("ok" copies the file named in
-// <state>.source over the candidate; "fail", "crash", "hang", "short").
+// <state>.source over the candidate; "fail", "crash", "hang", "short"; "endless" and
+// "preallocate" write past any size; "zsync" leaves what the real tool may: its own unpacked
+// files under TMPDIR, the control file, the new file beside the candidate and the old one
+// kept as ".zs-old").
 bool installFakeTool();
 // Only makes sure the tool exists (for a helper process that shares its parent's state).
 bool ensureFakeTool();

@@ -589,13 +589,11 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
     qDebug() << "crc32 is correct";
     // A new link may have forgotten the packet receipt interval: without it no packet would
     // ever be confirmed.
-    if (!m_prnSet) {
-        m_resume = std::make_pair(type, offset);
-        setPrn(1);
-        return;
-    }
     m_resume = std::make_pair(type, offset);
-    continueAfterPrn();
+    if (!m_prnSet)
+        setPrn(1);
+    else
+        continueAfterPrn();
 }
 
 void DFUUpdater::continueAfterPrn()

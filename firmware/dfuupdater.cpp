@@ -108,6 +108,12 @@ DFUUpdater::DFUUpdater(QObject *parent)
     connect(&m_watchdog, &QTimer::timeout, this, [this] {
         if (!m_active)
             return;
+        // The clock runs from the last request; the timer is only re-armed when it fires.
+        const qint64 left = (m_waitingForLink ? ConnectTimeoutMs : ResponseTimeoutMs) - m_sinceRequest.elapsed();
+        if (left > 0) {
+            m_watchdog.start(int(left));
+            return;
+        }
         if (m_waitingForLink) {
             qWarning() << "DFU: no link to the bootloader after" << ConnectTimeoutMs << "ms";
             fail(tr("The device's bootloader could not be connected within %1 seconds.")
@@ -242,12 +248,17 @@ void DFUUpdater::dropLink()
 
 void DFUUpdater::awaitAnswer()
 {
-    m_waitingForLink = false;
-    m_watchdog.start(ResponseTimeoutMs);
+    // Called for every packet: restarting a timer each time would cost more than the packet.
+    m_sinceRequest.start();
+    if (m_waitingForLink || !m_watchdog.isActive()) {
+        m_waitingForLink = false;
+        m_watchdog.start(ResponseTimeoutMs);
+    }
 }
 
 void DFUUpdater::awaitLink()
 {
+    m_sinceRequest.start();
     m_waitingForLink = true;
     m_watchdog.start(ConnectTimeoutMs);
 }
@@ -509,7 +520,6 @@ void DFUUpdater::onCharacteristicChanged(const QLowEnergyCharacteristic &charact
     // One line per packet receipt would flood the log at hundreds of packets a second.
     if (m_state != UploadMain || value.size() < 11 || readU32(value, 3) % m_objectSize == 0)
         qDebug() << "Characteristic changed" << value.toHex() << "current state" << int(m_state);
-    m_watchdog.stop();
 
     switch (m_state) {
     case SelectInit:

@@ -14,6 +14,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
@@ -161,5 +162,6 @@ private:
     RunningCrc m_imageCrc;
     // One timer for every wait of a transfer; what it waits for decides the message.
     QTimer m_watchdog;
+    QElapsedTimer m_sinceRequest;
     bool m_waitingForLink = false;
 };

@@ -36,6 +36,32 @@
 
 namespace {
 
+// One transfer: the wall-clock time of the image and the time between consecutive image
+// packets (a burst of load on the shared machine stretches a few of them, not their median).
+struct Run
+{
+    double seconds = -1;
+    QList<qint64> packetNs;
+
+    double medianPacketNs() const
+    {
+        QList<qint64> gaps;
+        for (qsizetype i = 1; i < packetNs.size(); ++i)
+            gaps.append(packetNs.at(i) - packetNs.at(i - 1));
+        if (gaps.isEmpty())
+            return 0;
+        std::sort(gaps.begin(), gaps.end());
+        return double(gaps.at(gaps.size() / 2));
+    }
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
 constexpr int PacketSize = DFUUpdater::PacketSize;
 constexpr uint32_t ObjectSize = DFUUpdater::MaxDataObjectSize;
 
@@ -73,8 +99,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 }
 
 // The protocol and nothing else: each answer triggers the next request, each receipt the next
-// packet. Returns the seconds from the first Create of a data object to the last Execute answer.
-double bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, const QByteArray &image)
+// packet. Times the image from the first Create of a data object to the last Execute answer.
+Run bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, const QByteArray &image)
 {
     std::unique_ptr<QLowEnergyController> controller(QLowEnergyController::createCentral(info));
     QLowEnergyService *service = nullptr;
@@ -83,7 +109,7 @@ double bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, co
     Step step = SelectCmd;
     uint32_t sent = 0; // of the current kind of data
     QElapsedTimer clock;
-    double seconds = 0;
+    Run run;
 
     const auto request = [&](QByteArray bytes) {
         service->writeCharacteristic(control, bytes, QLowEnergyService::WriteWithResponse);
@@ -98,6 +124,8 @@ double bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, co
         request(QByteArray::fromHex("0102") + u32(std::min<uint32_t>(ObjectSize, uint32_t(image.size()) - sent)));
     };
     const auto sendPacket = [&](const QByteArray &data) {
+        if (&data == &image)
+            run.packetNs.append(clock.nsecsElapsed());
         service->writeCharacteristic(packet, data.mid(sent, PacketSize), QLowEnergyService::WriteWithoutResponse);
     };
 
@@ -176,7 +204,7 @@ double bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, co
                                  if (sent < uint32_t(image.size())) {
                                      createData();
                                  } else {
-                                     seconds = clock.nsecsElapsed() / 1e9;
+                                     run.seconds = clock.nsecsElapsed() / 1e9;
                                      step = Done;
                                  }
                                  break;
@@ -189,23 +217,25 @@ double bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, co
     });
     controller->connectToDevice();
     if (!waitFor([&] { return step == Done || step == Failed; }, 300000) || step == Failed)
-        return -1;
+        return {};
     controller->disconnectFromDevice();
-    return seconds;
+    return run;
 }
 
-double updaterTransfer(const QBluetoothDeviceInfo &info, const QString &packagePath)
+Run updaterTransfer(const QBluetoothDeviceInfo &info, const QString &packagePath)
 {
     DFUUpdater updater;
     updater.setFirmware(new Firmware(packagePath));
     QElapsedTimer clock;
-    double seconds = -1;
+    Run run;
     bool ended = false;
     QObject::connect(&updater, &DFUUpdater::updateStatus, &updater, [&](StateM state, uint32_t progress) {
         if (state == CreateMain && !clock.isValid())
             clock.start();
+        if (state == UploadMain)
+            run.packetNs.append(clock.nsecsElapsed());
         if (progress == 100) {
-            seconds = clock.nsecsElapsed() / 1e9;
+            run.seconds = clock.nsecsElapsed() / 1e9;
             ended = true;
         }
     });
@@ -215,8 +245,8 @@ double updaterTransfer(const QBluetoothDeviceInfo &info, const QString &packageP
     });
     updater.connectToDevice(info);
     if (!waitFor([&] { return ended; }, 300000))
-        return -1;
-    return seconds;
+        return {};
+    return run;
 }
 
 } // namespace
@@ -229,7 +259,7 @@ int main(int argc, char **argv)
     QCommandLineOption imageOption(QStringLiteral("image-kib"), QStringLiteral("Image size in KiB."),
                                    QStringLiteral("kib"), QStringLiteral("128"));
     QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Transfers of each kind."),
-                                    QStringLiteral("n"), QStringLiteral("7"));
+                                    QStringLiteral("n"), QStringLiteral("9"));
     parser.addOption(imageOption);
     parser.addOption(roundsOption);
     parser.process(app);
@@ -285,13 +315,16 @@ int main(int argc, char **argv)
     }
 
     // The machine is shared and the simulator runs in Python: each round measures both kinds back
-    // to back (in alternating order), and the figure is the median of the rounds' ratios.
+    // to back; a kind's rate in a round is a packet over the median time
+    // between its image packets, and the figure is the median of the rounds' ratios.
     QList<double> ratios;
     double bare = 0, updater = 0;
     for (int round = 0; round < rounds; ++round) {
-        double rate[2] = {0, 0};
+        double rate[2] = {0, 0}, wall[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
-            const int kind = (round + i) % 2; // 0 bare, 1 DFUUpdater
+            // Always bare first: with alternating orders the two runs of one kind in adjacent
+            // rounds fall together and a burst of load hits only that kind.
+            const int kind = i; // 0 bare, 1 DFUUpdater
             const QString address = QStringLiteral("E0:00:00:00:%1:%2")
                                         .arg(round, 2, 16, QLatin1Char('0'))
                                         .arg(kind, 2, 16, QLatin1Char('0'))
@@ -303,27 +336,26 @@ int main(int argc, char **argv)
                 return 1;
             }
             const QBluetoothDeviceInfo info = bootloaderInfo(address);
-            const double s = kind == 0 ? bareTransfer(info, init, image) : updaterTransfer(info, packagePath);
-            if (s <= 0) {
+            const Run run = kind == 0 ? bareTransfer(info, init, image) : updaterTransfer(info, packagePath);
+            if (run.seconds <= 0 || run.medianPacketNs() <= 0) {
                 std::fprintf(stderr, "%s transfer failed\n", kind == 0 ? "bare" : "DFUUpdater");
                 stopSim();
                 return 1;
             }
-            rate[kind] = image.size() / s / 1000.0;
+            rate[kind] = PacketSize / run.medianPacketNs() * 1e6; // kB/s
+            wall[kind] = image.size() / run.seconds / 1000.0;
             waitFor([] { return false; }, 300); // let the link go before the next one
         }
-        std::printf("round %d: bare %.1f kB/s, DFUUpdater %.1f kB/s\n", round + 1, rate[0], rate[1]);
+        std::printf("round %d: bare %.1f kB/s (%.1f overall), DFUUpdater %.1f kB/s (%.1f overall)\n", round + 1,
+                    rate[0], wall[0], rate[1], wall[1]);
         std::fflush(stdout);
         ratios.append(rate[1] / rate[0]);
-        bare += rate[0] / rounds;
-        updater += rate[1] / rounds;
+        bare += wall[0] / rounds;
+        updater += wall[1] / rounds;
     }
     stopSim();
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios.size() % 2 ? ratios.at(ratios.size() / 2)
-                                            : (ratios.at(ratios.size() / 2 - 1) + ratios.at(ratios.size() / 2)) / 2;
-    std::printf("image %d KiB, %d rounds, mean: bare %.1f kB/s, DFUUpdater %.1f kB/s\n", imageKib, rounds, bare,
-                updater);
-    std::printf("dfu: %.0f %% of the bare protocol\n", median * 100.0);
+    std::printf("image %d KiB, %d rounds, mean overall: bare %.1f kB/s, DFUUpdater %.1f kB/s\n", imageKib, rounds,
+                bare, updater);
+    std::printf("dfu: %.0f %% of the bare protocol\n", median(ratios) * 100.0);
     return 0;
 }

@@ -1,6 +1,6 @@
-#include "applog.h"
 #include "logcategories.h"
 #include "mainwindow.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -9,12 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qSetMessagePattern(QString::fromLatin1(appMessagePattern));
-    qInstallMessageHandler(appMessageHandler);
-
-    QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
-    QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+    setUpVyrTuneProcess();
 
     QIcon icon;
     for (const int size : {64, 128, 256, 512})

@@ -6,6 +6,7 @@
 #include "limitersettingswidget.h"
 #include "firmwarerecoverydialog.h"
 #include "progressbardelegate.h"
+#include "scannercolumns.h"
 #include "updatecontroller.h"
 
 #include <QActionGroup>
@@ -59,7 +60,9 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     proxyModel = new ScanListSortProxy(this);
     progressBarDelegate = new ProgressBarDelegate(ui->tableView);
     ui->tableView->setModel(proxyModel);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitting every column to its contents on every change costs more than the rest of
+    // the scan together (dozens of advertisements a second): grow them once a second.
+    scannerColumns = new ScannerColumns(ui->tableView);
     // The form enabled sorting before there was a model, so nothing is sorted yet: show no
     // sort mark until the user picks a column.
     ui->tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -95,6 +98,11 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
 
     QTimer::singleShot(0, this, [this] { ui->actionToggleApplicationLog->setChecked(ui->dockLog->isVisible()); });
     connect(ui->actionToggleApplicationLog, &QAction::toggled, ui->dockLog, &QWidget::setVisible);
+    // Closed with its own button (or shown again by the window's menu): the action follows.
+    // Only an explicit show or hide counts; a minimised window leaves the action alone.
+    // (Also while the window is destroyed: no use of `this` or the form.)
+    connect(ui->dockLog, &QDockWidget::visibilityChanged, ui->actionToggleApplicationLog,
+            [action = ui->actionToggleApplicationLog, dock = ui->dockLog] { action->setChecked(!dock->isHidden()); });
 
     setWindowTitle(windowTitleText());
 }
@@ -104,6 +112,10 @@ MainWindow::~MainWindow()
     QSettings settings;
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(0));
+    // The device tabs point to the shared firmware catalogue, a member that dies before the
+    // base class deletes the child widgets: the tabs go first.
+    while (ui->tabWidget->count() > 1)
+        delete ui->tabWidget->widget(ui->tabWidget->count() - 1);
     delete ui;
     translators.clear();
 }
@@ -152,11 +164,25 @@ void MainWindow::connectToSelected()
     const LimiterDevicePtr device = fsrLogger ? fsrLoggerModel.device(address) : deviceModel.device(address);
     if (!device)
         return;
+    // One tab per device: a second connection to it would fight the first one's link.
+    if (const int existing = tabIndexOf(address); existing > 0) {
+        ui->tabWidget->setCurrentIndex(existing);
+        return;
+    }
 
     QWidget *page = createDeviceTab(this, fsrLogger, device, &firmwareDownloader);
     // One multi-argument arg(): a "%2" inside a radio-supplied name must stay as it is.
     const QString title = QStringLiteral("%1 (%2, %3)").arg(device->name(), device->regNumText(), device->userName());
     ui->tabWidget->setCurrentIndex(ui->tabWidget->addTab(page, title));
+}
+
+int MainWindow::tabIndexOf(const QString &address) const
+{
+    for (int i = 1; i < ui->tabWidget->count(); ++i) {
+        if (const LimiterDevicePtr device = tabDevice(ui->tabWidget->widget(i)); device && device->address() == address)
+            return i;
+    }
+    return -1;
 }
 
 void MainWindow::disconnectFromLimiter(int index)
@@ -167,6 +193,8 @@ void MainWindow::disconnectFromLimiter(int index)
         return;
     if (const LimiterDevicePtr device = tabDevice(page))
         device->disconnectFromDevice();
+    // Out of the tab bar at once: a double-click before the deletion opens a new tab.
+    ui->tabWidget->removeTab(index);
     page->deleteLater();
 }
 

@@ -12,6 +12,7 @@
 class QComboBox;
 class QSortFilterProxyModel;
 class ProgressBarDelegate;
+class ScannerColumns;
 
 namespace Ui {
 class MainWindow;
@@ -34,6 +35,9 @@ public:
     // tab and no modal widget, so nothing that talks to a device is cut off.
     bool mayInstallNow() const;
 
+    // The firmware catalogue that every device tab shares.
+    FirmwareDownloader *firmwareCatalogue() { return &firmwareDownloader; }
+
     // The device of a device tab's page; empty for the scanner tab or any other widget.
     static LimiterDevicePtr tabDevice(QWidget *page);
 
@@ -49,6 +53,8 @@ protected:
 private:
     void createLanguageSelector();
     void changeLanguage(QComboBox *selector);
+    // Index of the tab that shows the device with this address, or -1.
+    int tabIndexOf(const QString &address) const;
 
     Ui::MainWindow *ui = nullptr;
     BluetoothDiscovery discovery;
@@ -57,5 +63,6 @@ private:
     FirmwareDownloader firmwareDownloader;
     QSortFilterProxyModel *proxyModel = nullptr;
     ProgressBarDelegate *progressBarDelegate = nullptr;
+    ScannerColumns *scannerColumns = nullptr;
     TranslatorList translators;
 };

@@ -41,7 +41,7 @@ QVariant BluetoothDeviceModel::displayValue(const LimiterDevice &d, int column) 
     case UniqueId: return d.name();
     case RegNum: return d.regNumText();
     case UserName: return d.userName();
-    case Rssi: return int(d.rssi());
+    case Rssi: return rssiValue(d);
     case Battery: return int(d.batteryPercent());
     case Status: return d.stateText();
     case Check: return d.checkText();
@@ -64,7 +64,7 @@ QVariant BluetoothDeviceModel::displayValue(const LimiterDevice &d, int column) 
 QVariant BluetoothDeviceModel::sortValue(const LimiterDevice &d, int column) const
 {
     switch (column) {
-    case Rssi: return int(d.rssi());
+    case Rssi: return rssiValue(d);
     case Battery: return int(d.batteryPercent());
     case EnergyConsumption: return double(d.energyConsumption());
     case CurrentAvg: return double(d.currentAvg());

@@ -32,12 +32,26 @@ BluetoothDiscovery::~BluetoothDiscovery() = default;
 
 void BluetoothDiscovery::start()
 {
-    agent->start();
+    startRun();
+}
+
+void BluetoothDiscovery::setLowEnergyRuns(int ms)
+{
+    agent->setLowEnergyDiscoveryTimeout(ms);
+    methods = QBluetoothDeviceDiscoveryAgent::LowEnergyMethod;
+}
+
+void BluetoothDiscovery::startRun()
+{
+    if (methods)
+        agent->start(*methods);
+    else
+        agent->start();
 }
 
 void BluetoothDiscovery::onDiscoveryFinished()
 {
-    agent->start();
+    startRun();
 }
 
 void BluetoothDiscovery::onError()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
 
 class QBluetoothDeviceDiscoveryAgent;
 
@@ -21,6 +24,10 @@ public:
     ~BluetoothDiscovery() override;
 
     void start();
+    // Runs of a set length, for tests that need to see the scan restart: the program keeps
+    // Qt's defaults (on BlueZ a run with the default methods lasts until BlueZ stops it;
+    // Qt times out only LE-only runs), so this asks for LE-only runs of `ms` each.
+    void setLowEnergyRuns(int ms);
 
     static DeviceKind deviceKind(const QBluetoothDeviceInfo &info);
 
@@ -34,6 +41,9 @@ private slots:
 private:
     void onError();
 
+    void startRun();
+
     QBluetoothDeviceDiscoveryAgent *agent = nullptr;
+    std::optional<QBluetoothDeviceDiscoveryAgent::DiscoveryMethods> methods;
     QTimer retryTimer;
 };

@@ -39,7 +39,7 @@ QVariant BluetoothFsrLoggerModel::displayValue(const LimiterDevice &d, int colum
     case UniqueId: return d.name();
     case RegNum: return d.regNumText();
     case UserName: return d.userName();
-    case Rssi: return int(d.rssi());
+    case Rssi: return rssiValue(d);
     case Status: return d.stateText();
     case AvgSpeed: return fixed(d.avgSpeed(), 1);
     case AvgRpm: return fixed(d.avgRpm(), 1);
@@ -57,7 +57,7 @@ QVariant BluetoothFsrLoggerModel::displayValue(const LimiterDevice &d, int colum
 QVariant BluetoothFsrLoggerModel::sortValue(const LimiterDevice &d, int column) const
 {
     switch (column) {
-    case Rssi: return int(d.rssi());
+    case Rssi: return rssiValue(d);
     case AvgSpeed: return double(d.avgSpeed());
     case AvgRpm: return double(d.avgRpm());
     case MaxSpeed: return double(d.maxSpeed());

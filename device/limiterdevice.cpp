@@ -7,12 +7,14 @@
 #include <QBluetoothAddress>
 #include <QDebug>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstddef>
 #include <exception>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -44,6 +46,7 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<s_LogSessionNum>("s_LogSessionNum");
     qRegisterMetaType<s_LogReadStatus>("s_LogReadStatus");
     qRegisterMetaType<LimiterDevice>("LimiterDevice");
+    qRegisterMetaType<SettingsRecord>("SettingsRecord");
 }
 
 LimiterDevice::LimiterDevice()
@@ -345,6 +348,9 @@ void LimiterDevice::connectToDevice()
         qDebug() << "Connection to" << address() << "already in progress or up";
         return;
     }
+    // A controller whose connection failed is not reused (Qt leaves it in its error); it
+    // goes, so failed attempts do not pile up under the device.
+    dropController();
     m_controller = QLowEnergyController::createCentral(m_deviceInfo, this);
     connect(m_controller, &QLowEnergyController::serviceDiscovered, this, &LimiterDevice::onServiceDiscovered);
     connect(m_controller, &QLowEnergyController::discoveryFinished, this, &LimiterDevice::onDiscoveryFinished);
@@ -389,12 +395,23 @@ void LimiterDevice::setReconnectHeld(bool held)
 
 QLowEnergyController::Error LimiterDevice::controllerError() const
 {
-    return m_controller ? m_controller->error() : QLowEnergyController::NoError;
+    return m_controller ? m_controller->error() : m_lastError;
 }
 
 QString LimiterDevice::controllerErrorString() const
 {
-    return m_controller ? m_controller->errorString() : QString();
+    return m_controller ? m_controller->errorString() : m_lastErrorString;
+}
+
+void LimiterDevice::dropController()
+{
+    if (!m_controller)
+        return;
+    m_lastError = m_controller->error();
+    m_lastErrorString = m_controller->errorString();
+    m_controller->disconnect(this);
+    m_controller->deleteLater();
+    m_controller = nullptr;
 }
 
 void LimiterDevice::onControllerConnected()
@@ -444,6 +461,16 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
     auto *controller = qobject_cast<QLowEnergyController *>(sender());
     qDebug() << "Cannot connect to remote device." << error;
     qDebug() << (controller ? controller->errorString() : controllerErrorString());
+    // A connection that failed leaves its controller unconnected for good: delete it once
+    // Qt has finished with it, keeping its error for the pages. (A controller that is still
+    // up, or coming back after a lost link, stays.)
+    if (controller && controller == m_controller) {
+        QTimer::singleShot(0, this, [this, controller = QPointer<QLowEnergyController>(controller)] {
+            if (controller && controller == m_controller && m_status == LimiterConnectionStatus::Error
+                && controller->state() == QLowEnergyController::UnconnectedState)
+                dropController();
+        });
+    }
 }
 
 void LimiterDevice::onControllerDisconnected()
@@ -465,10 +492,14 @@ void LimiterDevice::onControllerDisconnected()
         m_status = LimiterConnectionStatus::Disconnected;
         m_userLimitCharacteristics.clear();
         m_defaultLimitCharacteristics.clear();
+        settingsLinkLost(true);
         emit statusChanged(LimiterConnectionStatus::Disconnected);
         return;
     }
     m_pendingWrites.clear();
+    // What the device holds is read again once the link is set up; until then the
+    // records that were awaited stay so.
+    settingsLinkLost(false);
     if (m_reconnectHeld) {
         qDebug() << "Link lost during a firmware update: reconnecting once it has ended";
         m_reconnectDue = true;
@@ -566,7 +597,7 @@ void LimiterDevice::settingsServiceReady()
     m_deviceInfoCharacteristic = m_settingsService->characteristic(
         VendorUuid::settingsCharacteristic(VendorUuid::BLE_UUID_DEVICE_INFO_UUID));
     if (m_deviceInfoCharacteristic.isValid())
-        m_settingsService->readCharacteristic(m_deviceInfoCharacteristic);
+        readSettings(m_deviceInfoCharacteristic);
     else
         qDebug() << "Settings failed to get characteristic BLE_UUID_DEVICE_INFO_UUID";
     m_authorizationCharacteristic = m_settingsService->characteristic(
@@ -633,19 +664,23 @@ void LimiterDevice::setupSettingsCharacteristics()
     if (!service)
         return;
     using namespace VendorUuid;
-    const auto readWithDescriptor = [service](const QLowEnergyCharacteristic &c, const char *name) {
+    // Every record read now is awaited until its value is in; missing ones are not.
+    m_awaitedRecords.clear();
+    const auto readWithDescriptor = [this](const QLowEnergyCharacteristic &c, const char *name) {
         if (c.isValid()) {
-            service->readCharacteristic(c);
+            m_awaitedRecords.insert(c.uuid());
+            readSettings(c);
             if (!c.descriptor(cccdUuid).isValid())
                 qDebug().noquote() << "Settings failed to get notify descriptor for" << name;
         } else {
             qDebug().noquote() << "Settings failed to get characteristic" << name;
         }
     };
-    const auto readPlain = [service](const QLowEnergyCharacteristic &c, const char *name) {
-        if (c.isValid())
-            service->readCharacteristic(c);
-        else
+    const auto readPlain = [this](const QLowEnergyCharacteristic &c, const char *name) {
+        if (c.isValid()) {
+            m_awaitedRecords.insert(c.uuid());
+            readSettings(c);
+        } else
             qDebug().noquote() << "Settings failed to get characteristic" << name;
     };
 
@@ -673,6 +708,8 @@ void LimiterDevice::setupSettingsCharacteristics()
     readPlain(m_timingTable1Characteristic, "BLE_UUID_MOTOR_TIMING_TABLE1_UUID");
     m_timingTable2Characteristic = service->characteristic(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID));
     readPlain(m_timingTable2Characteristic, "BLE_UUID_MOTOR_TIMING_TABLE2_UUID");
+    m_settingsSetUp = true;
+    emit settingsStateChanged();
 }
 
 void LimiterDevice::setupDfuService()
@@ -878,6 +915,10 @@ void LimiterDevice::onCharacteristicRead(const QLowEnergyCharacteristic &charact
     qDebug() << "value" << value;
     if (!m_controller || !isCurrentService(sender()))
         return;
+    if (sender() == m_settingsService) {
+        m_settingsReads.removeOne(characteristic.uuid());
+        onSettingsValue(characteristic);
+    }
     if (characteristic == m_deviceInfoCharacteristic) {
         if (!RecordStore::storeDeviceInfo(m_deviceInformation, value))
             return;
@@ -893,6 +934,8 @@ void LimiterDevice::onCharacteristicRead(const QLowEnergyCharacteristic &charact
         if (RecordStore::storeTimingTableHalf(m_timingTables[1], value))
             emit timingTableUpdated();
     }
+    if (sender() == m_settingsService)
+        emit settingsStateChanged();
 }
 
 void LimiterDevice::decodeSettings(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
@@ -939,7 +982,9 @@ void LimiterDevice::onCharacteristicChanged(const QLowEnergyCharacteristic &char
         if (RecordStore::storeTelemetry(m_telemetry, value))
             emit telemetryUpdated();
     } else if (from == m_settingsService) {
+        onSettingsValue(characteristic);
         decodeSettings(characteristic, value);
+        emit settingsStateChanged();
     } else if (from == m_terminalService) {
         emit terminalDataReceived(value);
     } else if (from == m_dfuService) {
@@ -989,40 +1034,206 @@ void LimiterDevice::onCharacteristicWritten(const QLowEnergyCharacteristic &char
     if (!isCurrentService(sender()))
         return;
     if (characteristic == m_authorizationCharacteristic && m_settingsService && m_deviceInfoCharacteristic.isValid())
-        m_settingsService->readCharacteristic(m_deviceInfoCharacteristic);
+        readSettings(m_deviceInfoCharacteristic);
+    else if (characteristic == m_flagsCharacteristic && sender() == m_settingsService)
+        onFlagsWriteDone(value, true);
     else if (characteristic == m_logReadRequestCharacteristic)
         qDebug() << "Log read request written";
 }
 
 void LimiterDevice::onServiceError(QLowEnergyService *service, QLowEnergyService::ServiceError error)
 {
+    if (error == QLowEnergyService::CharacteristicReadError && service == currentService(ServiceKind::Settings)
+        && !m_settingsReads.isEmpty()) {
+        // Reads are answered in order. The record stays awaited: its page must not save
+        // values the device may no longer hold.
+        const QBluetoothUuid failed = m_settingsReads.takeFirst();
+        qWarning().noquote() << "Settings read failed:" << failed.toString();
+        emit settingsStateChanged();
+        return;
+    }
     if (error != QLowEnergyService::CharacteristicWriteError) {
         qWarning() << "Service" << service->serviceUuid() << "error" << error;
         return;
     }
-    QList<QLowEnergyCharacteristic> &pending = m_pendingWrites[service];
+    QList<PendingWrite> &pending = m_pendingWrites[service];
     if (pending.isEmpty()) {
         qWarning() << "Characteristic write rejected by the device";
         return;
     }
-    const QLowEnergyCharacteristic rejected = pending.takeFirst();
+    const PendingWrite write = pending.takeFirst();
+    const QLowEnergyCharacteristic &rejected = write.characteristic;
     qWarning().noquote() << "Characteristic write rejected by the device:" << characteristicName(rejected);
-    // Read the record back so the stored copy matches the device again.
-    if (service == currentService(ServiceKind::Settings)
-        && (rejected.properties() & QLowEnergyCharacteristic::Read) && rejected.isValid()
-        && service->state() == QLowEnergyService::RemoteServiceDiscovered)
-        service->readCharacteristic(rejected);
+    if (service != currentService(ServiceKind::Settings))
+        return;
+    if (rejected == m_flagsCharacteristic) {
+        onFlagsWriteDone(write.value, false);
+        return;
+    }
+    // Read the record back so the stored copy, and the page, match the device again.
+    if ((rejected.properties() & QLowEnergyCharacteristic::Read) && rejected.isValid()
+        && service->state() == QLowEnergyService::RemoteServiceDiscovered) {
+        m_awaitedRecords.insert(rejected.uuid());
+        readSettings(rejected);
+    }
+    SettingsRecord record;
+    int index = 0;
+    if (rejected == m_passwordSetCharacteristic) {
+        emit settingsWriteRejected(SettingsRecord::Password, 0, false);
+    } else if (recordOf(rejected.uuid(), &record, &index)) {
+        emit settingsWriteRejected(record, index, false);
+    }
+    emit settingsStateChanged();
 }
 
-void LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
+void LimiterDevice::readSettings(const QLowEnergyCharacteristic &characteristic)
+{
+    if (!m_settingsService)
+        return;
+    m_settingsReads.append(characteristic.uuid());
+    m_settingsService->readCharacteristic(characteristic);
+}
+
+void LimiterDevice::onSettingsValue(const QLowEnergyCharacteristic &characteristic)
+{
+    m_awaitedRecords.remove(characteristic.uuid());
+}
+
+QList<QLowEnergyCharacteristic> LimiterDevice::restoredBy(const QByteArray &flags) const
+{
+    QList<QLowEnergyCharacteristic> restored;
+    if (flags.size() < qsizetype(sizeof(s_FlagsWrBle)))
+        return restored;
+    const auto byte = [&flags](std::size_t offset) { return uint8_t(flags.at(qsizetype(offset))); };
+    const int set = byte(offsetof(s_FlagsWrBle, resetLimitSet));
+    if (set >= 1 && set <= 6)
+        restored << m_defaultLimitCharacteristics.value(set - 1);
+    else if (set >= 7 && set <= 14)
+        restored << m_userLimitCharacteristics.value(set - 7);
+    if (byte(offsetof(s_FlagsWrBle, resetCommon)) == 1)
+        restored << m_commonCharacteristic;
+    if (byte(offsetof(s_FlagsWrBle, resetEsc)) == 1)
+        restored << m_motorCharacteristic << m_motorDriveCharacteristic << m_timingTable1Characteristic
+                 << m_timingTable2Characteristic;
+    // A capture changes a position of the motor-drive record on the device.
+    for (std::size_t capture = offsetof(s_FlagsWrBle, captureFullThrottle); capture < sizeof(s_FlagsWrBle); ++capture) {
+        if (byte(capture) == 1 && !restored.contains(m_motorDriveCharacteristic))
+            restored << m_motorDriveCharacteristic;
+    }
+    restored.removeIf([](const QLowEnergyCharacteristic &c) { return !c.isValid(); });
+    return restored;
+}
+
+void LimiterDevice::onFlagsWriteDone(const QByteArray &flags, bool accepted)
+{
+    const QList<QLowEnergyCharacteristic> restored = restoredBy(flags);
+    if (accepted) {
+        // The device holds other values now: show those, not what the pages had.
+        for (const QLowEnergyCharacteristic &c : restored) {
+            m_awaitedRecords.insert(c.uuid());
+            readSettings(c);
+        }
+    } else {
+        for (const QLowEnergyCharacteristic &c : restored)
+            m_awaitedRecords.remove(c.uuid());
+        // A refused capture changes nothing and is only logged; a refused reset is the page's news.
+        const bool capture = flags.size() >= qsizetype(sizeof(s_FlagsWrBle))
+                             && std::any_of(flags.begin() + qsizetype(offsetof(s_FlagsWrBle, captureFullThrottle)),
+                                            flags.end(), [](char b) { return b != 0; });
+        SettingsRecord record;
+        int index = 0;
+        if (!capture && !restored.isEmpty() && recordOf(restored.first().uuid(), &record, &index))
+            emit settingsWriteRejected(record, index, true);
+    }
+    emit settingsStateChanged();
+}
+
+bool LimiterDevice::recordOf(const QBluetoothUuid &uuid, SettingsRecord *record, int *limitSetIndex) const
+{
+    using namespace VendorUuid;
+    *limitSetIndex = 0;
+    if (uuid == settingsCharacteristic(BLE_UUID_COMMUSERSETT_UUID))
+        *record = SettingsRecord::Common;
+    else if (uuid == settingsCharacteristic(BLE_UUID_MOTOR_SETT_UUID))
+        *record = SettingsRecord::Motor;
+    else if (uuid == settingsCharacteristic(BLE_UUID_MOTOR_DRIVE_SETT_UUID))
+        *record = SettingsRecord::MotorDrive;
+    else if (uuid == settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE1_UUID)
+             || uuid == settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID))
+        *record = SettingsRecord::TimingTables;
+    else if (uuid == settingsCharacteristic(BLE_UUID_PASSWORD_SET_UUID))
+        *record = SettingsRecord::Password;
+    else {
+        for (int i = 0; i < PredefinedLimitSetCount + UserLimitSetCount; ++i) {
+            const QBluetoothUuid set = i < PredefinedLimitSetCount
+                                           ? predefinedLimitSetCharacteristic(i)
+                                           : userLimitSetCharacteristic(i - PredefinedLimitSetCount);
+            if (uuid == set) {
+                *record = SettingsRecord::LimitSet;
+                *limitSetIndex = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void LimiterDevice::settingsLinkLost(bool forget)
+{
+    m_settingsSetUp = false;
+    m_settingsReads.clear();
+    if (forget)
+        m_awaitedRecords.clear();
+    emit settingsStateChanged();
+}
+
+bool LimiterDevice::settingsLinkUp() const
+{
+    return m_settingsSetUp && m_controller && m_controller->state() != QLowEnergyController::UnconnectedState
+           && m_settingsService && m_settingsService->state() == QLowEnergyService::RemoteServiceDiscovered;
+}
+
+bool LimiterDevice::settingsReady() const
+{
+    return settingsLinkUp() && m_settingsReads.isEmpty();
+}
+
+bool LimiterDevice::isAwaitingRecord(SettingsRecord record, int limitSetIndex) const
+{
+    using namespace VendorUuid;
+    switch (record) {
+    case SettingsRecord::Common:
+        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_COMMUSERSETT_UUID));
+    case SettingsRecord::Motor:
+        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_SETT_UUID));
+    case SettingsRecord::MotorDrive:
+        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_DRIVE_SETT_UUID));
+    case SettingsRecord::TimingTables:
+        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE1_UUID))
+               || m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID));
+    case SettingsRecord::LimitSet:
+        if (limitSetIndex >= 0 && limitSetIndex < PredefinedLimitSetCount)
+            return m_awaitedRecords.contains(predefinedLimitSetCharacteristic(limitSetIndex));
+        if (limitSetIndex >= PredefinedLimitSetCount && limitSetIndex < PredefinedLimitSetCount + UserLimitSetCount)
+            return m_awaitedRecords.contains(userLimitSetCharacteristic(limitSetIndex - PredefinedLimitSetCount));
+        return false;
+    case SettingsRecord::Password:
+        return false;
+    }
+    return false;
+}
+
+bool LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
                                 const QByteArray &bytes, const char *what)
 {
     if (!service || service->state() != QLowEnergyService::RemoteServiceDiscovered || !characteristic.isValid()) {
         qDebug() << "No link for" << what << "- write dropped";
-        return;
+        return false;
     }
-    m_pendingWrites[service].append(characteristic);
+    m_pendingWrites[service].append({characteristic, bytes});
     service->writeCharacteristic(characteristic, bytes, QLowEnergyService::WriteWithResponse);
+    return true;
 }
 
 s_LimitSettBle LimiterDevice::userLimitSettings(int i) const
@@ -1050,31 +1261,32 @@ QVersionNumber LimiterDevice::escFirmwareVersion() const
     return swVersionNumber(w);
 }
 
-void LimiterDevice::setCommonSettings(const s_CommonSettBle &settings)
+bool LimiterDevice::setCommonSettings(const s_CommonSettBle &settings)
 {
     m_commonSettings = settings;
-    writeRecord(m_settingsService, m_commonCharacteristic, RecordStore::toBytes(settings), "COMMUSERSETT");
+    return writeRecord(m_settingsService, m_commonCharacteristic, RecordStore::toBytes(settings), "COMMUSERSETT");
 }
 
-void LimiterDevice::setMotorSettings(const s_MotorSettBle &settings)
+bool LimiterDevice::setMotorSettings(const s_MotorSettBle &settings)
 {
     m_motorSettings = settings;
-    writeRecord(m_settingsService, m_motorCharacteristic, RecordStore::toBytes(settings), "MOTOR_SETT");
+    return writeRecord(m_settingsService, m_motorCharacteristic, RecordStore::toBytes(settings), "MOTOR_SETT");
 }
 
-void LimiterDevice::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
+bool LimiterDevice::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
 {
     m_motorDriveSettings = settings;
-    writeRecord(m_settingsService, m_motorDriveCharacteristic, RecordStore::toBytes(settings), "MOTOR_DRIVE_SETT");
+    return writeRecord(m_settingsService, m_motorDriveCharacteristic, RecordStore::toBytes(settings),
+                       "MOTOR_DRIVE_SETT");
 }
 
-void LimiterDevice::setLimitSettings(int index, const s_LimitSettBle &settings)
+bool LimiterDevice::setLimitSettings(int index, const s_LimitSettBle &settings)
 {
     const int predefinedCount = int(m_defaultLimitSettings.size());
     const int userCount = int(m_userLimitSettings.size());
     if (index < 0 || index >= predefinedCount + userCount) {
         qDebug() << "Limit set index" << index << "out of range - write dropped";
-        return;
+        return false;
     }
     QLowEnergyCharacteristic characteristic;
     if (index < predefinedCount) {
@@ -1084,27 +1296,41 @@ void LimiterDevice::setLimitSettings(int index, const s_LimitSettBle &settings)
         m_userLimitSettings[index - predefinedCount] = settings;
         characteristic = m_userLimitCharacteristics.value(index - predefinedCount);
     }
-    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(settings), "limit set");
+    return writeRecord(m_settingsService, characteristic, RecordStore::toBytes(settings), "limit set");
 }
 
-void LimiterDevice::sendFlags(int byteIndex, uint8_t value)
+bool LimiterDevice::sendFlags(int byteIndex, uint8_t value)
 {
     s_FlagsWrBle flags{};
     reinterpret_cast<uint8_t *>(&flags)[byteIndex] = value;
-    writeRecord(m_settingsService, m_flagsCharacteristic, RecordStore::toBytes(flags), "FLAGS_WR");
+    const QByteArray bytes = RecordStore::toBytes(flags);
+    // From now on the device may hold other values: a save of what a page shows
+    // would write the old ones back over them.
+    const QList<QLowEnergyCharacteristic> changed = m_flagsCharacteristic.isValid() ? restoredBy(bytes)
+                                                                                     : QList<QLowEnergyCharacteristic>();
+    for (const QLowEnergyCharacteristic &c : changed)
+        m_awaitedRecords.insert(c.uuid());
+    const bool sent = writeRecord(m_settingsService, m_flagsCharacteristic, bytes, "FLAGS_WR");
+    if (!sent) {
+        for (const QLowEnergyCharacteristic &c : changed)
+            m_awaitedRecords.remove(c.uuid());
+    }
+    if (!changed.isEmpty())
+        emit settingsStateChanged();
+    return sent;
 }
 
-void LimiterDevice::resetLimitSettings(int index)
+bool LimiterDevice::resetLimitSettings(int index)
 {
     if (index < 0 || index > 13) {
         qDebug() << "Limit set index" << index << "out of range - reset dropped";
-        return;
+        return false;
     }
-    sendFlags(offsetof(s_FlagsWrBle, resetLimitSet), uint8_t(index + 1));
+    return sendFlags(offsetof(s_FlagsWrBle, resetLimitSet), uint8_t(index + 1));
 }
 
-void LimiterDevice::resetCommonSettings() { sendFlags(offsetof(s_FlagsWrBle, resetCommon), 1); }
-void LimiterDevice::resetEscSettings() { sendFlags(offsetof(s_FlagsWrBle, resetEsc), 1); }
+bool LimiterDevice::resetCommonSettings() { return sendFlags(offsetof(s_FlagsWrBle, resetCommon), 1); }
+bool LimiterDevice::resetEscSettings() { return sendFlags(offsetof(s_FlagsWrBle, resetEsc), 1); }
 void LimiterDevice::setFullThrottle() { sendFlags(offsetof(s_FlagsWrBle, captureFullThrottle), 1); }
 void LimiterDevice::setStopPosition() { sendFlags(offsetof(s_FlagsWrBle, captureStopPosition), 1); }
 void LimiterDevice::setFailsafePosition() { sendFlags(offsetof(s_FlagsWrBle, captureFailsafePosition), 1); }
@@ -1165,8 +1391,7 @@ bool LimiterDevice::writePassword(const QLowEnergyCharacteristic &characteristic
         qDebug() << invalidText;
     s_PasswordBle record{};
     std::memcpy(record.password, utf8.constData(), size_t(utf8.size()));
-    writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
-    return true;
+    return writeRecord(m_settingsService, characteristic, RecordStore::toBytes(record), "password");
 }
 
 bool LimiterDevice::authorize(const QString &password)

@@ -12,6 +12,7 @@
 #include <QBluetoothUuid>
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyController>
@@ -23,6 +24,10 @@
 
 #include <array>
 #include <memory>
+
+// The settings records as the pages know them: what a page shows and saves, what a
+// write or a reset command concerns. LimitSet takes the set index 0-13 (0-5 predefined).
+enum class SettingsRecord : quint8 { Common, Motor, MotorDrive, TimingTables, LimitSet, Password };
 
 class LimiterDevice : public QObject
 {
@@ -105,15 +110,17 @@ public:
     QVersionNumber escFirmwareVersion() const;
 
     // Record writes: the stored copy is replaced at once, then the record is written.
-    void setCommonSettings(const s_CommonSettBle &settings);
-    void setMotorSettings(const s_MotorSettBle &settings);
-    void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
-    void setLimitSettings(int index, const s_LimitSettBle &settings); // 0-5 predefined, 6-13 user
+    // False when the write could not be sent (no link, no such characteristic).
+    bool setCommonSettings(const s_CommonSettBle &settings);
+    bool setMotorSettings(const s_MotorSettBle &settings);
+    bool setMotorDriveSettings(const s_MotorDriveSettBle &settings);
+    bool setLimitSettings(int index, const s_LimitSettBle &settings); // 0-5 predefined, 6-13 user
 
-    // One-byte commands on FLAGS_WR.
-    void resetLimitSettings(int index);
-    void resetCommonSettings();
-    void resetEscSettings();
+    // One-byte commands on FLAGS_WR. Once the device confirms a reset, every record it
+    // restores is read again; until its value arrives the record counts as awaited.
+    bool resetLimitSettings(int index);
+    bool resetCommonSettings();
+    bool resetEscSettings();
     void setFullThrottle();
     void setStopPosition();
     void setFailsafePosition();
@@ -128,8 +135,17 @@ public:
     void sendTerminalData(const QByteArray &data);
     void enterDFUMode();
 
+    // The settings service is set up on a live link: writes and commands can be sent.
+    bool settingsLinkUp() const;
+    // In addition every settings read asked for has been answered.
+    bool settingsReady() const;
+    // From a connection or a reset command until the device's value of the record has
+    // arrived: a page showing the record would show and save stale values.
+    bool isAwaitingRecord(SettingsRecord record, int limitSetIndex = 0) const;
+
     // Access password. A password whose UTF-8 form is longer than the record is
-    // refused (false, nothing sent): cutting it would send a different password.
+    // refused (false, nothing sent): cutting it would send a different password. False
+    // too when the write could not be issued (no link, no characteristic).
     static constexpr int MaxPasswordBytes = int(sizeof(s_PasswordBle));
     static bool passwordFits(const QString &password);
     bool authorize(const QString &password);
@@ -152,6 +168,10 @@ signals:
     void logReadStatusReceived(const s_LogReadStatus &status);
     void logSessionNumberReceived(const s_LogSessionNum &sessionNumber);
     void deviceInformationUpdated();
+    // What settingsLinkUp, settingsReady or isAwaitingRecord say may have changed.
+    void settingsStateChanged();
+    // The device refused a record write (command false) or the reset command of a record (command true).
+    void settingsWriteRejected(SettingsRecord record, int limitSetIndex, bool command);
 
 private slots:
     void onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
@@ -171,6 +191,8 @@ private slots:
     void onAuthorizationSuccess();
 
 private:
+    // Deletes the current controller (kept error text aside) and forgets it.
+    void dropController();
     void applyPayload(const Advertisement::Payload &plain);
     void assembleUserName();
 
@@ -224,9 +246,16 @@ private:
     void logServiceReady();
     void decodeSettings(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
     void authorizationDecision();
-    void writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
+    // False when the write could not be issued (no link or no characteristic).
+    bool writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,
                      const QByteArray &bytes, const char *what);
-    void sendFlags(int byteIndex, uint8_t value);
+    bool sendFlags(int byteIndex, uint8_t value);
+    void readSettings(const QLowEnergyCharacteristic &characteristic);
+    QList<QLowEnergyCharacteristic> restoredBy(const QByteArray &flags) const;
+    void onSettingsValue(const QLowEnergyCharacteristic &characteristic);
+    void onFlagsWriteDone(const QByteArray &flags, bool accepted);
+    bool recordOf(const QBluetoothUuid &uuid, SettingsRecord *record, int *limitSetIndex) const;
+    void settingsLinkLost(bool forget);
     void sendLogRequest(const s_LogReadRequest &request);
     bool writePassword(const QLowEnergyCharacteristic &characteristic, const QString &password,
                        const char *invalidText);
@@ -234,6 +263,9 @@ private:
     QString characteristicName(const QLowEnergyCharacteristic &characteristic) const;
 
     QLowEnergyController *m_controller = nullptr;
+    // The error of the last controller that was deleted after a failed connection.
+    QLowEnergyController::Error m_lastError = QLowEnergyController::NoError;
+    QString m_lastErrorString;
     QLowEnergyService *m_rtmService = nullptr;
     QLowEnergyService *m_settingsService = nullptr;
     QLowEnergyService *m_terminalService = nullptr;
@@ -264,7 +296,18 @@ private:
 
     // Writes waiting for their confirmation, per service: a rejected write is
     // reported without naming its characteristic, and writes are confirmed in order.
-    QHash<const QLowEnergyService *, QList<QLowEnergyCharacteristic>> m_pendingWrites;
+    struct PendingWrite
+    {
+        QLowEnergyCharacteristic characteristic;
+        QByteArray value;
+    };
+    QHash<const QLowEnergyService *, QList<PendingWrite>> m_pendingWrites;
+    // Reads on the settings service in the order asked (a failed read is not named
+    // either), records whose device value has not arrived yet, and whether the
+    // settings characteristics are set up on the present link.
+    QList<QBluetoothUuid> m_settingsReads;
+    QSet<QBluetoothUuid> m_awaitedRecords;
+    bool m_settingsSetUp = false;
 
     s_DeviceInfoBle m_deviceInformation{};
     s_TelemetryBle m_telemetry{};
@@ -279,3 +322,4 @@ private:
 using LimiterDevicePtr = std::shared_ptr<LimiterDevice>;
 
 Q_DECLARE_METATYPE(LimiterDevice)
+Q_DECLARE_METATYPE(SettingsRecord)

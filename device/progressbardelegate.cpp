@@ -38,7 +38,8 @@ void ProgressBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 QRect ProgressBarDelegate::barRect(const QRect &cell)
 {
     const int centre = (cell.top() + cell.bottom()) / 2;
-    return QRect(cell.left(), centre - 15, cell.width(), 32);
+    // Rows are often lower than the bar: keep it inside its own cell.
+    return QRect(cell.left(), centre - 15, cell.width(), 32).intersected(cell);
 }
 
 ProgressBarFsrLoggerDelegate::ProgressBarFsrLoggerDelegate(QObject *parent)

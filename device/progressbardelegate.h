@@ -10,7 +10,8 @@ public:
     explicit ProgressBarDelegate(QObject *parent = nullptr);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The bar's rectangle for a cell: full width, 32 px high around the cell's centre.
+    // The bar's rectangle for a cell: full width, 32 px high around the cell's centre, cut
+    // to the cell.
     static QRect barRect(const QRect &cell);
 };
 

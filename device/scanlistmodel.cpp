@@ -6,6 +6,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,9 @@ ScanListModel::ScanListModel(DeviceKind kind, int columns, BluetoothDiscovery *d
         connect(discovery, &BluetoothDiscovery::deviceUpdated, this, &ScanListModel::onDeviceUpdated,
                 Qt::QueuedConnection);
     }
+    announceTimer.setSingleShot(true);
+    announceTimer.setInterval(announceDelayMs);
+    connect(&announceTimer, &QTimer::timeout, this, &ScanListModel::announcePendingCells);
     agingTimer.setInterval(1000);
     connect(&agingTimer, &QTimer::timeout, this, &ScanListModel::onAgingTimer);
     agingTimer.start();
@@ -83,22 +87,14 @@ void ScanListModel::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
         endInsertRows();
         return;
     }
-    // Qt 6.4 reports every changed advertisement as a discovery, so a report that carries
-    // a new advertisement means the device was heard. A new scan run lists BlueZ's cached
-    // devices again with their last data: that neither restarts the count nor revives a
-    // grey row.
+    // Qt 6.4 reports every changed advertisement as a discovery, so such a report means the
+    // device was heard. A new scan run first lists BlueZ's cached devices again, without
+    // RSSI (BlueZ drops it when discovery stops): that neither restarts the count nor
+    // revives a grey row.
     LimiterDevice &device = *devices[size_t(row)];
-    const QBluetoothDeviceInfo before = device.deviceInfo();
-    const bool heard = info.manufacturerData(companyId) != before.manufacturerData(companyId)
-                       || info.rssi() != before.rssi();
-    device.setDeviceInfo(info);
-    if (heard) {
-        ticks[address] = resetTicks;
-        if (device.isStale())
-            device.setStale(false);
-    }
-    device.parseAdvertisement();
-    announceRow(row);
+    const QVariantList before = rowValues(row);
+    refresh(device, info, true, false);
+    announceChangedCells(row, before);
 }
 
 void ScanListModel::onDeviceUpdated(const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields updatedFields)
@@ -111,13 +107,35 @@ void ScanListModel::onDeviceUpdated(const QBluetoothDeviceInfo &info, QBluetooth
         return;
     }
     LimiterDevice &device = *devices[size_t(row)];
+    const QVariantList before = rowValues(row);
+    // Qt sends an update only for a change, so any update with a real RSSI was heard.
+    refresh(device, info, updatedFields.testFlag(QBluetoothDeviceInfo::Field::ManufacturerData), true);
+    announceChangedCells(row, before);
+}
+
+bool ScanListModel::isHeard(const QBluetoothDeviceInfo &report, const QBluetoothDeviceInfo &last)
+{
+    // Only the radio gives an RSSI; a report without one comes from BlueZ's cache.
+    if (report.rssi() == 0)
+        return false;
+    return report.manufacturerData(companyId) != last.manufacturerData(companyId) || report.rssi() != last.rssi();
+}
+
+void ScanListModel::refresh(LimiterDevice &device, QBluetoothDeviceInfo info, bool decode, bool changed)
+{
+    const QBluetoothDeviceInfo last = device.deviceInfo();
+    const bool heard = changed ? info.rssi() != 0 : isHeard(info, last);
+    // Keep showing the last reading rather than no reading at all.
+    if (info.rssi() == 0)
+        info.setRssi(last.rssi());
     device.setDeviceInfo(info);
-    ticks[device.address()] = resetTicks;
-    if (device.isStale())
-        device.setStale(false);
-    if (updatedFields.testFlag(QBluetoothDeviceInfo::Field::ManufacturerData))
+    if (heard) {
+        ticks[device.address()] = resetTicks;
+        if (device.isStale())
+            device.setStale(false);
+    }
+    if (decode)
         device.parseAdvertisement();
-    announceRow(row);
 }
 
 void ScanListModel::onAgingTimer()
@@ -172,9 +190,49 @@ void ScanListModel::moveStaleRowsLast()
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void ScanListModel::announceRow(int row)
+QVariantList ScanListModel::rowValues(int row) const
 {
-    emit dataChanged(index(row, 0), index(row, columns - 1));
+    QVariantList values;
+    values.reserve(2 * columns + 1);
+    const LimiterDevice &device = *devices[size_t(row)];
+    for (int column = 0; column < columns; ++column) {
+        values.append(displayValue(device, column));
+        values.append(decoration(device, column));
+    }
+    values.append(device.isStale());
+    return values;
+}
+
+void ScanListModel::announceChangedCells(int row, const QVariantList &before)
+{
+    const QVariantList after = rowValues(row);
+    if (after.last() != before.last()) {
+        // Grey or not: every cell of the row looks different.
+        emit dataChanged(index(row, 0), index(row, columns - 1));
+        return;
+    }
+    const QString address = devices[size_t(row)]->address();
+    for (int column = 0; column < columns; ++column) {
+        if (after[2 * column] != before[2 * column] || after[2 * column + 1] != before[2 * column + 1])
+            pendingCells[address].insert(column);
+    }
+    if (!pendingCells.empty() && !announceTimer.isActive())
+        announceTimer.start();
+}
+
+void ScanListModel::announcePendingCells()
+{
+    // One signal per changed cell: views repaint just that cell, where a range makes them
+    // repaint and lay out the whole table. Collected for a moment, so that dozens of
+    // advertisements a second cost a few repaints, not dozens.
+    const auto pending = std::exchange(pendingCells, {});
+    for (const auto &[address, cells] : pending) {
+        const int row = indexOf(address);
+        if (row == int(devices.size()))
+            continue;
+        for (const int column : cells)
+            emit dataChanged(index(row, column), index(row, column));
+    }
 }
 
 QModelIndex ScanListModel::index(int row, int column, const QModelIndex &parent) const
@@ -255,6 +313,12 @@ QVariant ScanListModel::statusColour(const LimiterDevice &device)
     if (error)
         return QColor(Qt::red);
     return {};
+}
+
+QVariant ScanListModel::rssiValue(const LimiterDevice &device)
+{
+    // 0 is BlueZ's "no reading", never a real signal strength.
+    return device.rssi() != 0 ? QVariant(int(device.rssi())) : QVariant();
 }
 
 QString ScanListModel::fixed(double value, int decimals)

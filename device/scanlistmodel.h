@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     static constexpr int staleTicks = 240;
     static constexpr int removeTicks = 0;
     static constexpr quint16 companyId = 0x0059;
+    // Changed cells are announced together at most this long after the report.
+    static constexpr int announceDelayMs = 250;
 
     ~ScanListModel() override;
 
@@ -58,12 +61,22 @@ protected:
     virtual QVariant decoration(const LimiterDevice &device, int column) const = 0;
 
     static QVariant statusColour(const LimiterDevice &device);
+    static QVariant rssiValue(const LimiterDevice &device);
     static QString fixed(double value, int decimals);
     static QVariant versionKey(const QVersionNumber &version);
 
 private:
     bool accepts(const QBluetoothDeviceInfo &info) const;
-    void announceRow(int row);
+    // Whether a report of a listed device means the radio heard it: a real RSSI and a new
+    // advertisement or RSSI. BlueZ replays its cache at each scan start without RSSI.
+    static bool isHeard(const QBluetoothDeviceInfo &report, const QBluetoothDeviceInfo &last);
+    // Takes a report of a listed device: new info, the count restarted when heard, and
+    // the advertisement decoded when asked. `changed`: the report is known to carry news.
+    void refresh(LimiterDevice &device, QBluetoothDeviceInfo info, bool decode, bool changed);
+    // Display values and decorations of a row, and its grey mark.
+    QVariantList rowValues(int row) const;
+    void announceChangedCells(int row, const QVariantList &before);
+    void announcePendingCells();
     void moveStaleRowsLast();
 
     const DeviceKind kind;
@@ -71,6 +84,8 @@ private:
     std::vector<std::shared_ptr<LimiterDevice>> devices;
     QTimer agingTimer;
     std::map<QString, int> ticks;
+    QTimer announceTimer;
+    std::map<QString, std::set<int>> pendingCells;
 };
 
 // Sort proxy for the scanner table: numbers sort by value, and grey rows stay behind the

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 
+using Action = DeviceTab::SettingsActions::Action;
 using DeviceTab::enableEntry;
 
 FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_ptr<LimiterDevice> device)
@@ -42,12 +43,25 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
     connect(ui->pbSaveSettings, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::saveSettings);
     connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::resetSettings);
 
+    m_actions = new DeviceTab::SettingsActions(ui->lwSettingsCategories, ui->swSettingsPage, ui->pbSaveSettings,
+                                               ui->pbLoadDefaults, ui->lblSettingsMessage, this);
+    m_actions->recordsOf = [this](QWidget *page) -> QList<DeviceTab::PageRecord> {
+        if (page == pCommonSettings)
+            return {{SettingsRecord::Common, 0}};
+        return {};
+    };
+    m_actions->pageOf = [this](SettingsRecord record, int) -> QWidget * {
+        return record == SettingsRecord::Common || record == SettingsRecord::Password ? pCommonSettings : nullptr;
+    };
+
     if (device)
         setDevice(std::move(device));
 }
 
 FsrLoggerSettingsWidget::~FsrLoggerSettingsWidget()
 {
+    // Before the buttons it drives: the stack's last signals must not reach it.
+    delete m_actions;
     delete ui;
 }
 
@@ -68,6 +82,7 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     if (!m_device)
         return;
     LimiterDevice *d = m_device.get();
+    m_actions->setDevice(d);
 
     // The telemetry page starts the connection.
     pageTelemetry->setDevice(m_device);
@@ -142,15 +157,18 @@ void FsrLoggerSettingsWidget::onSettingsPageChanged(int currentPage)
 
 void FsrLoggerSettingsWidget::saveSettings()
 {
-    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings)
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayAct(pCommonSettings, Action::Save))
         return;
-    DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
+    if (!DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device))
+        m_actions->notSent(pCommonSettings, Action::Save);
 }
 
 void FsrLoggerSettingsWidget::resetSettings()
 {
-    if (m_device && ui->swSettingsPage->currentWidget() == pCommonSettings)
-        m_device->resetCommonSettings();
+    if (!m_device || ui->swSettingsPage->currentWidget() != pCommonSettings || !m_actions->mayAct(pCommonSettings, Action::Reset))
+        return;
+    if (!m_device->resetCommonSettings())
+        m_actions->notSent(pCommonSettings, Action::Reset);
 }
 
 void FsrLoggerSettingsWidget::retranslate()

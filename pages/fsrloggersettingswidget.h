@@ -16,6 +16,10 @@ class FsrLoggerTelemetryWidget;
 class LimiterTerminal;
 class LoggerWidget;
 
+namespace DeviceTab {
+class SettingsActions;
+}
+
 namespace Ui {
 class FsrLoggerSettingsWidget;
 }
@@ -58,4 +62,5 @@ private:
     LimiterTerminal *pageTerminal = nullptr;
     CommonSettingsWidget *pCommonSettings = nullptr;
     FirmwareUpdateWidget *pFirmwareUpdate = nullptr;
+    DeviceTab::SettingsActions *m_actions = nullptr;
 };

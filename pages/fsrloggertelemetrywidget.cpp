@@ -1,10 +1,11 @@
 #include "fsrloggertelemetrywidget.h"
 #include "ui_fsrloggertelemetrywidget.h"
 
-#include "authorizationdialog.h"
+#include "passwordprompt.h"
 #include "telemetrytext.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QPointer>
 
 using TelemetryText::fixed;
@@ -16,6 +17,9 @@ FsrLoggerTelemetryWidget::FsrLoggerTelemetryWidget(QWidget *parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->lblStatus->setText(tr("..."));
+    // Beside the connection text: brings a cancelled password request back.
+    m_passwordPrompt = new PasswordPrompt(this);
+    ui->gridLayout_2->addWidget(m_passwordPrompt->button(), 0, 3);
 }
 
 FsrLoggerTelemetryWidget::~FsrLoggerTelemetryWidget()
@@ -32,11 +36,13 @@ void FsrLoggerTelemetryWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(m_device.get(), &LimiterDevice::telemetryUpdated, this, &FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated);
     connect(m_device.get(), &LimiterDevice::authorizationRequired, this,
             &FsrLoggerTelemetryWidget::onLimiterAuthorizationRequired);
+    m_passwordPrompt->setDevice(m_device);
     m_device->connectToDevice();
 }
 
 void FsrLoggerTelemetryWidget::onLimiterStatusChanged(LimiterConnectionStatus status)
 {
+    m_status = status;
     switch (status) {
     case LimiterConnectionStatus::Disconnected:
         ui->lblConnection->setText(tr("Disconnected"));
@@ -88,19 +94,17 @@ void FsrLoggerTelemetryWidget::onLimiterTelemetryUpdated()
 
 void FsrLoggerTelemetryWidget::onLimiterAuthorizationRequired()
 {
-    // The dialog runs a nested event loop: the tab may be closed and this page
-    // deleted before it returns.
-    const QPointer<FsrLoggerTelemetryWidget> self(this);
-    const std::shared_ptr<LimiterDevice> device = m_device;
-    AuthorizationDialog dialog;
-    const int result = dialog.exec();
-    if (result && self)
-        device->authorize(dialog.password());
+    m_passwordPrompt->ask();
 }
 
 void FsrLoggerTelemetryWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_passwordPrompt->retranslate();
+        // The values wait for the next record, but the link's state is known now.
+        if (m_status)
+            onLimiterStatusChanged(*m_status);
+    }
     QWidget::changeEvent(event);
 }

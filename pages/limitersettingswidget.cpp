@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QVersionNumber>
 
+using Action = DeviceTab::SettingsActions::Action;
 using DeviceTab::enableEntry;
 
 namespace {
@@ -81,10 +82,43 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
             &LimiterSettingsWidget::onSettingsPageChanged);
     connect(ui->pbSaveSettings, &QPushButton::clicked, this, &LimiterSettingsWidget::saveSettings);
     connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &LimiterSettingsWidget::resetSettings);
+
+    m_actions = new DeviceTab::SettingsActions(ui->lwSettingsCategories, ui->swSettingsPage, ui->pbSaveSettings,
+                                               ui->pbLoadDefaults, ui->lblSettingsMessage, this);
+    m_actions->recordsOf = [this](QWidget *page) -> QList<DeviceTab::PageRecord> {
+        if (page == pCommonSettings)
+            return {{SettingsRecord::Common, 0}};
+        if (page == pEscSettings)
+            return {{SettingsRecord::Motor, 0}, {SettingsRecord::MotorDrive, 0}, {SettingsRecord::TimingTables, 0}};
+        if (const int index = limitSetIndex(page); index >= 0)
+            return {{SettingsRecord::LimitSet, index}};
+        return {};
+    };
+    // A user set's entry shows the set's name, which may be the one just refused.
+    m_actions->nameOf = [this](QWidget *page) {
+        const int index = limitSetIndex(page);
+        return index >= 6 ? QLatin1String(fixedSetTexts[index - 1]) : QString();
+    };
+    m_actions->pageOf = [this](SettingsRecord record, int index) -> QWidget * {
+        switch (record) {
+        case SettingsRecord::Common:
+        case SettingsRecord::Password:
+            return pCommonSettings;
+        case SettingsRecord::Motor:
+        case SettingsRecord::MotorDrive:
+        case SettingsRecord::TimingTables:
+            return pEscSettings;
+        case SettingsRecord::LimitSet:
+            return m_limitPages.value(index);
+        }
+        return nullptr;
+    };
 }
 
 LimiterSettingsWidget::~LimiterSettingsWidget()
 {
+    // Before the buttons it drives: the stack's last signals must not reach it.
+    delete m_actions;
     delete ui;
 }
 
@@ -117,6 +151,7 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
         return;
     }
     LimiterDevice *d = m_device.get();
+    m_actions->setDevice(d);
 
     // The telemetry page starts the connection; everything below is wired before the
     // event loop can deliver the first record.
@@ -206,7 +241,7 @@ void LimiterSettingsWidget::onDefaultLimitSettingsUpdated(int index)
     const s_DeviceInfoBle info = m_device->deviceInformation();
     const s_LimitSettBle set = m_device->defaultLimitSettings(index);
     page->setSettings(set, index, info);
-    pCommonSettings->setSettingsSetName(index, DeviceTab::limitSetName(set));
+    showSetName(index, set);
 }
 
 void LimiterSettingsWidget::onUserLimitSettingsUpdated(int index)
@@ -214,14 +249,22 @@ void LimiterSettingsWidget::onUserLimitSettingsUpdated(int index)
     if (index < 0 || index >= 8)
         return;
     LimitSettingsWidget *page = m_limitPages.at(6 + index);
-    QListWidgetItem *item = ui->lwSettingsCategories->item(rowOf(page));
-    enableEntry(item);
+    enableEntry(ui->lwSettingsCategories->item(rowOf(page)));
     const s_DeviceInfoBle info = m_device->deviceInformation();
     const s_LimitSettBle set = m_device->userLimitSettings(index);
     page->setSettings(set, index + 6, info);
+    showSetName(index + 6, set);
+}
+
+// Wherever the set is named: the common page's set selector and, for a user set, its list entry.
+void LimiterSettingsWidget::showSetName(int index, const s_LimitSettBle &set)
+{
     const QString name = DeviceTab::limitSetName(set);
-    pCommonSettings->setSettingsSetName(index + 6, name);
-    item->setText(QStringLiteral("User mode \"") + name + QStringLiteral("\" (") + QString::number(index + 6)
+    pCommonSettings->setSettingsSetName(index, name);
+    if (index < 6)
+        return;
+    QListWidgetItem *item = ui->lwSettingsCategories->item(rowOf(m_limitPages.at(index)));
+    item->setText(QStringLiteral("User mode \"") + name + QStringLiteral("\" (") + QString::number(index)
                   + QLatin1Char(')'));
 }
 
@@ -241,38 +284,47 @@ void LimiterSettingsWidget::onSettingsPageChanged(int currentPage)
 void LimiterSettingsWidget::saveSettings()
 {
     QWidget *page = ui->swSettingsPage->currentWidget();
-    if (!m_device) {
+    if (!m_device || m_actions->recordsOf(page).isEmpty()) {
         qCDebug(lcUi) << "Unknown settings page selected";
         return;
     }
+    if (!m_actions->mayAct(page, Action::Save))
+        return;
+    bool sent = true;
     if (page == pCommonSettings) {
-        DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
+        sent = DeviceTab::saveCommonSettings(this, *pCommonSettings, *m_device);
     } else if (page == pEscSettings) {
-        m_device->setMotorSettings(pEscSettings->motorSettings());
-        m_device->setMotorDriveSettings(pEscSettings->motorDriveSettings());
+        sent = m_device->setMotorSettings(pEscSettings->motorSettings());
+        sent = m_device->setMotorDriveSettings(pEscSettings->motorDriveSettings()) && sent;
     } else if (const int index = limitSetIndex(page); index >= 0) {
-        m_device->setLimitSettings(index, m_limitPages.at(index)->settings());
-    } else {
-        qCDebug(lcUi) << "Unknown settings page selected";
+        const s_LimitSettBle set = m_limitPages.at(index)->settings();
+        sent = m_device->setLimitSettings(index, set);
+        // The saved name is the set's name from now on; a refused write reads the old one back.
+        if (sent)
+            showSetName(index, set);
     }
+    if (!sent)
+        m_actions->notSent(page, Action::Save);
 }
 
 void LimiterSettingsWidget::resetSettings()
 {
     QWidget *page = ui->swSettingsPage->currentWidget();
-    if (!m_device) {
+    if (!m_device || m_actions->recordsOf(page).isEmpty()) {
         qCDebug(lcUi) << "Unknown settings page selected";
         return;
     }
-    if (page == pCommonSettings) {
-        m_device->resetCommonSettings();
-    } else if (page == pEscSettings) {
-        m_device->resetEscSettings();
-    } else if (const int index = limitSetIndex(page); index >= 0) {
-        m_device->resetLimitSettings(index);
-    } else {
-        qCDebug(lcUi) << "Unknown settings page selected";
-    }
+    if (!m_actions->mayAct(page, Action::Reset))
+        return;
+    bool sent = false;
+    if (page == pCommonSettings)
+        sent = m_device->resetCommonSettings();
+    else if (page == pEscSettings)
+        sent = m_device->resetEscSettings();
+    else if (const int index = limitSetIndex(page); index >= 0)
+        sent = m_device->resetLimitSettings(index);
+    if (!sent)
+        m_actions->notSent(page, Action::Reset);
 }
 
 void LimiterSettingsWidget::retranslate()

@@ -20,6 +20,10 @@ class LimiterTelemetryWidget;
 class LimiterTerminal;
 class LoggerWidget;
 
+namespace DeviceTab {
+class SettingsActions;
+}
+
 namespace Ui {
 class LimiterSettingsWidget;
 }
@@ -57,6 +61,7 @@ private:
     void retranslate();
     int rowOf(QWidget *page) const;
     int limitSetIndex(QWidget *page) const; // -1 when page is not a limit-set page
+    void showSetName(int index, const s_LimitSettBle &set);
 
     Ui::LimiterSettingsWidget *ui;
     std::shared_ptr<LimiterDevice> m_device;
@@ -68,4 +73,5 @@ private:
     CommonSettingsWidget *pCommonSettings = nullptr;
     QList<LimitSettingsWidget *> m_limitPages; // 6 predefined, then 8 user sets
     FirmwareUpdateWidget *pFirmwareUpdate = nullptr;
+    DeviceTab::SettingsActions *m_actions = nullptr;
 };

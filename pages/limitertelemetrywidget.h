@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+
+class PasswordPrompt;
 
 namespace Ui {
 class LimiterTelemetryWidget;
@@ -34,4 +37,7 @@ protected:
 private:
     Ui::LimiterTelemetryWidget *ui;
     std::shared_ptr<LimiterDevice> m_device;
+    PasswordPrompt *m_passwordPrompt = nullptr;
+    // The last link status shown, shown again after a language switch.
+    std::optional<LimiterConnectionStatus> m_status;
 };

@@ -2,6 +2,7 @@
 #include "ui_limiterterminal.h"
 
 #include <QEvent>
+#include <QTextCursor>
 
 LimiterTerminal::LimiterTerminal(QWidget *parent)
     : QWidget(parent)
@@ -32,13 +33,47 @@ void LimiterTerminal::sendData()
     if (m_device)
         m_device->sendTerminalData(line.toUtf8());
     ui->ptConsole->appendPlainText(QStringLiteral(" > %1").arg(line));
+    // The device's answer starts a line of its own, even after an unfinished one.
+    m_deviceLineOpen = false;
     ui->leCommand->clear();
 }
 
 void LimiterTerminal::onDataReceived(const QByteArray &data)
 {
     qDebug() << "Terminal received" << data.toHex(':');
-    ui->ptConsole->appendPlainText(QStringLiteral("%1").arg(QString::fromUtf8(data)));
+    // Stateful: the first bytes of a character cut by the notification wait for the rest.
+    appendDeviceText(m_decoder.decode(data));
+}
+
+void LimiterTerminal::appendDeviceText(const QString &text)
+{
+    QString line;
+    const auto flush = [&](bool ended) {
+        if (!line.isEmpty() || ended) {
+            if (m_deviceLineOpen) {
+                QTextCursor cursor(ui->ptConsole->document());
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(line);
+            } else {
+                ui->ptConsole->appendPlainText(line);
+            }
+            m_deviceLineOpen = !ended;
+        }
+        line.clear();
+    };
+    for (const QChar c : text) {
+        if (c == u'\n' && m_afterCarriageReturn) {
+            // The second half of a CR LF, maybe in the next notification.
+            m_afterCarriageReturn = false;
+            continue;
+        }
+        m_afterCarriageReturn = c == u'\r';
+        if (c == u'\r' || c == u'\n')
+            flush(true);
+        else
+            line.append(c);
+    }
+    flush(false);
 }
 
 void LimiterTerminal::changeEvent(QEvent *event)

@@ -5,6 +5,7 @@
 
 #include "limiterdevice.h"
 
+#include <QStringDecoder>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +33,13 @@ protected:
 private:
     void onDataReceived(const QByteArray &data);
 
+    void appendDeviceText(const QString &text);
+
     Ui::LimiterTerminal *ui;
     std::shared_ptr<LimiterDevice> m_device;
+    // The device's text arrives in notifications of a few bytes, cut anywhere: a
+    // character may span two of them, and a line ends only where the device ends it.
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    bool m_deviceLineOpen = false; // the console's last line is the device's, unfinished
+    bool m_afterCarriageReturn = false;
 };

@@ -44,7 +44,8 @@ void LimitSettingsWidget::setSettings(const s_LimitSettBle &settings, int setInd
     ui->leSettingsName->setText(RecordFields::readText(settings.name, sizeof(settings.name)));
     ui->cbResetByBattDisconn->setChecked(settings.resetByBattDisconn != 0);
     ui->teRaceTime->setTime(raceTimeOfDay(settings.raceTime));
-    ui->dbEnergyRef->setValue(float(settings.energy) / 3600.0f);
+    // In double: a u32 of joules over 3600 is exact to far more than the two decimals shown.
+    ui->dbEnergyRef->setValue(double(settings.energy) / 3600.0);
     ui->sbLimitTimeS->setValue(settings.limitTime);
     ui->sbRampDownTimeS->setValue(settings.rampDownTime);
     ui->sbRampMod->setValue(settings.rampMod);
@@ -63,9 +64,9 @@ void LimitSettingsWidget::setSettings(const s_LimitSettBle &settings, int setInd
 s_LimitSettBle LimitSettingsWidget::settings()
 {
     RecordFields::writeText(m_settings.name, sizeof(m_settings.name), ui->leSettingsName->text());
-    // Energy is kept in whole watt-hours; the whole number is taken from the
-    // single-precision value and held within what the 32-bit field can carry.
-    const double wholeWh = std::min(std::trunc(double(float(ui->dbEnergyRef->value()))), double(MaxWholeWh));
+    // Energy is kept in whole watt-hours, held within what the 32-bit field can carry.
+    // No single-precision step: from 2^24 / 3600 Wh on it would lose whole watt-hours.
+    const double wholeWh = std::min(std::trunc(ui->dbEnergyRef->value()), double(MaxWholeWh));
     m_settings.energy = uint32_t(wholeWh) * 3600u;
     m_settings.startLimitCurrent = std::trunc(float(ui->dbStartLimitCurrent->value()));
     m_settings.raceTime = float(QTime(0, 0).secsTo(ui->teRaceTime->time()));

@@ -12,6 +12,9 @@ packages=(
   dbus dbus-daemon python3 python3-dbus python3-dbusmock python3-gi
   xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
   util-linux procps fonts-dejavu-core
+  # Run time: without them the Japanese and Chinese language names and the symbols
+  # (the show-password eye, the map button) are empty boxes.
+  fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

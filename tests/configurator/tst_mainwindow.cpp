@@ -4,6 +4,7 @@
 #include "bluetoothfsrloggermodel.h"
 #include "mainwindow.h"
 #include "progressbardelegate.h"
+#include "scannercolumns.h"
 #include "translations.h"
 #include "updatecontroller.h"
 #include "updatecontroller_p.h"
@@ -12,7 +13,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QAbstractButton>
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceInfo>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -303,6 +308,85 @@ private slots:
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->widget(0), child<QWidget>(&w, "tab"));
         QVERIFY(w.mayInstallNow());
+    }
+
+    // The menu's toggle follows the dock whichever way it is closed or shown.
+    void dockToggleFollowsTheDock()
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        settle();
+        auto *dock = child<QDockWidget>(&w, "dockLog");
+        auto *toggle = child<QAction>(&w, "actionToggleApplicationLog");
+        QVERIFY(toggle->isChecked());
+        // The dock's own close button.
+        auto *close = dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close);
+        close->click();
+        QVERIFY(dock->isHidden());
+        QVERIFY(!toggle->isChecked());
+        toggle->trigger();
+        QVERIFY(!dock->isHidden());
+        QVERIFY(toggle->isChecked());
+        toggle->trigger();
+        QVERIFY(dock->isHidden());
+        QVERIFY(!toggle->isChecked());
+        // Shown another way (the window's dock menu does this): checked again.
+        dock->show();
+        QVERIFY(toggle->isChecked());
+    }
+
+    // The scanner's columns grow to a wider text within about a second, at most once a
+    // second however many reports arrive, and never shrink on a narrower one.
+    void scannerColumnsGrowAtMostOnceASecond()
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        settle();
+        auto *table = child<QTableView>(&w, "tableView");
+        QHeaderView *header = table->horizontalHeader();
+        QCOMPARE(header->sectionResizeMode(0), QHeaderView::Interactive);
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
+        auto *columns = table->findChild<ScannerColumns *>();
+        QVERIFY(list && columns);
+        int rssi = -40;
+        const auto report = [&](const QString &name) {
+            QBluetoothDeviceInfo info(QBluetoothAddress(QStringLiteral("00:11:22:33:44:55")), name, 0);
+            info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+            info.setRssi(qint16(--rssi));
+            QByteArray payload(12, '\0');
+            payload[0] = 1;
+            info.setManufacturerData(0x0059, payload);
+            list->onDeviceDiscovered(info);
+        };
+        report(QStringLiteral("Vyr"));
+        QCOMPARE(list->rowCount(), 1);
+        QTest::qWait(ScannerColumns::intervalMs + 300);
+        const int before = columns->resizeCount();
+        const int narrow = header->sectionSize(0);
+
+        QString longest;
+        QElapsedTimer spent;
+        spent.start();
+        for (int i = 1; i <= 40; ++i) {
+            longest = QStringLiteral("Vyr") + QString(i * 2, QLatin1Char('W'));
+            report(longest);
+            QTest::qWait(25);
+        }
+        const qint64 elapsed = spent.elapsed();
+        const int wanted = table->fontMetrics().horizontalAdvance(longest);
+        QTRY_VERIFY_WITH_TIMEOUT(header->sectionSize(0) >= wanted, 3 * ScannerColumns::intervalMs);
+        QVERIFY(header->sectionSize(0) > narrow);
+        QVERIFY2(columns->resizeCount() - before <= elapsed / ScannerColumns::intervalMs + 2,
+                 qPrintable(QStringLiteral("%1 resizes in %2 ms").arg(columns->resizeCount() - before).arg(elapsed)));
+
+        const int wide = header->sectionSize(0);
+        report(QStringLiteral("VyrX"));
+        QTest::qWait(ScannerColumns::intervalMs + 500);
+        QCOMPARE(header->sectionSize(0), wide);
     }
 
     void logDockShowsMessagesWhileTheWindowLives()

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLowEnergyController>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -270,38 +271,69 @@ private slots:
         QCOMPARE(MainWindow::tabDevice(tabs()->widget(1))->address(), lowerAddress);
     }
 
-    void closingATabDisconnectsItsDeviceAndReopenConnectsAgain()
+    // One tab per device: a second double-click on its row brings its tab to the front and
+    // leaves the link alone. Closing the tab disconnects the device; the row keeps it, and
+    // opening the row again connects the same object again.
+    void secondDoubleClickSelectsTheTabAndReopenConnectsAgain()
     {
         const QString address = addListed({{"name", "VyrTwice"}, {"userName", "U"}, {"country", "CZ"}, {"regNumber", 1}});
+        const QString other = addListed({{"name", "VyrOther"}, {"userName", "O"}, {"country", "CZ"}, {"regNumber", 2}});
         QVERIFY(waitListed(address));
+        QVERIFY(waitListed(other));
         doubleClickRow(table(), rowOf(table(), address));
-        doubleClickRow(table(), rowOf(table(), address));
-        QCOMPARE(tabs()->count(), 3); // no search for an existing tab
-        const LimiterDevicePtr device = MainWindow::tabDevice(tabs()->widget(1));
-        QCOMPARE(MainWindow::tabDevice(tabs()->widget(2)), device);
-        QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs);
-
+        QCOMPARE(tabs()->count(), 2);
+        QWidget *page = tabs()->widget(1);
+        const LimiterDevicePtr device = MainWindow::tabDevice(page);
         QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
-        QPointer<QWidget> closed = tabs()->widget(1);
+        const QVariantList discovered{QVariant::fromValue(LimiterConnectionStatus::ServicesDiscovered)};
+        QTRY_VERIFY_WITH_TIMEOUT(status.contains(discovered), timeoutMs);
+        doubleClickRow(table(), rowOf(table(), other));
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(tabs()->currentIndex(), 2);
+        status.clear();
+        const int controllers = device->findChildren<QLowEnergyController *>().size();
+        tabs()->setCurrentIndex(0);
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(tabs()->widget(1), page);
+        QTest::qWait(1500); // a new link would report Connected within this time
+        QVERIFY(status.isEmpty());
+        QCOMPARE(device->findChildren<QLowEnergyController *>().size(), controllers);
+        QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
+
+        QPointer<QWidget> closed = page;
         // The tab's own close button.
         QTabBar *bar = tabs()->tabBar();
         QWidget *button = bar->tabButton(1, QTabBar::RightSide) ? bar->tabButton(1, QTabBar::RightSide)
                                                                 : bar->tabButton(1, QTabBar::LeftSide);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(tabs()->count(), 2); // gone from the bar at once
         QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::Disconnected, timeoutMs);
         QVERIFY(status.contains(QVariantList{QVariant::fromValue(LimiterConnectionStatus::Disconnected)}));
         QTRY_VERIFY(closed.isNull());
-        QCOMPARE(tabs()->count(), 2);
         QCOMPARE(listedDevice(table(), address), device); // the row keeps its object
 
-        // Close the other one too, then open the row again: same object, connecting again.
-        tabs()->tabCloseRequested(1);
-        QTRY_COMPARE(tabs()->count(), 1);
-        QVERIFY(window->mayInstallNow());
+        // Open the row again: a new tab with the same object, connecting again.
         doubleClickRow(table(), rowOf(table(), address));
-        QCOMPARE(MainWindow::tabDevice(tabs()->widget(1)), device);
+        QCOMPARE(tabs()->count(), 3);
+        QCOMPARE(MainWindow::tabDevice(tabs()->widget(tabs()->currentIndex())), device);
         QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs);
+    }
+
+    // The tabs point to the shared catalogue: they are deleted before it.
+    void tabsAreDeletedBeforeTheSharedCatalogue()
+    {
+        const QString address = addListed({{"name", "VyrOrder"}, {"userName", "O"}, {"country", "CZ"}, {"regNumber", 3}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QStringList order;
+        connect(tabs()->widget(1), &QObject::destroyed, this, [&] { order << QStringLiteral("tab"); });
+        connect(window->firmwareCatalogue(), &QObject::destroyed, this, [&] { order << QStringLiteral("catalogue"); });
+        window.reset();
+        QCOMPARE(order, QStringList({QStringLiteral("tab"), QStringLiteral("catalogue")}));
     }
 
     void closingTheWindowDisconnectsEveryTab()

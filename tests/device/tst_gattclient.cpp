@@ -572,19 +572,32 @@ void tst_GattClient::writesAreStoredAndCommandsAct()
     QTest::qWait(300);
     for (const SimControl::GattEvent &e : sim.gattLog(address))
         QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
-    device->resetLimitSettings(8);
+    QVERIFY(device->resetLimitSettings(8));
+    QVERIFY(device->isAwaitingRecord(SettingsRecord::LimitSet, 8));
     QTRY_COMPARE_WITH_TIMEOUT(sim.record(address, set2), original, 5000);
 
-    // A capture command takes the present PPM input as full throttle.
+    // The reset is read back: the stored copy is the device's again.
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStore::toBytes(device->userLimitSettings(2)), original, 5000);
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::LimitSet, 8));
+
+    // A capture command takes the present PPM input as full throttle; the record is read back too.
     QVERIFY(sim.setValues(address, {{"ppmInput", 1733.5}}));
     const QString drive = settingsUuid(VendorUuid::BLE_UUID_MOTOR_DRIVE_SETT_UUID);
+    QSignalSpy driveUpdated(device.get(), &LimiterDevice::motorDriveSettingsUpdated);
     device->setFullThrottle();
+    // Until the device's value is in, the record counts as awaited.
+    QVERIFY(device->isAwaitingRecord(SettingsRecord::MotorDrive));
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::Motor));
     QTRY_VERIFY_WITH_TIMEOUT([&] {
         const QByteArray r = sim.record(address, drive);
         float v = 0;
         std::memcpy(&v, r.constData(), 4);
         return v == 1733.5f;
     }(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(driveUpdated.count(), 1, 5000);
+    QCOMPARE(device->motorDriveSettings().fullThrottlePosition, 1733.5f);
+    QVERIFY(!device->isAwaitingRecord(SettingsRecord::MotorDrive));
+    QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), 5000);
 }
 
 void tst_GattClient::terminalAndLogService()
@@ -1001,7 +1014,9 @@ void tst_GattClient::withoutLinkNothingIsWritten()
     device->readLog(3);
     device->enterDFUMode();
     device->sendTerminalData("x");
-    QVERIFY(device->authorize(QStringLiteral("pw")));
+    // The password never left: the caller must not wait for an answer.
+    QVERIFY(!device->authorize(QStringLiteral("pw")));
+    QVERIFY(!device->setPassword(QStringLiteral("pw")));
     QCOMPARE(device->status(), LimiterConnectionStatus::Disconnected);
     // Out-of-range getters give a zero record.
     QCOMPARE(RecordStore::toBytes(device->userLimitSettings(8)), QByteArray(68, '\0'));
@@ -1072,6 +1087,17 @@ void tst_GattClient::controllerErrorThenConnect()
     QCOMPARE(device->status(), LimiterConnectionStatus::Error);
     QVERIFY(device->controllerError() != QLowEnergyController::NoError);
     QVERIFY(!device->controllerErrorString().isEmpty());
+    // The failed controller is deleted, its error kept for the pages.
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), 10000);
+    const QLowEnergyController::Error error = device->controllerError();
+    QVERIFY(error != QLowEnergyController::NoError);
+    QVERIFY(!device->controllerErrorString().isEmpty());
+    // Failing again leaves no controller behind either.
+    status.clear();
+    device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), 10000);
+    QCOMPARE(device->controllerError(), error);
 
     // Once the device is there, a new request connects.
     QVERIFY(!sim.addLimiter(address, {{"advertising", false}}).isEmpty());

@@ -251,22 +251,32 @@ private slots:
     }
 
     // A device reported once and never updated still ages out. A repeated discovery with
-    // the same advertisement (a new scan run listing BlueZ's cache) neither restarts the
-    // count nor clears the grey mark; one with a new advertisement or RSSI (how Qt 6.4
-    // reports a device that is heard) does both, like an update.
+    // the same advertisement neither restarts the count nor clears the grey mark; one with
+    // a new advertisement or RSSI (how Qt 6.4 reports a device that is heard) does both,
+    // like an update. A new scan run lists BlueZ's cache again without RSSI (reported as
+    // 0): whatever else it carries, that is not hearing the device, and the row keeps its
+    // last real reading instead of showing 0.
     void rediscovery_data()
     {
         QTest::addColumn<QByteArray>("again");
         QTest::addColumn<qint16>("rssi");
+        QTest::addColumn<bool>("asUpdate");
         QTest::addColumn<bool>("heard");
-        QTest::newRow("same advertisement") << advert(10, QByteArray(11, 1)) << qint16(-60) << false;
-        QTest::newRow("new advertisement") << advert(11, QByteArray(11, 1)) << qint16(-60) << true;
-        QTest::newRow("new RSSI") << advert(10, QByteArray(11, 1)) << qint16(-61) << true;
+        const QByteArray first = advert(10, QByteArray(11, 1));
+        const QByteArray next = advert(11, QByteArray(11, 1));
+        QTest::newRow("same advertisement") << first << qint16(-60) << false << false;
+        QTest::newRow("new advertisement") << next << qint16(-60) << false << true;
+        QTest::newRow("new RSSI") << first << qint16(-61) << false << true;
+        QTest::newRow("cache replay, same advertisement") << first << qint16(0) << false << false;
+        QTest::newRow("cache replay, other advertisement") << next << qint16(0) << false << false;
+        QTest::newRow("update with a reading") << first << qint16(-61) << true << true;
+        QTest::newRow("update without a reading") << next << qint16(0) << true << false;
     }
     void rediscovery()
     {
         QFETCH(QByteArray, again);
         QFETCH(qint16, rssi);
+        QFETCH(bool, asUpdate);
         QFETCH(bool, heard);
         BluetoothFsrLoggerModel model(nullptr);
         const QString address = QStringLiteral("00:11:22:33:44:09");
@@ -274,15 +284,82 @@ private slots:
         for (int tick = 1; tick <= 60; ++tick)
             model.onAgingTimer();
         QVERIFY(model.device(address)->isStale());
-        model.onDeviceDiscovered(makeInfo(address, "VyrLog", again, vendor, rssi));
+        const QBluetoothDeviceInfo report = makeInfo(address, "VyrLog", again, vendor, rssi);
+        if (asUpdate)
+            model.onDeviceUpdated(report, QBluetoothDeviceInfo::Fields(QBluetoothDeviceInfo::Field::RSSI) | QBluetoothDeviceInfo::Field::ManufacturerData);
+        else
+            model.onDeviceDiscovered(report);
         QCOMPARE(model.device(address)->isStale(), !heard);
         QCOMPARE(bool(model.flags(model.index(0, 0)) & Qt::ItemIsEnabled), heard);
+        QCOMPARE(model.index(0, BluetoothFsrLoggerModel::Rssi).data().toInt(), rssi != 0 ? int(rssi) : -60);
         const int removedAt = heard ? 300 : 240;
         for (int tick = 1; tick < removedAt; ++tick)
             model.onAgingTimer();
         QCOMPARE(model.rowCount(), 1);
         model.onAgingTimer();
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // A report announces just the cells it changed, one signal each and a moment later
+    // together with the other reports of that moment (views then repaint those cells a few
+    // times a second, not the whole table at every advertisement); a row turning live
+    // again announces the whole row at once.
+    void reportsAnnounceOnlyChangedCells()
+    {
+        BluetoothDeviceModel model(nullptr);
+        const QString address = QStringLiteral("00:11:22:33:44:0F");
+        const QString other = QStringLiteral("00:11:22:33:44:1F");
+        model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(12.5f, 3.0f)));
+        model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(12.5f, 3.0f), vendor, -61));
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        changed.clear();
+        const auto changedCells = [&] {
+            QList<QPoint> cells; // (column, row)
+            for (const QList<QVariant> &signal : changed) {
+                const auto from = signal[0].toModelIndex();
+                const auto to = signal[1].toModelIndex();
+                if (from != to)
+                    return QList<QPoint>{QPoint(-1, -1)};
+                cells << QPoint(from.column(), from.row());
+            }
+            changed.clear();
+            return cells;
+        };
+        model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -61));
+        model.onDeviceUpdated(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70), rssiOnly);
+        model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 4.0f), vendor, -60));
+        QVERIFY(changed.isEmpty());
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changedCells(), QList<QPoint>({QPoint(BluetoothDeviceModel::Rssi, 0), QPoint(BluetoothDeviceModel::Voltage, 0),
+                                                 QPoint(BluetoothDeviceModel::CurrentAvg, 1)}));
+        model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70));
+        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QCOMPARE(changedCells(), QList<QPoint>{});
+
+        for (int tick = 1; tick <= 60; ++tick)
+            model.onAgingTimer();
+        changed.clear();
+        const int row = model.indexOf(address);
+        model.onDeviceUpdated(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -65), rssiOnly);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex(), model.index(row, 0));
+        QCOMPARE(changed[0][1].toModelIndex(), model.index(row, BluetoothDeviceModel::ColumnCount - 1));
+    }
+
+    // A device first listed from BlueZ's cache has no reading yet: its RSSI cell is empty,
+    // not 0, until it is heard.
+    void noReadingShowsNoRssi()
+    {
+        BluetoothDeviceModel model(nullptr);
+        const QString address = QStringLiteral("00:11:22:33:44:0E");
+        model.onDeviceDiscovered(makeInfo(address, "VyrCached", packet(1), vendor, 0));
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.index(0, BluetoothDeviceModel::Rssi).data().isValid());
+        model.onDeviceDiscovered(makeInfo(address, "VyrCached", packet(2), vendor, -71));
+        QCOMPARE(model.index(0, BluetoothDeviceModel::Rssi).data().toInt(), -71);
     }
 
     // Stale rows move behind live ones with a layout change that carries persistent
@@ -533,16 +610,19 @@ private slots:
     {
         QTest::addColumn<QRect>("cell");
         QTest::addColumn<QRect>("bar");
-        QTest::newRow("even") << QRect(5, 10, 80, 20) << QRect(5, 4, 80, 32);   // centre (10+29)/2 = 19
-        QTest::newRow("odd") << QRect(0, 0, 50, 31) << QRect(0, 0, 50, 32);     // centre 15
+        // 32 pixels high from 15 above the cell's centre, but never outside the cell: a row
+        // lower than the bar cuts it instead of letting it cover the neighbouring rows.
+        QTest::newRow("low row") << QRect(5, 10, 80, 20) << QRect(5, 10, 80, 20);  // centre (10+29)/2 = 19
+        QTest::newRow("one short") << QRect(0, 0, 50, 31) << QRect(0, 0, 50, 31);  // centre 15
         QTest::newRow("tall") << QRect(0, 100, 10, 101) << QRect(0, 135, 10, 32); // centre 150
+        QTest::newRow("exactly") << QRect(0, 40, 10, 32) << QRect(0, 40, 10, 32);  // centre 55
     }
     void progressBarRect()
     {
         QFETCH(QRect, cell);
         QFETCH(QRect, bar);
         QCOMPARE(ProgressBarDelegate::barRect(cell), bar);
-        QCOMPARE(ProgressBarDelegate::barRect(cell).bottom() - (cell.top() + cell.bottom()) / 2, 16);
+        QVERIFY(cell.contains(ProgressBarDelegate::barRect(cell)));
     }
 
     // The two painters draw the same bar for the same value, whatever the view's state.
@@ -569,9 +649,9 @@ private slots:
         QCOMPARE(render(fsrBar, 0, QStyle::State_None), plain);
         QVERIFY(render(limiterBar, 1, QStyle::State_None) != plain);
         QVERIFY(plain != QImage(120, 40, QImage::Format_ARGB32));
-        // Only the bar's rectangle (y 4 to 35) is painted.
-        QCOMPARE(plain.pixelColor(60, 2), QColor(Qt::magenta));
-        QCOMPARE(plain.pixelColor(60, 37), QColor(Qt::magenta));
+        // Only the cell (y 10 to 29) is painted, although a whole bar would reach 4 to 35.
+        QCOMPARE(plain.pixelColor(60, 8), QColor(Qt::magenta));
+        QCOMPARE(plain.pixelColor(60, 31), QColor(Qt::magenta));
     }
 };
 

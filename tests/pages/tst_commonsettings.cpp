@@ -189,14 +189,14 @@ private slots:
         QCOMPARE(password->maxLength(), 32);
         QCOMPARE(show->text(), QString::fromUtf8("\xF0\x9F\x91\x81\xE2\x80\x8D"));
         QVERIFY(show->isCheckable());
+        QVERIFY(!show->isEnabled()); // with the fields
         group->setChecked(true);
         QVERIFY(page.isPasswordGroupChecked());
         QVERIFY(password->isEnabled());
         QVERIFY(repeat->isEnabled());
-        QVERIFY(!show->isEnabled());
+        QVERIFY(show->isEnabled());
         QVERIFY(!child<QLabel>(page, "label_2")->isEnabled());
-        // The eye button, once it can be pressed, shows and hides both fields.
-        show->setEnabled(true);
+        // The eye button shows and hides both fields.
         show->click();
         QCOMPARE(password->echoMode(), QLineEdit::Normal);
         QCOMPARE(repeat->echoMode(), QLineEdit::Normal);

@@ -333,7 +333,9 @@ void tst_DeviceTabs::saveWritesTheRecord()
     QCOMPARE(stack->currentIndex(), row);
     QVERIFY(sim.clearGattLog(address));
     const int mark = messageMark();
-    QTest::mouseClick(tab->findChild<QPushButton *>(QStringLiteral("pbSaveSettings")), Qt::LeftButton);
+    auto *save = tab->findChild<QPushButton *>(QStringLiteral("pbSaveSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), setUpTimeoutMs);
+    QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), row);
     if (uuids.isEmpty()) {
         QTest::qWait(300);
@@ -379,10 +381,13 @@ void tst_DeviceTabs::commandsReachTheDevice()
     QFETCH(QByteArray, sent);
     QVERIFY(tab);
     list->setCurrentRow(row);
+    // The records an earlier command restored are read again first; until then the buttons wait.
+    auto *load = tab->findChild<QPushButton *>(QStringLiteral("pbLoadDefaults"));
+    QTRY_VERIFY_WITH_TIMEOUT(load->isEnabled(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(address));
     const int mark = messageMark();
     if (command == QLatin1String("reset"))
-        QTest::mouseClick(tab->findChild<QPushButton *>(QStringLiteral("pbLoadDefaults")), Qt::LeftButton);
+        QTest::mouseClick(load, Qt::LeftButton);
     else
         QVERIFY(QMetaObject::invokeMethod(tab->findChild<EscSettings *>(QStringLiteral("pEscSettings")),
                                           command.toLatin1().constData()));
@@ -395,8 +400,6 @@ void tst_DeviceTabs::commandsReachTheDevice()
     QTRY_COMPARE_WITH_TIMEOUT(writes(address).size(), 1, 5000);
     QCOMPARE(writes(address).at(0).uuid, flagsUuid());
     QCOMPARE(writes(address).at(0).value.toHex(' '), sent.toHex(' '));
-    // A reset makes the device announce the record again; let it settle for the next row.
-    QTest::qWait(300);
 }
 
 void tst_DeviceTabs::languageChangeKeepsUserSetNames()
@@ -456,6 +459,7 @@ void tst_DeviceTabs::passwordIsWrittenBeforeTheRecord()
     tab->findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("Nový-klíč"));
     tab->findChild<QLineEdit *>(QStringLiteral("lePasswordRepeat"))->setText(QStringLiteral("Nový-klíč"));
     const QByteArray common = RecordStore::toBytes(device->commonSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(address));
     tab->saveSettings();
     QTRY_COMPARE_WITH_TIMEOUT(writes(address).size(), 2, 5000);
@@ -476,6 +480,7 @@ void tst_DeviceTabs::mismatchedPasswordSavesNothing()
     group->setChecked(true);
     tab->findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(QStringLiteral("secret-1"));
     tab->findChild<QLineEdit *>(QStringLiteral("lePasswordRepeat"))->setText(QStringLiteral("secret-2"));
+    QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(address));
     QString shown;
     QTimer::singleShot(100, this, [&] {
@@ -600,6 +605,7 @@ void tst_DeviceTabs::fsrTab()
     }
     l->setCurrentRow(3);
     const QByteArray record = RecordStore::toBytes(d->commonSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(t.findChild<QPushButton *>(QStringLiteral("pbSaveSettings"))->isEnabled(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(fsrAddress));
     QTest::mouseClick(t.findChild<QPushButton *>(QStringLiteral("pbSaveSettings")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);

@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("75000 J is saved in whole Wh") << 75000u << "20.83" << 72000u;
         QTest::newRow("180 Wh") << 648000u << "180.00" << 648000u;
         QTest::newRow("0 J shows the minimum") << 0u << "0.10" << 0u;
-        QTest::newRow("largest field value") << 0xFFFFFFFFu << "1193046.50" << 1193046u * 3600u;
+        QTest::newRow("largest field value") << 0xFFFFFFFFu << "1193046.47" << 1193046u * 3600u;
     }
 
     void energy()
@@ -172,6 +172,47 @@ private slots:
         page.setSettings(set, 6, deviceInfo(0));
         QCOMPARE(child<QDoubleSpinBox>(page, "dbEnergyRef")->text(), shown);
         QCOMPARE(page.settings().energy, saved);
+    }
+
+    // Every whole watt-hour the field can hold shows as typed and comes back to the same joules,
+    // whether it came from the device or was typed. Single precision broke from 74569 Wh on.
+    void wholeWattHoursRoundTrip_data()
+    {
+        QTest::addColumn<QList<uint32_t>>("wattHours");
+        const auto one = [](uint32_t wh) { return QList<uint32_t>{wh}; };
+        QTest::newRow("0") << one(0);
+        QTest::newRow("1") << one(1);
+        QTest::newRow("21") << one(21);
+        QTest::newRow("74568") << one(74568);
+        QTest::newRow("74569") << one(74569);
+        QTest::newRow("74570") << one(74570);
+        QTest::newRow("2^24 J / 3600 + 1") << one(4661);
+        QTest::newRow("999999") << one(999999);
+        QTest::newRow("1193045") << one(1193045);
+        QTest::newRow("1193046, the cap") << one(LimitSettingsWidget::MaxWholeWh);
+        QList<uint32_t> sweep;
+        for (uint32_t wh = 7; wh < LimitSettingsWidget::MaxWholeWh; wh += 613)
+            sweep << wh;
+        QTest::newRow("every 613th from 7") << sweep;
+    }
+
+    void wholeWattHoursRoundTrip()
+    {
+        QFETCH(QList<uint32_t>, wattHours);
+        LimitSettingsWidget page;
+        auto *energy = child<QDoubleSpinBox>(page, "dbEnergyRef");
+        for (const uint32_t wh : wattHours) {
+            s_LimitSettBle set = plainSet();
+            set.energy = wh * 3600u;
+            page.setSettings(set, 6, deviceInfo(0));
+            // 0 Wh is below the control's range: shown at its lower end, saved as the whole 0.
+            const QString shown = wh == 0 ? QStringLiteral("0.10") : QString::number(wh) + QStringLiteral(".00");
+            QCOMPARE(energy->text(), shown);
+            QCOMPARE(page.settings().energy, wh * 3600u);
+            energy->setValue(1.0);
+            energy->setValue(double(wh));
+            QCOMPARE(page.settings().energy, wh * 3600u);
+        }
     }
 
     // The spin box takes up to 10000000 Wh; the 32-bit field holds 1193046 whole Wh.

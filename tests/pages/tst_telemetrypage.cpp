@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,7 @@ private slots:
     void passwordPromptCompletesSetUp();
     void rejectedPromptSendsNothing();
     void pageClosedWhileAsking();
+    void cancelledPromptCanBeAskedAgain();
 
 private:
     // Notifies a record and waits until the device holds it; the device's own
@@ -374,11 +376,14 @@ void tst_TelemetryPage::languageChangeResetsValues()
     QVERIFY(deliver(limiterAddress, limiter.get(), sampleRecord()));
     QCOMPARE(labelText(limiterPage, "lblRaceTime"), QStringLiteral("01:02:03"));
     QEvent change(QEvent::LanguageChange);
+    QCOMPARE(labelText(limiterPage, "lblConnection"), QStringLiteral("Services discovered"));
     QApplication::sendEvent(limiterPage, &change);
     for (QLabel *l : limiterPage->findChildren<QLabel *>()) {
-        if (!l->objectName().endsWith(QLatin1String("Name")))
+        if (!l->objectName().endsWith(QLatin1String("Name")) && l->objectName() != QLatin1String("lblConnection"))
             QCOMPARE(l->text(), QStringLiteral("..."));
     }
+    // The link's state does not wait for the next change: it is known.
+    QCOMPARE(labelText(limiterPage, "lblConnection"), QStringLiteral("Services discovered"));
     QCOMPARE(labelText(limiterPage, "lblCurrentName"), QStringLiteral("Current (A):"));
 
     // Next data fills the page again; tearing down the link shows in the status.
@@ -419,6 +424,11 @@ void tst_TelemetryPage::fsrValues()
         QCOMPARE(labelText(&page, label), text);
     device->disconnectFromDevice();
     QTRY_COMPARE_WITH_TIMEOUT(labelText(&page, "lblConnection"), QStringLiteral("Disconnected"), 5000);
+    // A language switch keeps the link's state on this page too.
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&page, &change);
+    QCOMPARE(labelText(&page, "lblConnection"), QStringLiteral("Disconnected"));
+    QCOMPARE(labelText(&page, "lblRaceTime"), QStringLiteral("..."));
 }
 
 void tst_TelemetryPage::passwordPromptCompletesSetUp()
@@ -514,6 +524,45 @@ void tst_TelemetryPage::pageClosedWhileAsking()
     for (const SimControl::GattEvent &e : sim.gattLog(address))
         QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
     QCOMPARE(auth.count(), 1);
+    device->disconnectFromDevice();
+}
+
+// Cancelling the password dialog leaves a button beside the connection text that brings
+// it back; with the right password the set-up completes and the button goes.
+void tst_TelemetryPage::cancelledPromptCanBeAskedAgain()
+{
+    const QString address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}, {"password", "secret"}}).isEmpty());
+    auto device = makeDevice(address);
+    LimiterTelemetryWidget page;
+    page.show();
+    auto *again = page.findChild<QPushButton *>(QStringLiteral("pbEnterPassword"));
+    QVERIFY(again);
+    QVERIFY(!again->isVisible());
+    QSignalSpy auth(device.get(), &LimiterDevice::authorizationRequired);
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    bool cancelled = false;
+    answerPasswordDialog(QString(), false, &cancelled);
+    page.setDevice(device);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, setUpTimeoutMs);
+    QTRY_VERIFY(again->isVisible());
+    QCOMPARE(auth.count(), 1);
+
+    // Asked again and cancelled again: still there.
+    cancelled = false;
+    answerPasswordDialog(QString(), false, &cancelled);
+    QTimer::singleShot(0, again, &QPushButton::click);
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled, 5000);
+    QTRY_VERIFY(again->isVisible());
+
+    bool answered = false;
+    answerPasswordDialog(QStringLiteral("secret"), true, &answered);
+    QTimer::singleShot(0, again, &QPushButton::click);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(logger.count(), 1, setUpTimeoutMs);
+    QCOMPARE(device->deviceInformation().authorized, uint8_t(1));
+    QVERIFY(!again->isVisible());
+    QCOMPARE(auth.count(), 1); // the device never had to ask again
     device->disconnectFromDevice();
 }
 

@@ -22,7 +22,9 @@ private slots:
     void form();
     void sendAndEcho_data();
     void sendAndEcho();
+    void receivedLineBreaksAndUtf8_data();
     void receivedLineBreaksAndUtf8();
+    void echoBetweenDeviceText();
     void languageChangeKeepsConsole();
     void cleanupTestCase();
 
@@ -123,24 +125,54 @@ void tst_TerminalPage::sendAndEcho()
     QCOMPARE(consoleLines(), QStringList({QStringLiteral(" > ") + text, QStringLiteral("ECHO ") + text}));
 }
 
+void tst_TerminalPage::receivedLineBreaksAndUtf8_data()
+{
+    QTest::addColumn<QList<QByteArray>>("notifications");
+    QTest::addColumn<QStringList>("lines");
+    // The device's text comes in notifications cut anywhere: lines end only where the
+    // device ends them (LF, CR or CR LF), and a character may span notifications.
+    QTest::newRow("line in two notifications") << QList<QByteArray>{"V=1", "2.5\r\n"} << QStringList{"V=12.5"};
+    QTest::newRow("two lines in one") << QList<QByteArray>{"a\nb\r\n"} << QStringList{"a", "b"};
+    QTest::newRow("CR LF cut between them") << QList<QByteArray>{"a\r", "\nb\n"} << QStringList{"a", "b"};
+    QTest::newRow("CR alone") << QList<QByteArray>{"a\rb\r"} << QStringList{"a", "b"};
+    QTest::newRow("empty line") << QList<QByteArray>{"a\n\nb\n"} << QStringList{"a", "", "b"};
+    QTest::newRow("two-byte character cut") << QList<QByteArray>{"I=3\xc3", "\xa9\n"} << QStringList{"I=3\u00e9"};
+    QTest::newRow("four-byte character in three")
+        << QList<QByteArray>{"\xf0\x9f", "\x91", "\x81 ok\n"} << QStringList{QString::fromUtf8("\xf0\x9f\x91\x81 ok")};
+    QTest::newRow("invalid bytes")
+        << QList<QByteArray>{"bad \xff\xfe!\n"} << QStringList{QStringLiteral("bad \ufffd\ufffd!")};
+}
+
 void tst_TerminalPage::receivedLineBreaksAndUtf8()
+{
+    QFETCH(QList<QByteArray>, notifications);
+    QFETCH(QStringList, lines);
+    console->clear();
+    QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
+    const QString tx = SimControl::uuidText(VendorUuid::terminalTxCharacteristic());
+    for (const QByteArray &value : notifications)
+        QVERIFY(sim.notify(address, tx, value));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), notifications.size(), 5000);
+    QCOMPARE(console->toPlainText(), lines.join(QLatin1Char('\n')));
+}
+
+// An unfinished device line stays open for the rest of it; the user's echo starts a line
+// of its own, and so does what the device sends after it.
+void tst_TerminalPage::echoBetweenDeviceText()
 {
     console->clear();
     QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
     const QString tx = SimControl::uuidText(VendorUuid::terminalTxCharacteristic());
-    QVERIFY(sim.notify(address, tx, QByteArray("V=12.5\r\nI=3\xc3\xa9")));
-    QVERIFY(sim.notify(address, tx, QByteArray("a\nb")));
-    QVERIFY(sim.notify(address, tx, QByteArray("bad \xff\xfe!")));
+    QVERIFY(sim.notify(address, tx, QByteArray("ready> ")));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QVERIFY(sim.setValues(address, {{"terminalReply", "OK\n"}}));
+    edit->setText(QStringLiteral("v"));
+    page->sendData();
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 5000);
+    QCOMPARE(consoleLines(), QStringList({"ready> ", " > v", "OK", "v"}));
+    QVERIFY(sim.setValues(address, {{"terminalReply", "ECHO "}}));
+    QVERIFY(sim.notify(address, tx, QByteArray("\n")));
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 5000);
-    const QStringList lines = consoleLines();
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines.at(0).trimmed(), QStringLiteral("V=12.5")); // the CR stays with the first line
-    QCOMPARE(lines.at(1), QStringLiteral("I=3é"));
-    QCOMPARE(lines.at(2), QStringLiteral("a"));
-    QCOMPARE(lines.at(3), QStringLiteral("b"));
-    QVERIFY(lines.at(4).startsWith(QLatin1String("bad ")));
-    QVERIFY(lines.at(4).contains(QChar(QChar::ReplacementCharacter)));
-    QVERIFY(lines.at(4).endsWith(QLatin1Char('!')));
 }
 
 void tst_TerminalPage::languageChangeKeepsConsole()

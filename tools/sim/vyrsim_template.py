@@ -25,6 +25,13 @@ Control interface com.vyrworks.Sim on the object "/" of org.bluez:
   AdvertisePacket(s address, y type)            advertise one packet type now
   SetRawManufacturerData(s address, q company, ay data)   advertise raw bytes once
   ListSimDevices() -> as                        addresses of all simulated devices
+  GetDiscoveryStarts() -> u                     StartDiscovery calls so far
+  SetTemporaryTimeout(d seconds)                how long a silent, unconnected device stays
+                                                known to BlueZ (default 30 s, 0 = for ever)
+  IsKnownToBlueZ(s address) -> b                whether its Device1 object is on the bus
+Like BlueZ, the adapter hears advertisements only while discovering, removes each
+device's RSSI when discovery stops (its cache, listed again at the next start, has
+none), and forgets a silent temporary device after the time-out.
 An address "*" in SetAdvertising / SetAutoChange means every device.
 
 GATT (see the GATT section below; UUIDs are lower-case strings):
@@ -43,6 +50,8 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
                                                 from the next connection on; "cccd:<uuid>"
                                                 leaves out a characteristic's 0x2902
   SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
+  SetRecordPreset(s address, s preset)          the settings records: "default" (as the device comes)
+                                                or "limits" (every control at an end of its range)
   DropLink(s address)                           the link is lost (not asked for)
 Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
 Connects to a device that does not advertise at all (SetSilent, SetConnectTimeout,
@@ -148,7 +157,7 @@ class SimDevice:
         self.values['otherCompanyId'] = 0
         # Connection side: access password, PPM input for the capture commands,
         # terminal answer prefix, bytes per LOG DATA notification.
-        self.values.update({'password': '', 'ppmInput': 1500.0, 'terminalReply': 'ECHO ',
+        self.values.update({'password': '', 'ppmInput': 1.55, 'terminalReply': 'ECHO ',
                             'logChunk': 128})
         self.update(values)
         self.gatt = GattProfile(self, self.with_motor)
@@ -412,15 +421,16 @@ def module_block(rng, name, date, time_text, hw, version):
 
 
 def limit_set(name, wh, start_current, race_time, ramp_mod, ramp_down, limit_time,
-              reset_batt=1, aec=0, aec_start=20, aec_add=10, aec_min=30):
+              reset_batt=1, aec=0, aec_start=110, aec_add=10, aec_min=60):
     return (fixed_text(name, 32) + struct.pack('<Iff', int(wh * 3600), start_current, race_time)
             + struct.pack('<HHH', ramp_mod, ramp_down, limit_time)
             + bytes([reset_batt, aec, aec_start, aec_add, aec_min]) + bytes(9) + struct.pack('<I', 0))
 
 
-PREDEFINED_SETS = [('No limits!', 0, 0, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
-                   ('Exp/Mono1/Hydro 42Wh', 42, 5, 360), ('Mono2/Hydro2 90Wh', 90, 8, 540),
-                   ('VOD-A 180Wh', 180, 10, 720), ('Test only!', 1, 2, 60)]
+# As the device holds them: every value within what the set page can show and save.
+PREDEFINED_SETS = [('No limits (telemetry only)', 9999, 2, 0), ('Mini Exp/Mono/Hydro 21Wh', 21, 5, 360),
+                   ('Exp/Mono1/Hydro 60Wh', 60, 5, 360), ('Mono2/Hydro2 120Wh', 120, 8, 540),
+                   ('VOD-A 180Wh', 180, 10, 720), ('Mini VOD-A 42Wh', 42, 3, 300)]
 
 
 def bcd(value):
@@ -521,16 +531,18 @@ class GattProfile:
         for i, (name, wh, current, race) in enumerate(PREDEFINED_SETS):
             records[LIMITSETT_DEF[i]] = limit_set(name, wh, current, race, 30, 5, 10)
         for i in range(8):
-            records[LIMITUSERSETT[i]] = limit_set(f'User set {i + 1}', 20 + 10 * i, 5 + i, 300 + 30 * i,
+            records[LIMITUSERSETT[i]] = limit_set(f'User set {i + 1}', 20 + 10 * i, 3 + i, 300 + 30 * i,
                                                   25, 4, 8, aec=i % 2)
         if self.with_motor:
             records[MOTOR_SETT] = (struct.pack('<fffff', 10.0, 1.0, 5.0, 25.0, 30.0)
-                                   + struct.pack('<HHHHHhhHH', 16, 12, 1, 1100, 4, -12, 7, 0, 1) + junk(2))
-            records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 1900.0, 1500.0, 1000.0, 1800.0, 1200.0)
-                                         + junk(4) + struct.pack('<ffffff', 10.5, 0.98, 60000.0, 120.0,
-                                                                 250.0, 2000.0)
+                                   + struct.pack('<HHHHHhhHH', 16, 12, 1, 1100, 4, 12, 7, 0, 1) + junk(2))
+            # PPM positions in milliseconds, as the speed-controller page edits them.
+            records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 1.9, 1.5, 1.0, 1.8, 1.2)
+                                         + junk(4) + struct.pack('<ffffff', 10.5, 0.9, 60000.0, 120.0,
+                                                                 150.0, 2000.0)
                                          + junk(8) + junk(2) + struct.pack('<HHHH', 1, 2, 1, 0) + junk(2))
-            table = b''.join(struct.pack('<H', (r * 7 + c * 3) % 40) for r in range(16) for c in range(16))
+            # Cells up to the maximum timing value (30).
+            table = b''.join(struct.pack('<H', (r * 7 + c * 3) % 31) for r in range(16) for c in range(16))
             records[MOTOR_TIMING_TABLE1] = table[:256]
             records[MOTOR_TIMING_TABLE2] = table[256:]
         return records
@@ -870,6 +882,52 @@ def desc_write(obj, value, options):
     obj.props[GATT_DESC_IFACE]['Value'] = byte_array(bytes(value))
 
 
+def limits_records(gatt):
+    '''The "limits" preset: every value a settings page shows at one end of its control's
+    range (some at the lower, some at the upper end), the rest as in the default records.
+    Only what a page can show and save again unchanged: whole Wh, whole amperes, whole seconds.'''
+    records = dict(gatt.defaults)
+    rng = random.Random(f'limits/{gatt.dev.address}')
+    junk = lambda n: bytes(rng.randrange(1, 256) for _ in range(n))  # noqa: E731
+    max_wh = 0xFFFFFFFF // 3600
+    common = bytearray(records[COMMUSERSETT])
+    common[0:32] = b'Limits-limits-limits-limits-32by'      # 32 bytes, no terminator
+    common[32:60] = junk(28)
+    common[60] = 4                                          # 100 ms, the lowest slowdown
+    common[61] = 0x01 | 0x10 | (7 << 5)                     # servo mode 1, reverse, "Maximum"
+    common[62:64] = junk(2)
+    common[64:68] = b'ABCD'
+    struct.pack_into('<H', common, 68, 65535)
+    common[70] = 13
+    common[73] = 1
+    struct.pack_into('<H', common, 74, 100)
+    struct.pack_into('<HH', common, 88, 20, 65535)
+    common[92:112] = junk(20)
+    records[COMMUSERSETT] = bytes(common)
+    for i in range(6):
+        records[LIMITSETT_DEF[i]] = limits_set(i, max_wh)
+    for i in range(8):
+        records[LIMITUSERSETT[i]] = limits_set(6 + i, max_wh)
+    if gatt.with_motor:
+        records[MOTOR_SETT] = (struct.pack('<fffff', 30.0, 1.0, 30.0, 0.0, 50.0)
+                               + struct.pack('<HHHHHhhHH', 4, 16, 3, 10, 16, 360, 0, 1, 0) + junk(2))
+        records[MOTOR_DRIVE_SETT] = (struct.pack('<fffff', 2.5, 0.5, 0.5, 2.5, 0.5) + junk(4)
+                                     + struct.pack('<ffffff', 30.0, 0.01, 100000.0, 10.0, 200.0, 10.0)
+                                     + junk(8) + junk(2) + struct.pack('<HHHH', 0, 3, 1, 1) + junk(2))
+        table = b''.join(struct.pack('<H', 50 if (r + c) % 2 else 0) for r in range(16) for c in range(16))
+        records[MOTOR_TIMING_TABLE1] = table[:256]
+        records[MOTOR_TIMING_TABLE2] = table[256:]
+    return records
+
+
+def limits_set(index, max_wh):
+    '''Even sets at the lower ends of the set page's controls, odd sets at the upper ends.'''
+    if index % 2 == 0:
+        return limit_set('', 0, 2, 0, 0, 1, 1, reset_batt=0, aec=0, aec_start=80, aec_add=0, aec_min=40)
+    return limit_set(f'Upper ends of set {index:02d} - 31 chars', max_wh, 10, 86399, 99, 1000, 1000,
+                     reset_batt=1, aec=1, aec_start=200, aec_add=100, aec_min=99)
+
+
 class Simulation:
     def __init__(self, mock, adapter, seed, interval_ms):
         self.mock = mock
@@ -965,7 +1023,7 @@ class Simulation:
 
     def tick(self):
         for dev in list(self.devices.values()):
-            if dev.advertising:
+            if dev.advertising and bluez_hears(self, dev):
                 self.advertise_type(dev, dev.next_packet_type())
         return True
 
@@ -1013,11 +1071,13 @@ def adapter_set_discovering(adapter, on):
 
 
 def adapter_start_discovery(adapter):
+    bluez_discovery_starts(simulation())
     adapter_set_discovering(adapter, True)
 
 
 def adapter_stop_discovery(adapter):
     adapter_set_discovering(adapter, False)
+    bluez_discovery_stopped(simulation())
 
 
 def device_address(kind, index, seed):
@@ -1040,6 +1100,7 @@ def load(mock, parameters):
     ])
     seed = int(parameters.get('seed', 1))
     mock.sim = Simulation(mock, adapter, seed, int(parameters.get('interval_ms', 100)))
+    bluez_cache_init(mock.sim, float(parameters.get('temporary_timeout_s', TEMPORARY_TIMEOUT_S)))
     for i in range(int(parameters.get('limiters', 1))):
         mock.sim.add(SimLimiter, device_address('limiter', i + 1, seed), {})
     for i in range(int(parameters.get('fsr', 1))):
@@ -1180,6 +1241,19 @@ def SetRejectedWrites(_self, address, uuids):
     simulation().device(address).gatt.rejected = {uuid_arg(u) for u in uuids}
 
 
+@dbus.service.method(SIM_IFACE, in_signature='ss', out_signature='')
+def SetRecordPreset(_self, address, preset):
+    '''"default": the records a device comes with; "limits": values at the ends of every
+    settings control's range. A reset command still restores the default records.'''
+    gatt = simulation().device(address).gatt
+    if preset == 'default':
+        gatt.records = dict(gatt.defaults)
+    elif preset == 'limits':
+        gatt.records = limits_records(gatt)
+    else:
+        raise dbus.exceptions.DBusException(f'no record preset {preset}', name=SIM_IFACE + '.InvalidArguments')
+
+
 @dbus.service.method(SIM_IFACE, in_signature='s', out_signature='')
 def DropLink(_self, address):
     dev = simulation().device(address)
@@ -1187,6 +1261,112 @@ def DropLink(_self, address):
     if obj is None or not dev.connected:
         raise dbus.exceptions.DBusException('Not Connected', name='org.bluez.Error.NotConnected')
     device_disconnect(obj)
+
+
+# What BlueZ does around discovery, as Qt sees it:
+# - advertisements reach it only while it scans;
+# - when discovery stops, each device's RSSI property is removed;
+# - at the next start its cached devices are still listed, without RSSI (Qt reads them with
+#   GetManagedObjects and reports them again);
+# - a device it found only by scanning ("temporary": not paired, trusted or connected) is
+#   removed some time after it falls silent (InterfacesRemoved) and found anew when heard.
+TEMPORARY_TIMEOUT_S = 30  # BlueZ's default
+
+
+def bluez_cache_init(sim, temporary_timeout_s):
+    sim.discovery_starts = 0
+    sim.temporary_timeout_s = temporary_timeout_s
+    GLib.timeout_add(250, bluez_forget_silent, sim)
+
+
+def bluez_discovering(sim):
+    adapter = mockobject.objects.get(sim.adapter_path)
+    return adapter is not None and bool(adapter.props[ADAPTER_IFACE].get('Discovering', False))
+
+
+def bluez_hears(sim, dev):
+    '''Whether an advertisement of the device reaches BlueZ now.'''
+    if not bluez_discovering(sim):
+        return False
+    if getattr(dev, 'forgotten', None):
+        bluez_find_again(sim, dev)
+    return True
+
+
+def bluez_discovery_starts(sim):
+    sim.discovery_starts += 1
+
+
+def bluez_discovery_stopped(sim):
+    for dev in list(sim.devices.values()):
+        obj = mockobject.objects.get(dev.path) if dev.path else None
+        if obj is None or DEVICE_IFACE not in obj.props or 'RSSI' not in obj.props[DEVICE_IFACE]:
+            continue
+        del obj.props[DEVICE_IFACE]['RSSI']
+        obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
+            DEVICE_IFACE, dbus.Dictionary({}, signature='sv'), ['RSSI']])
+
+
+def bluez_is_temporary(obj):
+    props = obj.props[DEVICE_IFACE]
+    return not any(bool(props.get(key, False)) for key in ('Paired', 'Trusted', 'Connected'))
+
+
+def bluez_forget_silent(sim):
+    now = time.monotonic()
+    for dev in list(sim.devices.values()):
+        if not isinstance(dev, SimDevice) or getattr(dev, 'forgotten', None):
+            continue
+        obj = mockobject.objects.get(dev.path)
+        if obj is None:
+            continue
+        if dev.advertising or not bluez_is_temporary(obj):
+            dev.silent_since = None
+            continue
+        if getattr(dev, 'silent_since', None) is None:
+            dev.silent_since = now
+        elif sim.temporary_timeout_s > 0 and now - dev.silent_since >= sim.temporary_timeout_s:
+            bluez_forget(sim, dev, obj)
+    return True
+
+
+def bluez_forget(sim, dev, obj):
+    dev.forgotten = {
+        'properties': dict(obj.props[DEVICE_IFACE]),
+        'methods': [(name, m[0], m[1], m[2]) for name, m in obj.methods[DEVICE_IFACE].items()],
+    }
+    mockobject.objects[sim.adapter_path].RemoveObject(dev.path)
+    mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesRemoved', 'oas', [
+        dbus.ObjectPath(dev.path), [DEVICE_IFACE]])
+
+
+def bluez_find_again(sim, dev):
+    saved = dev.forgotten
+    dev.forgotten = None
+    dev.silent_since = None
+    properties = saved['properties']
+    properties['RSSI'] = dbus.Int16(dev.values['rssi'], variant_level=1)
+    sim.mock.AddObject(dev.path, DEVICE_IFACE, properties, saved['methods'])
+    mockobject.objects[dev.path].sim_device = dev
+    vyrsim_connect.install(mockobject.objects[dev.path])
+    mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
+        dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
+
+
+@dbus.service.method(SIM_IFACE, in_signature='', out_signature='u')
+def GetDiscoveryStarts(_self):
+    return dbus.UInt32(simulation().discovery_starts)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='d', out_signature='')
+def SetTemporaryTimeout(_self, seconds):
+    simulation().temporary_timeout_s = float(seconds)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='s', out_signature='b')
+def IsKnownToBlueZ(_self, address):
+    dev = simulation().device(address)
+    return dbus.Boolean(not getattr(dev, 'forgotten', None) and dev.path in mockobject.objects)
 
 
 if __name__ == '__main__':

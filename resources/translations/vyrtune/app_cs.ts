@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Heslo je delší než %1 bajtů. Nic nebylo uloženo.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Nastavení nebylo uloženo: %1. Zařízení je odmítlo.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Nastavení nebylo uloženo: %1. Zařízení není připojeno.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Výchozí nastavení nebylo načteno: %1. Zařízení odmítlo příkaz.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Výchozí nastavení nebylo načteno: %1. Zařízení není připojeno.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ K dispozici: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Max. přídavek předstihu boostem (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Zadat heslo...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Das Passwort ist länger als %1 Byte. Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1. Das Gerät hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1. Das Gerät ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Die Standardeinstellungen wurden nicht geladen: %1. Das Gerät hat den Befehl abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Die Standardeinstellungen wurden nicht geladen: %1. Das Gerät ist nicht verbunden.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Verfügbar: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Max. Boost-Zusatz zum Timing (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Passwort eingeben...</translation>
     </message>
 </context>
 <context>

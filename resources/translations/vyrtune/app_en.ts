@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>The password is longer than %1 bytes. Nothing was saved.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>The settings were not saved: %1. The device refused them.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>The settings were not saved: %1. The device is not connected.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>The default settings were not loaded: %1. The device refused the command.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>The default settings were not loaded: %1. The device is not connected.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Available: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Timing max boost add value (deg):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Enter password...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>La contraseña supera los %1 bytes. No se guardó nada.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Los ajustes no se guardaron: %1. El dispositivo los rechazó.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Los ajustes no se guardaron: %1. El dispositivo no está conectado.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Los ajustes predeterminados no se cargaron: %1. El dispositivo rechazó el comando.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Los ajustes predeterminados no se cargaron: %1. El dispositivo no está conectado.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Disponible: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Avance adicional máx. por boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Introducir la contraseña...</translation>
     </message>
 </context>
 <context>

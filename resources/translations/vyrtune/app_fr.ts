@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Le mot de passe dépasse %1 octets. Rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Les réglages n'ont pas été enregistrés : %1. L'appareil les a refusés.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Les réglages n'ont pas été enregistrés : %1. L'appareil n'est pas connecté.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Les réglages par défaut n'ont pas été chargés : %1. L'appareil a refusé la commande.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Les réglages par défaut n'ont pas été chargés : %1. L'appareil n'est pas connecté.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Ajout max. d&apos;avance par boost (°)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Saisir le mot de passe...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>La password supera i %1 byte. Non è stato salvato nulla.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Le impostazioni non sono state salvate: %1. Il dispositivo le ha rifiutate.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Le impostazioni non sono state salvate: %1. Il dispositivo non è connesso.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Le impostazioni predefinite non sono state caricate: %1. Il dispositivo ha rifiutato il comando.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Le impostazioni predefinite non sono state caricate: %1. Il dispositivo non è connesso.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Disponibile: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Aggiunta massima di anticipo boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Inserisci la password...</translation>
     </message>
 </context>
 <context>

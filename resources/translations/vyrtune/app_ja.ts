@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>パスワードが %1 バイトを超えています。何も保存されていません。</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>設定は保存されませんでした：%1。デバイスが拒否しました。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>設定は保存されませんでした：%1。デバイスが接続されていません。</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>既定の設定は読み込まれませんでした：%1。デバイスがコマンドを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>既定の設定は読み込まれませんでした：%1。デバイスが接続されていません。</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Available: %3</source>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>ブースト最大追加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>パスワードを入力...</translation>
     </message>
 </context>
 <context>

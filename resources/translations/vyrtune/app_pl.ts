@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Hasło jest dłuższe niż %1 bajtów. Niczego nie zapisano.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Ustawienia nie zostały zapisane: %1. Urządzenie je odrzuciło.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Ustawienia nie zostały zapisane: %1. Urządzenie nie jest połączone.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Ustawienia domyślne nie zostały wczytane: %1. Urządzenie odrzuciło polecenie.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Ustawienia domyślne nie zostały wczytane: %1. Urządzenie nie jest połączone.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Dostępne: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Maks. dodatek wyprzedzenia boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Wprowadź hasło...</translation>
     </message>
 </context>
 <context>

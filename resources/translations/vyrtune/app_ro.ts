@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Parola depășește %1 octeți. Nu s-a salvat nimic.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Setările nu au fost salvate: %1. Dispozitivul le-a refuzat.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Setările nu au fost salvate: %1. Dispozitivul nu este conectat.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Setările implicite nu au fost încărcate: %1. Dispozitivul a refuzat comanda.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Setările implicite nu au fost încărcate: %1. Dispozitivul nu este conectat.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Disponibil: %3</translation>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Adaos max. de avans prin boost (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Introduceți parola...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>Пароль длиннее %1 байт. Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>Настройки не сохранены: %1. Устройство их отклонило.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>Настройки не сохранены: %1. Устройство не подключено.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>Настройки по умолчанию не загружены: %1. Устройство отклонило команду.</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>Настройки по умолчанию не загружены: %1. Устройство не подключено.</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Available: %3</source>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Макс. добавка тайминга бустом (°):</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>Ввести пароль...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,22 @@
         <source>The password is longer than %1 bytes. Nothing was saved.</source>
         <translation>密碼長度超過 %1 位元組。未儲存任何內容。</translation>
     </message>
+    <message>
+        <source>The settings were not saved: %1. The device refused them.</source>
+        <translation>設定未儲存：%1。裝置拒絕了這些設定。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1. The device is not connected.</source>
+        <translation>設定未儲存：%1。裝置未連線。</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device refused the command.</source>
+        <translation>預設設定未載入：%1。裝置拒絕了此命令。</translation>
+    </message>
+    <message>
+        <source>The default settings were not loaded: %1. The device is not connected.</source>
+        <translation>預設設定未載入：%1。裝置未連線。</translation>
+    </message>
 </context>
 <context>
     <name>EscSettings</name>
@@ -1805,6 +1821,13 @@ Available: %3</source>
     <message>
         <source>Timing max boost add value (deg):</source>
         <translation>Boost 最大附加進角（°）：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPrompt</name>
+    <message>
+        <source>Enter password...</source>
+        <translation>輸入密碼...</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,13 @@ bool SimControl::setRejectedWrites(const QString &address, const QStringList &uu
     return ok;
 }
 
+bool SimControl::setRecordPreset(const QString &address, const QString &preset)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRecordPreset"), {address, preset}, &ok);
+    return ok;
+}
+
 bool SimControl::dropLink(const QString &address)
 {
     bool ok = false;
@@ -224,4 +231,23 @@ QStringList SimControl::connectLog(const QString &address)
     bool ok = false;
     const QVariantList out = call(QStringLiteral("GetConnectLog"), {address}, &ok);
     return ok && !out.isEmpty() ? out.first().toStringList() : QStringList{QStringLiteral("<no answer>")};
+}
+
+int SimControl::discoveryStarts()
+{
+    const QVariantList out = call(QStringLiteral("GetDiscoveryStarts"), {});
+    return out.isEmpty() ? -1 : int(out.first().toUInt());
+}
+
+bool SimControl::setTemporaryTimeout(double seconds)
+{
+    bool ok = false;
+    call(QStringLiteral("SetTemporaryTimeout"), {seconds}, &ok);
+    return ok;
+}
+
+bool SimControl::isKnownToBlueZ(const QString &address)
+{
+    const QVariantList out = call(QStringLiteral("IsKnownToBlueZ"), {address});
+    return !out.isEmpty() && out.first().toBool();
 }

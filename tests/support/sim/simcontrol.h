@@ -43,6 +43,13 @@ public:
     bool setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data);
     QStringList devices();
 
+    // BlueZ's side of the scan: StartDiscovery calls so far (-1 on failure); how long a
+    // silent, unconnected device stays on the bus (BlueZ's 30 s by default); whether the
+    // device's object is on the bus now.
+    int discoveryStarts();
+    bool setTemporaryTimeout(double seconds);
+    bool isKnownToBlueZ(const QString &address);
+
     // GATT side of a device (UUIDs as lower-case text without braces).
     struct GattEvent
     {
@@ -60,6 +67,9 @@ public:
     // Services or characteristics left out from the next connection on; "cccd:<uuid>" for a descriptor.
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
+    // The device's settings records: "default" (as a device comes) or "limits" (every
+    // settings control at an end of its range); a reset still restores the default ones.
+    bool setRecordPreset(const QString &address, const QString &preset);
     bool dropLink(const QString &address);
     // A silent device does not advertise at all: a connect to it stays pending until it is heard
     // again or the simulated BlueZ's connection time-out passes.

@@ -1,0 +1,87 @@
+#include "scannercolumns.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+#include <utility>
+
+ScannerColumns::ScannerColumns(QTableView *view)
+    : QObject(view)
+    , view(view)
+{
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    timer.setSingleShot(true);
+    timer.setInterval(intervalMs);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        if (refitAll)
+            fitAll();
+        else
+            grow();
+    });
+    watch();
+}
+
+void ScannerColumns::watch()
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                changed(topLeft.column(), bottomRight.column());
+            });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this, model] { changed(0, model->columnCount() - 1); });
+    const auto everything = [this] {
+        refitAll = true;
+        if (!timer.isActive())
+            timer.start();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, everything);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, everything);
+}
+
+void ScannerColumns::changed(int first, int last)
+{
+    for (int column = std::max(first, 0); column <= last; ++column)
+        dirty.insert(column);
+    if (!timer.isActive())
+        timer.start();
+}
+
+void ScannerColumns::fitAll()
+{
+    refitAll = false;
+    dirty.clear();
+    QHeaderView *header = view->horizontalHeader();
+    bool resized = false;
+    for (int column = 0; column < header->count(); ++column) {
+        const int wanted = std::max(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
+                                    header->sectionSizeHint(column));
+        if (wanted != header->sectionSize(column)) {
+            header->resizeSection(column, wanted);
+            resized = true;
+        }
+    }
+    resizes += resized;
+}
+
+void ScannerColumns::grow()
+{
+    QHeaderView *header = view->horizontalHeader();
+    const std::set<int> columns = std::exchange(dirty, {});
+    bool resized = false;
+    for (const int column : columns) {
+        if (column >= header->count())
+            continue;
+        const int wanted = std::max(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
+                                    header->sectionSizeHint(column));
+        if (wanted > header->sectionSize(column)) {
+            header->resizeSection(column, wanted);
+            resized = true;
+        }
+    }
+    resizes += resized;
+}

@@ -1,0 +1,638 @@
+// What the settings pages of a real tab do to the device's records, seen on the simulated
+// device: an untouched save hands every record back as it came (but for the bytes the
+// device object does not keep, which go back as zero), one edited control changes only its
+// own field; a reset is shown and kept; a refused or unsendable save is said on the tab;
+// a saved set name shows at once; the buttons follow the link and the reads.
+
+#include "advertisementsupport.h"
+#include "commonsettingswidget.h"
+#include "fsrloggersettingswidget.h"
+#include "limitersettingswidget.h"
+#include "simcontrol.h"
+#include "vendoruuid.h"
+
+#include <QApplication>
+#include <QBluetoothAddress>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int setUpTimeoutMs = 20000;
+constexpr int writeTimeoutMs = 8000;
+
+using VendorUuid::settingsCharacteristic;
+
+QString settingsUuid(uint16_t alias)
+{
+    return SimControl::uuidText(settingsCharacteristic(alias));
+}
+
+QString commonUuid()
+{
+    return settingsUuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID);
+}
+QString motorUuid()
+{
+    return settingsUuid(VendorUuid::BLE_UUID_MOTOR_SETT_UUID);
+}
+QString driveUuid()
+{
+    return settingsUuid(VendorUuid::BLE_UUID_MOTOR_DRIVE_SETT_UUID);
+}
+QString flagsUuid()
+{
+    return settingsUuid(VendorUuid::BLE_UUID_FLAGS_WR_UUID);
+}
+
+// Limit set 0-13 as the tab numbers them.
+QString setUuid(int index)
+{
+    return SimControl::uuidText(index < 6 ? VendorUuid::predefinedLimitSetCharacteristic(index)
+                                          : VendorUuid::userLimitSetCharacteristic(index - 6));
+}
+
+const char *const limitPageNames[] = {
+    "pNoLimits",      "pZeruva21",      "pZeruva60",      "pZeruva120",     "pZeruva180",
+    "pZeruva42",      "pUserSettings1", "pUserSettings2", "pUserSettings3", "pUserSettings4",
+    "pUserSettings5", "pUserSettings6", "pUserSettings7", "pUserSettings8",
+};
+
+// The records a page's save writes, in order.
+QStringList recordsOfPage(const QString &page)
+{
+    if (page == QLatin1String("pCommonSettings"))
+        return {commonUuid()};
+    if (page == QLatin1String("pEscSettings"))
+        return {motorUuid(), driveUuid()};
+    for (int i = 0; i < 14; ++i) {
+        if (page == QLatin1String(limitPageNames[i]))
+            return {setUuid(i)};
+    }
+    return {};
+}
+
+// Bytes of a record that the device object does not keep: they go back as zero.
+bool sentAsZero(const QString &uuid, int offset)
+{
+    if (uuid == commonUuid())
+        return (offset >= 32 && offset <= 59) || offset == 63 || offset >= 92;
+    if (uuid == motorUuid())
+        return offset >= 38;
+    if (uuid == driveUuid())
+        return offset >= 66;
+    return offset >= 55; // a limit set
+}
+
+QByteArray u8(int v)
+{
+    return QByteArray(1, char(v));
+}
+QByteArray u16(int v)
+{
+    const uint16_t x = uint16_t(v);
+    return QByteArray(reinterpret_cast<const char *>(&x), 2);
+}
+QByteArray u32(uint32_t x)
+{
+    return QByteArray(reinterpret_cast<const char *>(&x), 4);
+}
+QByteArray f32(float x)
+{
+    return QByteArray(reinterpret_cast<const char *>(&x), 4);
+}
+QByteArray text(const char *t, int width)
+{
+    QByteArray b(t);
+    return b + QByteArray(width - b.size(), '\0');
+}
+
+// Sets a control as a user would leave it; "toggle" flips a check box.
+void editControl(QWidget *control, const QVariant &value)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setChecked(!box->isChecked());
+    else if (auto *timeEdit = qobject_cast<QTimeEdit *>(control))
+        timeEdit->setTime(QTime(0, 0).addSecs(value.toInt()));
+    else if (auto *spin = qobject_cast<QSpinBox *>(control))
+        spin->setValue(value.toInt());
+    else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(control))
+        dspin->setValue(value.toDouble());
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->setCurrentIndex(value.toInt());
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->setText(value.toString());
+    else
+        qFatal("no way to edit %s", qPrintable(control->objectName()));
+}
+
+LimiterDevicePtr makeDevice(const QString &address)
+{
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrSim"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    return std::make_shared<LimiterDevice>(info);
+}
+
+// One open tab on its own simulated device.
+struct OpenTab
+{
+    QString address;
+    LimiterDevicePtr device;
+    std::unique_ptr<QWidget> tab;
+
+    QListWidget *list() const { return tab->findChild<QListWidget *>(QStringLiteral("lwSettingsCategories")); }
+    QStackedWidget *stack() const { return tab->findChild<QStackedWidget *>(QStringLiteral("swSettingsPage")); }
+    QPushButton *save() const { return tab->findChild<QPushButton *>(QStringLiteral("pbSaveSettings")); }
+    QPushButton *load() const { return tab->findChild<QPushButton *>(QStringLiteral("pbLoadDefaults")); }
+    QLabel *message() const { return tab->findChild<QLabel *>(QStringLiteral("lblSettingsMessage")); }
+    QWidget *page(const QString &name) const { return tab->findChild<QWidget *>(name); }
+    void select(const QString &name) const { list()->setCurrentRow(stack()->indexOf(page(name))); }
+    void clickSave() const { QTest::mouseClick(save(), Qt::LeftButton); }
+    void clickLoad() const { QTest::mouseClick(load(), Qt::LeftButton); }
+};
+
+} // namespace
+
+class tst_SettingsRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void untouchedAndEditedSaves_data();
+    void untouchedAndEditedSaves();
+    void resetIsShownAndKept_data();
+    void resetIsShownAndKept();
+    void refusedSaveIsSaidAndUndone_data();
+    void refusedSaveIsSaidAndUndone();
+    void refusedResetIsSaid();
+    void saveWithoutLinkIsSaid();
+    void lostLinkStopsTheButtons();
+    void savedNameShowsAtOnce();
+    void cleanupTestCase();
+
+private:
+    OpenTab *openTab(const QString &kind, const QString &preset);
+    bool waitReady(const OpenTab &t);
+    QList<SimControl::GattEvent> writes(const QString &address);
+    QList<QByteArray> deviceRecords(const QString &address, const QStringList &uuids);
+
+    SimControl sim;
+    std::map<QString, std::unique_ptr<OpenTab>> m_tabs;
+};
+
+void tst_SettingsRoundTrip::initTestCase()
+{
+    registerDeviceMetaTypes();
+    QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+}
+
+QList<SimControl::GattEvent> tst_SettingsRoundTrip::writes(const QString &address)
+{
+    QList<SimControl::GattEvent> out;
+    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
+        if (e.op == QLatin1String("write"))
+            out << e;
+    }
+    return out;
+}
+
+QList<QByteArray> tst_SettingsRoundTrip::deviceRecords(const QString &address, const QStringList &uuids)
+{
+    QList<QByteArray> out;
+    for (const QString &uuid : uuids)
+        out << sim.record(address, uuid);
+    return out;
+}
+
+bool tst_SettingsRoundTrip::waitReady(const OpenTab &t)
+{
+    return QTest::qWaitFor([&] { return t.device->settingsReady() && t.save()->isEnabled(); }, setUpTimeoutMs);
+}
+
+// A tab per device kind and record preset, opened once and shared by the rows.
+OpenTab *tst_SettingsRoundTrip::openTab(const QString &kind, const QString &preset)
+{
+    auto &slot = m_tabs[kind + QLatin1Char('/') + preset];
+    if (slot)
+        return slot.get();
+    auto t = std::make_unique<OpenTab>();
+    t->address = SimControl::uniqueAddress();
+    const bool fsr = kind == QLatin1String("fsr");
+    const QString path = fsr ? sim.addFsrLogger(t->address, {{"advertising", false}})
+                             : sim.addLimiter(t->address, {{"advertising", false}});
+    if (path.isEmpty() || !sim.setRecordPreset(t->address, preset))
+        return nullptr;
+    t->device = makeDevice(t->address);
+    if (fsr) {
+        // A logger advertises hardware 17.0.0: its common page takes the logger layout.
+        AdvertisementSupport::advertise(*t->device, AdvertisementSupport::statusPacket(0x1100));
+        auto *tab = new FsrLoggerSettingsWidget;
+        t->tab.reset(tab);
+        tab->setDevice(t->device);
+    } else {
+        auto *tab = new LimiterSettingsWidget;
+        t->tab.reset(tab);
+        tab->setDevice(t->device);
+    }
+    if (!waitReady(*t))
+        return nullptr;
+    slot = std::move(t);
+    return slot.get();
+}
+
+void tst_SettingsRoundTrip::untouchedAndEditedSaves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("record"); // the record the edit lands in; empty: none
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("field"); // the field's new bytes; empty: the flipped flag
+
+    struct Edit
+    {
+        const char *what;
+        const char *page;
+        const char *control;
+        QVariant value;
+        QString record;
+        int offset;
+        QByteArray field;
+    };
+    const QString common = commonUuid();
+    const QList<Edit> limiter = {
+        {"common: user name", "pCommonSettings", "leUserName", "Edited name", common, 0, text("Edited name", 32)},
+        {"logger: write frequency", "pCommonSettings", "cbLoggerWriteFreq", 4, common, 74, u16(25)},
+        {"logger: comparator level", "pCommonSettings", "cbRpmSensCompLevel", 2, common, 61, QByteArray()},
+        {"set 0: AEC additional time", "pNoLimits", "sbAecAdditionalTime", 55, setUuid(0), 53, u8(55)},
+        {"set 1: AEC on/off", "pZeruva21", "cbAecEnable", "toggle", setUuid(1), 51, QByteArray()},
+        {"set 2: AEC start consumption", "pZeruva60", "sbAecMaxStartConsumption", 150, setUuid(2), 52, u8(150)},
+        {"set 3: AEC minimum duty", "pZeruva120", "sbAecMinDuty", 75, setUuid(3), 54, u8(75)},
+        {"set 4: AEC additional time", "pZeruva180", "sbAecAdditionalTime", 33, setUuid(4), 53, u8(33)},
+        {"set 5: AEC start consumption", "pZeruva42", "sbAecMaxStartConsumption", 123, setUuid(5), 52, u8(123)},
+        {"set 6: name", "pUserSettings1", "leSettingsName", "Edited set 1", setUuid(6), 0, text("Edited set 1", 32)},
+        {"set 7: energy", "pUserSettings2", "dbEnergyRef", 74569.0, setUuid(7), 32, u32(74569u * 3600u)},
+        {"set 8: start current", "pUserSettings3", "dbStartLimitCurrent", 7.0, setUuid(8), 36, f32(7.0f)},
+        {"set 9: race time", "pUserSettings4", "teRaceTime", 754, setUuid(9), 40, f32(754.0f)},
+        {"set 10: throttle limit", "pUserSettings5", "sbRampMod", 42, setUuid(10), 44, u16(42)},
+        {"set 11: ramp-down time", "pUserSettings6", "sbRampDownTimeS", 321, setUuid(11), 46, u16(321)},
+        {"set 12: limit time", "pUserSettings7", "sbLimitTimeS", 222, setUuid(12), 48, u16(222)},
+        {"set 13: reset by battery", "pUserSettings8", "cbResetByBattDisconn", "toggle", setUuid(13), 50, QByteArray()},
+        {"motor: rpm to volt", "pEscSettings", "sbRpmToVolt", 1234, motorUuid(), 26, u16(1234)},
+        {"motor: qep offset", "pEscSettings", "sbQepInitOffset", 180, motorUuid(), 30, u16(180)},
+        {"motor drive: phase current", "pEscSettings", "sbMaxRefPhCurr", 120.0, driveUuid(), 40, f32(120.0f)},
+        {"motor drive: BEC voltage", "pEscSettings", "cbBECVoltage", 1, driveUuid(), 60, u16(1)},
+        {"PPM: stop position", "pEscSettings", "sbStopPosition", 1.45, driveUuid(), 4, f32(1.45f)},
+        // The timing table keeps its edits to itself: nothing of it is written.
+        {"timing table: maximum", "pEscSettings", "sbAbsMaxTiming", 20, QString(), 0, QByteArray()},
+    };
+    const QList<Edit> fsr = {
+        {"common: country", "pCommonSettings", "leCountry", "NZ", common, 64, text("NZ", 4)},
+        {"logger: magnets count", "pCommonSettings", "cbMotorPoles", 5, common, 88, u16(12)},
+        {"common: registration number", "pCommonSettings", "sbRegNum", 4242, common, 68, u16(4242)},
+        {"common: telemetry frequency", "pCommonSettings", "cbTelemetryFreq", 3, common, 73, u8(10)},
+        {"logger: comparator level", "pCommonSettings", "cbRpmSensCompLevel", 4, common, 61, QByteArray()},
+    };
+    for (const char *preset : {"default", "limits"}) {
+        for (const auto &[kind, edits] : {std::pair{"limiter", limiter}, std::pair{"fsr", fsr}}) {
+            for (const Edit &e : edits) {
+                QTest::addRow("%s/%s/%s", kind, preset, e.what)
+                    << QStringLiteral("%1/%2").arg(QLatin1String(kind), QLatin1String(preset))
+                    << QString::fromLatin1(e.page) << QString::fromLatin1(e.control) << e.value << e.record << e.offset
+                    << e.field;
+            }
+        }
+    }
+}
+
+void tst_SettingsRoundTrip::untouchedAndEditedSaves()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    QFETCH(QString, record);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, field);
+    const QStringList parts = kind.split(QLatin1Char('/'));
+    OpenTab *t = openTab(parts.at(0), parts.at(1));
+    QVERIFY(t);
+    const QStringList uuids = recordsOfPage(page);
+    QVERIFY(!uuids.isEmpty());
+    t->select(page);
+    QVERIFY(waitReady(*t));
+
+    // Untouched: every byte as the device had it, but for those sent as zero.
+    const QList<QByteArray> before = deviceRecords(t->address, uuids);
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    const QList<QByteArray> untouched = deviceRecords(t->address, uuids);
+    for (int r = 0; r < uuids.size(); ++r) {
+        QCOMPARE(untouched.at(r).size(), before.at(r).size());
+        for (int i = 0; i < before.at(r).size(); ++i) {
+            if (untouched.at(r).at(i) == before.at(r).at(i))
+                continue;
+            QVERIFY2(sentAsZero(uuids.at(r), i) && untouched.at(r).at(i) == 0,
+                     qPrintable(QStringLiteral("record %1 byte %2: %3 became %4")
+                                    .arg(uuids.at(r))
+                                    .arg(i)
+                                    .arg(uint8_t(before.at(r).at(i)))
+                                    .arg(uint8_t(untouched.at(r).at(i)))));
+        }
+    }
+
+    // One control edited: only its own field's bytes change.
+    QWidget *edited = t->page(page)->findChild<QWidget *>(control);
+    QVERIFY2(edited, qPrintable(control));
+    // The speed-controller page keeps its controls on tabs: show the one the control is on.
+    for (QWidget *w = edited; w && w != t->tab.get(); w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(w);
+    }
+    QVERIFY2(edited->isEnabled() && edited->isVisibleTo(t->tab.get()), "a user could not edit it");
+    const QByteArray expected = field;
+    editControl(edited, value);
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    const QList<QByteArray> after = deviceRecords(t->address, uuids);
+    for (int r = 0; r < uuids.size(); ++r) {
+        QSet<int> changed;
+        for (int i = 0; i < after.at(r).size(); ++i) {
+            if (after.at(r).at(i) != untouched.at(r).at(i))
+                changed.insert(i);
+        }
+        if (uuids.at(r) != record) {
+            QCOMPARE(changed, QSet<int>());
+            continue;
+        }
+        QVERIFY2(!changed.isEmpty(), "the edit did not reach the device");
+        if (expected.isEmpty()) {
+            // A flag or a bit field: one byte, and it changed.
+            QCOMPARE(changed, QSet<int>{offset});
+        } else {
+            for (int i : changed)
+                QVERIFY2(i >= offset && i < offset + expected.size(), qPrintable(QString::number(i)));
+            QCOMPARE(after.at(r).mid(offset, expected.size()).toHex(' '), expected.toHex(' '));
+        }
+    }
+}
+
+void tst_SettingsRoundTrip::resetIsShownAndKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control"); // a line edit whose text the reset brings back
+    QTest::newRow("limiter common") << "limiter" << "pCommonSettings" << "leUserName";
+    QTest::newRow("limiter user set 1") << "limiter" << "pUserSettings1" << "leSettingsName";
+    QTest::newRow("limiter predefined set 2") << "limiter" << "pZeruva60" << "leSettingsName";
+    QTest::newRow("limiter ESC") << "limiter" << "pEscSettings" << "";
+    QTest::newRow("FSR common") << "fsr" << "pCommonSettings" << "leUserName";
+}
+
+// Measured before: a renamed and saved set, reset, then an untouched save put the old name back.
+void tst_SettingsRoundTrip::resetIsShownAndKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    // The limits preset holds other records than the defaults a reset restores.
+    OpenTab *t = openTab(kind, QStringLiteral("limits"));
+    QVERIFY(t);
+    const QStringList uuids = recordsOfPage(page);
+    t->select(page);
+    QVERIFY(waitReady(*t));
+    // The device's own defaults, as the simulator restores them.
+    QVERIFY(sim.setRecordPreset(t->address, QStringLiteral("default")));
+    const QList<QByteArray> defaults = deviceRecords(t->address, uuids);
+    QVERIFY(sim.setRecordPreset(t->address, QStringLiteral("limits")));
+    QVERIFY(deviceRecords(t->address, uuids) != defaults);
+    // What the user had typed before the reset is gone with it.
+    auto *edit = control.isEmpty() ? nullptr : t->page(page)->findChild<QLineEdit *>(control);
+    if (edit)
+        edit->setText(QStringLiteral("Typed before reset"));
+
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickLoad();
+    // Until the restored values are in, Save does nothing.
+    QVERIFY(!t->save()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(t->tab.get(), "saveSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
+    QCOMPARE(writes(t->address).size(), 1);
+    QCOMPARE(writes(t->address).at(0).uuid, flagsUuid());
+    // The device was asked for every record the command restored.
+    QSet<QString> read;
+    for (const SimControl::GattEvent &e : sim.gattLog(t->address)) {
+        if (e.op == QLatin1String("read"))
+            read.insert(e.uuid);
+    }
+    for (const QString &uuid : uuids)
+        QVERIFY2(read.contains(uuid), qPrintable(uuid));
+    QCOMPARE(deviceRecords(t->address, uuids), defaults);
+    if (edit)
+        QCOMPARE(edit->text().toUtf8(), QByteArray(defaults.at(0).constData(), int(qstrnlen(defaults.at(0).constData(), 32))));
+
+    // An untouched save now keeps the defaults (but for the bytes sent as zero).
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    const QList<QByteArray> kept = deviceRecords(t->address, uuids);
+    for (int r = 0; r < uuids.size(); ++r) {
+        for (int i = 0; i < kept.at(r).size(); ++i) {
+            if (kept.at(r).at(i) != defaults.at(r).at(i))
+                QVERIFY2(sentAsZero(uuids.at(r), i) && kept.at(r).at(i) == 0, qPrintable(QString::number(i)));
+        }
+    }
+}
+
+void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pageName");
+    // Named by its place, not by the refused name the entry showed for a moment.
+    QTest::newRow("limiter user set 3") << "limiter" << "pUserSettings3" << "leSettingsName"
+                                        << "User settings set 3 (8)";
+    QTest::newRow("limiter common") << "limiter" << "pCommonSettings" << "leUserName"
+                                    << "Common & Logger settings";
+    QTest::newRow("FSR common") << "fsr" << "pCommonSettings" << "leUserName" << "Common & Logger settings";
+}
+
+void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, pageName);
+    OpenTab *t = openTab(kind, QStringLiteral("default"));
+    QVERIFY(t);
+    const QString uuid = recordsOfPage(page).at(0);
+    t->select(page);
+    QVERIFY(waitReady(*t));
+    const QByteArray onDevice = sim.record(t->address, uuid);
+    auto *edit = t->page(page)->findChild<QLineEdit *>(control);
+    const QString shown = edit->text();
+    QVERIFY(sim.setRejectedWrites(t->address, {uuid}));
+    edit->setText(QStringLiteral("Refused"));
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    const QString said = QStringLiteral("The settings were not saved: %1. The device refused them.").arg(pageName);
+    QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), said, writeTimeoutMs);
+    QVERIFY(!t->message()->isHidden());
+    // The page shows what the device holds again, and nothing else was written.
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), shown, writeTimeoutMs);
+    QVERIFY(waitReady(*t));
+    // Nor does the refused name stay anywhere the set is named.
+    for (int row = 0; row < t->list()->count(); ++row)
+        QVERIFY2(!t->list()->item(row)->text().contains(QStringLiteral("Refused")), qPrintable(QString::number(row)));
+    if (auto *selector = t->tab->findChild<QComboBox *>(QStringLiteral("cbLimiterSettSet"))) {
+        for (int i = 0; i < selector->count(); ++i)
+            QVERIFY(!selector->itemText(i).contains(QStringLiteral("Refused")));
+    }
+    QCOMPARE(writes(t->address).size(), 1);
+    QCOMPARE(sim.record(t->address, uuid), onDevice);
+    QVERIFY(sim.setRejectedWrites(t->address, {}));
+
+    // The next save that gets through clears the message.
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), 2, writeTimeoutMs);
+    QCOMPARE(t->message()->text(), QString());
+    QVERIFY(t->message()->isHidden());
+}
+
+void tst_SettingsRoundTrip::refusedResetIsSaid()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pZeruva21"));
+    QVERIFY(waitReady(*t));
+    const QString name = t->list()->currentItem()->text();
+    QVERIFY(sim.setRejectedWrites(t->address, {flagsUuid()}));
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        t->message()->text(),
+        QStringLiteral("The default settings were not loaded: %1. The device refused the command.").arg(name),
+        writeTimeoutMs);
+    // Nothing was restored: the page works again at once and nothing is read.
+    QVERIFY(waitReady(*t));
+    for (const SimControl::GattEvent &e : sim.gattLog(t->address))
+        QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
+    QVERIFY(sim.setRejectedWrites(t->address, {}));
+}
+
+void tst_SettingsRoundTrip::saveWithoutLinkIsSaid()
+{
+    const QString address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}}).isEmpty());
+    auto device = makeDevice(address);
+    LimiterSettingsWidget tab;
+    auto *save = tab.findChild<QPushButton *>(QStringLiteral("pbSaveSettings"));
+    auto *load = tab.findChild<QPushButton *>(QStringLiteral("pbLoadDefaults"));
+    auto *list = tab.findChild<QListWidget *>(QStringLiteral("lwSettingsCategories"));
+    auto *message = tab.findChild<QLabel *>(QStringLiteral("lblSettingsMessage"));
+    // No device, then a device whose records are still being read: both buttons off.
+    QVERIFY(!save->isEnabled() && !load->isEnabled());
+    QList<bool> enabledWhileReading;
+    QSignalSpy common(device.get(), &LimiterDevice::commonSettingsUpdated);
+    connect(device.get(), &LimiterDevice::commonSettingsUpdated, this,
+            [&] { enabledWhileReading << (save->isEnabled() || load->isEnabled()); });
+    tab.setDevice(device);
+    QVERIFY(!save->isEnabled() && !load->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled() && load->isEnabled(), setUpTimeoutMs);
+    QCOMPARE(enabledWhileReading, QList<bool>{false});
+
+    list->setCurrentRow(4);
+    device->disconnectFromDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!save->isEnabled() && !load->isEnabled(), setUpTimeoutMs);
+    QVERIFY(sim.clearGattLog(address));
+    tab.saveSettings();
+    QCOMPARE(message->text(),
+             QStringLiteral("The settings were not saved: Common & Logger settings. The device is not connected."));
+    tab.resetSettings();
+    QCOMPARE(message->text(), QStringLiteral("The default settings were not loaded: Common & Logger settings. The "
+                                             "device is not connected."));
+    // A later connection does not send what was refused.
+    device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), setUpTimeoutMs);
+    QTest::qWait(300);
+    QCOMPARE(writes(address).size(), 0);
+    device->disconnectFromDevice();
+}
+
+// A link lost unasked is taken up again; a save in between is refused and said, not queued.
+void tst_SettingsRoundTrip::lostLinkStopsTheButtons()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pUserSettings2"));
+    QVERIFY(waitReady(*t));
+    bool savedWhileDown = false;
+    bool buttonsWhileDown = true;
+    QMetaObject::Connection c = connect(t->device.get(), &LimiterDevice::settingsStateChanged, this, [&] {
+        if (savedWhileDown || t->device->settingsLinkUp())
+            return;
+        savedWhileDown = true;
+        buttonsWhileDown = t->save()->isEnabled() || t->load()->isEnabled();
+        QMetaObject::invokeMethod(t->tab.get(), "saveSettings");
+    });
+    QVERIFY(sim.clearGattLog(t->address));
+    QVERIFY(sim.dropLink(t->address));
+    QTRY_VERIFY_WITH_TIMEOUT(savedWhileDown, setUpTimeoutMs);
+    disconnect(c);
+    QVERIFY(!buttonsWhileDown);
+    QCOMPARE(t->message()->text(),
+             QStringLiteral("The settings were not saved: User settings set 2 (7). The device is not connected."));
+    QVERIFY(waitReady(*t));
+    QTest::qWait(300);
+    QCOMPARE(writes(t->address).size(), 0);
+}
+
+void tst_SettingsRoundTrip::savedNameShowsAtOnce()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pUserSettings4"));
+    QVERIFY(waitReady(*t));
+    auto *name = t->page(QStringLiteral("pUserSettings4"))->findChild<QLineEdit *>(QStringLiteral("leSettingsName"));
+    auto *selector = t->tab->findChild<QComboBox *>(QStringLiteral("cbLimiterSettSet"));
+    name->setText(QStringLiteral("Heat 4 – 21Wh"));
+    // Not before the save.
+    QVERIFY(t->list()->currentItem()->text() != QStringLiteral("User mode \"Heat 4 – 21Wh\" (9)"));
+    t->clickSave();
+    QCOMPARE(t->list()->currentItem()->text(), QStringLiteral("User mode \"Heat 4 – 21Wh\" (9)"));
+    QCOMPARE(selector->itemText(9), QStringLiteral("Heat 4 – 21Wh"));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.record(t->address, setUuid(9)).left(32),
+                              text("Heat 4 – 21Wh", 32), writeTimeoutMs);
+}
+
+void tst_SettingsRoundTrip::cleanupTestCase()
+{
+    for (auto &[key, t] : m_tabs) {
+        if (t && t->device)
+            t->device->disconnectFromDevice();
+    }
+    m_tabs.clear();
+}
+
+QTEST_MAIN(tst_SettingsRoundTrip)
+#include "tst_settingsroundtrip.moc"

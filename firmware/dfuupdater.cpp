@@ -138,7 +138,9 @@ QBluetoothUuid DFUUpdater::dfuServiceUuid()
 
 QBluetoothUuid DFUUpdater::controlPointUuid()
 {
-    return makeVendorUuid(VendorUuid::nordicDfuBase, 0x0001);
+    // Looked at for every packet receipt.
+    static const QBluetoothUuid uuid = makeVendorUuid(VendorUuid::nordicDfuBase, 0x0001);
+    return uuid;
 }
 
 QBluetoothUuid DFUUpdater::packetUuid()

@@ -259,7 +259,7 @@ int main(int argc, char **argv)
     QCommandLineOption imageOption(QStringLiteral("image-kib"), QStringLiteral("Image size in KiB."),
                                    QStringLiteral("kib"), QStringLiteral("128"));
     QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Transfers of each kind."),
-                                    QStringLiteral("n"), QStringLiteral("9"));
+                                    QStringLiteral("n"), QStringLiteral("15"));
     parser.addOption(imageOption);
     parser.addOption(roundsOption);
     parser.process(app);

@@ -174,12 +174,13 @@ void ZipArchive::Save()
     }
 }
 
-bool ZipArchive::Open(const QString &path)
+bool ZipArchive::Open(const QString &path, Check check)
 {
     Close();
     int code = 0;
     const QByteArray encoded = QFile::encodeName(path);
-    d->reader = zip_open(encoded.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    const int flags = ZIP_RDONLY | (check == Check::Consistency ? ZIP_CHECKCONS : 0);
+    d->reader = zip_open(encoded.constData(), flags, &code);
     return d->reader != nullptr;
 }
 
@@ -229,6 +230,49 @@ QByteArray ZipArchive::GetEntry(const QString &name, qint64 maxSize) const
     if (index < 0)
         return {};
     return d->read(index, maxSize);
+}
+
+std::unique_ptr<EntryStream> ZipArchive::OpenEntry(const QString &name) const
+{
+    if (!d->reader)
+        fail(QStringLiteral("Archive is not open"));
+    const zip_int64_t index = d->locate(name);
+    if (index < 0)
+        return nullptr;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(d->reader, zip_uint64_t(index), 0, &st) != 0)
+        fail(libzipError(d->reader));
+    qint64 size = -1;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size <= zip_uint64_t(std::numeric_limits<qint64>::max()))
+        size = qint64(st.size);
+    zip_file_t *file = zip_fopen_index(d->reader, zip_uint64_t(index), 0);
+    if (!file)
+        fail(libzipError(d->reader));
+    return std::unique_ptr<EntryStream>(new EntryStream(file, size));
+}
+
+EntryStream::~EntryStream()
+{
+    zip_fclose(static_cast<zip_file_t *>(m_file));
+}
+
+qint64 EntryStream::read(char *buffer, qint64 max)
+{
+    if (m_done || max <= 0)
+        return 0;
+    auto *file = static_cast<zip_file_t *>(m_file);
+    const zip_int64_t n = zip_fread(file, buffer, zip_uint64_t(max));
+    if (n < 0)
+        fail(QString::fromUtf8(zip_file_strerror(file)));
+    if (n == 0) {
+        m_done = true;
+        if (m_size >= 0 && m_read != m_size)
+            fail(QStringLiteral("Entry size does not match its header"));
+        return 0;
+    }
+    m_read += n;
+    return qint64(n);
 }
 
 bool ZipArchive::Test(qint64 maxEntrySize) const

@@ -23,6 +23,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One entry read in pieces, so a large entry never has to be held whole. The last read
+// reaches the end of the entry, where its CRC and size are checked.
+class EntryStream
+{
+public:
+    ~EntryStream();
+    EntryStream(const EntryStream &) = delete;
+    EntryStream &operator=(const EntryStream &) = delete;
+
+    // Uncompressed size the archive states (a damaged archive may state a wrong one).
+    qint64 size() const { return m_size; }
+    // Up to max bytes; 0 at the end of the entry. Throws ZipError on a damaged entry.
+    qint64 read(char *buffer, qint64 max);
+
+private:
+    friend class ZipArchive;
+    EntryStream(void *file, qint64 size) : m_file(file), m_size(size) {}
+    void *m_file;
+    qint64 m_size;
+    qint64 m_read = 0;
+    bool m_done = false;
+};
+
 class ZipArchive
 {
 public:
@@ -39,8 +62,11 @@ public:
     void AddEntry(const QString &name, const QByteArray &bytes, int level = 6);
     void Save();  // throws ZipError; the target is untouched on failure
 
-    // Reading.
-    bool Open(const QString &path);
+    // Reading. The consistency check compares every local header with the central
+    // directory; a reader that only needs a few entries, each checked by its CRC as it is
+    // read, may leave it out (listing thousands of files).
+    enum class Check { Consistency, EntriesOnly };
+    bool Open(const QString &path, Check check = Check::Consistency);
     bool IsOpen() const;
     QStringList GetEntryNames() const;
     bool HasEntry(const QString &name) const;
@@ -49,6 +75,9 @@ public:
     // Bytes of an entry; an absent entry reads as no bytes. Throws ZipError on a damaged
     // entry or one larger than maxSize (checked before anything is read).
     QByteArray GetEntry(const QString &name, qint64 maxSize = DefaultMaxEntrySize) const;
+    // An entry to read in pieces, or null when it is absent. It must not outlive the
+    // archive. Throws ZipError when the entry cannot be opened.
+    std::unique_ptr<EntryStream> OpenEntry(const QString &name) const;
     // Reads every entry through its CRC check; false on the first failure.
     bool Test(qint64 maxEntrySize = DefaultMaxEntrySize) const;
 

@@ -4,6 +4,11 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +63,10 @@ LogDescriptionWidget::LogDescriptionWidget(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->pbOpenMap, &QPushButton::clicked, this, &LogDescriptionWidget::openMap);
+    // Long texts (a user name, the coordinates) show from their start, not their end.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        connect(field, &QLineEdit::textChanged, field, [field] { field->setCursorPosition(0); });
+    showMapSymbol();
 }
 
 LogDescriptionWidget::~LogDescriptionWidget()
@@ -67,10 +76,63 @@ LogDescriptionWidget::~LogDescriptionWidget()
 
 void LogDescriptionWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
+        showMapSymbol();
+    } else {
         QWidget::changeEvent(event);
+    }
+}
+
+void LogDescriptionWidget::showMapSymbol()
+{
+    // The form's map symbol (U+1F5FA) needs a font that has it; a stock system may have
+    // none, and the button would show an empty box. A drawn map stands in then.
+    constexpr char32_t MapSymbol = 0x1F5FA;
+    QPushButton *button = ui->pbOpenMap;
+    if (QRawFont::fromFont(button->font()).supportsCharacter(MapSymbol))
+        return;
+    for (const QString &family : {QStringLiteral("Noto Color Emoji"), QStringLiteral("Noto Emoji"),
+                                  QStringLiteral("Symbola")}) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        QFont font = button->font();
+        font.setFamilies({family});
+        if (QRawFont::fromFont(font).supportsCharacter(MapSymbol)) {
+            button->setFont(font);
+            return;
+        }
+    }
+    button->setText(QString());
+    button->setIcon(drawnMapIcon());
+}
+
+QIcon LogDescriptionWidget::drawnMapIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A folded map of three panels and a pin.
+    const QPolygonF panels[] = {
+        QPolygonF({QPointF(3, 8), QPointF(11, 5), QPointF(11, 27), QPointF(3, 30)}),
+        QPolygonF({QPointF(11, 5), QPointF(21, 8), QPointF(21, 30), QPointF(11, 27)}),
+        QPolygonF({QPointF(21, 8), QPointF(29, 5), QPointF(29, 27), QPointF(21, 30)}),
+    };
+    const QColor fills[] = {QColor(0x9C, 0xC9, 0x8A), QColor(0xC9, 0xE3, 0xF2), QColor(0x9C, 0xC9, 0x8A)};
+    painter.setPen(QPen(QColor(0x3A, 0x4A, 0x5A), 1.2));
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(fills[i]);
+        painter.drawPolygon(panels[i]);
+    }
+    QPainterPath pin;
+    pin.moveTo(16, 22);
+    pin.arcTo(11, 8, 10, 10, 210, -240);
+    pin.closeSubpath();
+    painter.setBrush(QColor(0xD0, 0x30, 0x30));
+    painter.drawPath(pin);
+    painter.end();
+    return QIcon(pixmap);
 }
 
 void LogDescriptionWidget::showPosition(float latitude, float longitude)

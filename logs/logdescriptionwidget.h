@@ -2,6 +2,7 @@
 
 #include "logsession.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,6 +38,8 @@ private slots:
     void openMap();
 
 private:
+    void showMapSymbol();
+    static QIcon drawnMapIcon();
     void showPosition(float latitude, float longitude);
     void showEscVersion(bool present, uint16_t word);
 

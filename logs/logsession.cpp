@@ -128,10 +128,20 @@ LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t 
     return dot;
 }
 
+QDate bcdToDate(uint32_t date)
+{
+    return QDate(2000 + bcdByte(date, 1), bcdByte(date, 2), bcdByte(date, 3));
+}
+
+QTime bcdToTime(uint32_t time)
+{
+    return QTime(bcdByte(time, 3), bcdByte(time, 2), bcdByte(time, 1));
+}
+
 QDateTime bcdToDateTime(uint32_t date, uint32_t time)
 {
-    const QDate d(2000 + bcdByte(date, 1), bcdByte(date, 2), bcdByte(date, 3));
-    const QTime t(bcdByte(time, 3), bcdByte(time, 2), bcdByte(time, 1));
+    const QDate d = bcdToDate(date);
+    const QTime t = bcdToTime(time);
     if (!d.isValid() || !t.isValid())
         return QDateTime();
     return QDateTime(d, t, Qt::LocalTime);

@@ -140,6 +140,10 @@ uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous);
 LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t size);
 
 QDateTime bcdToDateTime(uint32_t date, uint32_t time);
+// Its two halves, without the time-zone work of a local date-time (invalid when a digit
+// pair is out of range).
+QDate bcdToDate(uint32_t date);
+QTime bcdToTime(uint32_t time);
 
 class LogSession
 {

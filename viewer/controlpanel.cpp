@@ -12,18 +12,19 @@
 
 namespace {
 
-const QString TimeColumn = QStringLiteral("Time");
+constexpr int TimeColumn = 0;
 
-// Conversion toward zero that cannot overflow: out-of-range values saturate.
-qint32 toInt32(double v)
+// Whole milliseconds, rounded to the nearest; out-of-range values saturate.
+qint64 toMilliseconds(double seconds)
 {
-    if (std::isnan(v))
+    const double ms = std::round(seconds * 1000.0);
+    if (std::isnan(ms))
         return 0;
-    if (v >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    if (v <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    return qint32(v);
+    if (ms >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (ms <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(ms);
 }
 
 } // namespace
@@ -44,9 +45,8 @@ ControlPanel::~ControlPanel()
 
 QString ControlPanel::timeText(double seconds)
 {
-    const qint32 whole = toInt32(seconds);
-    const qint32 millis = toInt32(seconds * 1000.0) % 1000;
-    return QStringLiteral("%1s %2ms").arg(whole).arg(millis);
+    const qint64 ms = toMilliseconds(seconds);
+    return QStringLiteral("%1s %2ms").arg(ms / 1000).arg(ms % 1000);
 }
 
 QString ControlPanel::numberText(double value)
@@ -59,7 +59,16 @@ QPushButton *ControlPanel::button(int column) const
     return qobject_cast<QPushButton *>(ui->tableWidget->cellWidget(0, column));
 }
 
-void ControlPanel::addParameter(const QString &name, const Statistics &stats)
+int ControlPanel::columnOf(const QPushButton *b) const
+{
+    for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
+        if (ui->tableWidget->cellWidget(0, column) == b)
+            return column;
+    }
+    return -1;
+}
+
+int ControlPanel::addParameter(const QString &name, const Statistics &stats)
 {
     QTableWidget *table = ui->tableWidget;
     const int column = table->columnCount();
@@ -70,11 +79,13 @@ void ControlPanel::addParameter(const QString &name, const Statistics &stats)
     b->setFlat(false);
     b->setCheckable(true);
     b->setChecked(false);
-    connect(b, &QPushButton::clicked, this, [this, name](bool checked) {
-        setEnable(name, checked);
-        emit toggled(name, checked);
+    connect(b, &QPushButton::clicked, this, [this, b](bool checked) {
+        // Looked up at the click: removing a column moves the ones after it.
+        const int at = columnOf(b);
+        setEnable(at, checked);
+        emit toggled(at, checked);
     });
-    if (name == TimeColumn)
+    if (column == TimeColumn)
         b->setEnabled(false);
 
     auto *top = new QTableWidgetItem;
@@ -92,9 +103,10 @@ void ControlPanel::addParameter(const QString &name, const Statistics &stats)
                           + metrics.horizontalAdvance(QStringLiteral("00"));
     table->setColumnWidth(column, qMax(textWidth, b->sizeHint().width()));
 
-    updateColumn(name, stats);
-    disable(name);
+    updateColumn(column, stats);
+    disable(column);
     adjustHeight();
+    return column;
 }
 
 void ControlPanel::adjustHeight()
@@ -113,11 +125,11 @@ void ControlPanel::adjustHeight()
     setMinimumHeight(height);
 }
 
-void ControlPanel::writeColumn(int column, const QString &name, const Statistics &s)
+void ControlPanel::writeColumn(int column, const Statistics &s)
 {
     QTableWidget *table = ui->tableWidget;
     QStringList texts;
-    if (name == TimeColumn) {
+    if (column == TimeColumn) {
         texts = {timeText(s.min), QStringLiteral("-"), timeText(s.delta), timeText(s.max),
                  timeText(s.cursor)};
     } else {
@@ -128,69 +140,68 @@ void ControlPanel::writeColumn(int column, const QString &name, const Statistics
         table->item(row, column)->setText(texts.at(row - 1));
 }
 
-void ControlPanel::updateColumn(const QString &name, const Statistics &stats)
+void ControlPanel::updateColumn(int column, const Statistics &stats)
 {
-    statistics.insert(name, stats);
-    for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
-        QPushButton *b = button(column);
-        if (b && b->text() == name)
-            writeColumn(column, name, stats);
-    }
+    if (column < 0 || column >= ui->tableWidget->columnCount())
+        return;
+    statistics.insert(column, stats);
+    writeColumn(column, stats);
 }
 
-void ControlPanel::setCursorValue(const QString &name, double value)
+void ControlPanel::setCursorValue(int column, double value)
 {
-    const auto it = statistics.find(name);
+    const auto it = statistics.find(column);
     if (it == statistics.end())
         return;
     it->cursor = value;
     const Statistics copy = *it;
-    updateColumn(name, copy);
+    updateColumn(column, copy);
 }
 
-bool ControlPanel::isEnabled(const QString &name) const
+bool ControlPanel::isEnabled(int column) const
 {
-    for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
-        QPushButton *b = button(column);
-        if (b && b->text() == name)
-            return b->isChecked();
+    const QPushButton *b = button(column);
+    return b && b->isChecked();
+}
+
+void ControlPanel::removeParameter(int column)
+{
+    if (column < 0 || column >= ui->tableWidget->columnCount())
+        return;
+    ui->tableWidget->removeColumn(column);
+    // Later columns move down by one, and so do their read-outs.
+    QMap<int, Statistics> moved;
+    for (auto it = statistics.cbegin(); it != statistics.cend(); ++it) {
+        if (it.key() < column)
+            moved.insert(it.key(), it.value());
+        else if (it.key() > column)
+            moved.insert(it.key() - 1, it.value());
     }
-    return false;
+    statistics = moved;
 }
 
-void ControlPanel::removeParameter(const QString &name)
+void ControlPanel::enable(int column)
 {
-    for (int column = ui->tableWidget->columnCount() - 1; column >= 0; --column) {
-        QPushButton *b = button(column);
-        if (b && b->text() == name)
-            ui->tableWidget->removeColumn(column);
+    setEnable(column, true);
+}
+
+void ControlPanel::disable(int column)
+{
+    setEnable(column, false);
+}
+
+void ControlPanel::setEnable(int column, bool enable)
+{
+    QPushButton *b = button(column);
+    if (!b)
+        return;
+    if (!enable) {
+        for (int row = 1; row <= 5; ++row)
+            ui->tableWidget->item(row, column)->setText(QStringLiteral("-"));
     }
-}
-
-void ControlPanel::enable(const QString &name)
-{
-    setEnable(name, true);
-}
-
-void ControlPanel::disable(const QString &name)
-{
-    setEnable(name, false);
-}
-
-void ControlPanel::setEnable(const QString &name, bool enable)
-{
-    for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
-        QPushButton *b = button(column);
-        if (!b || b->text() != name)
-            continue;
-        if (!enable) {
-            for (int row = 1; row <= 5; ++row)
-                ui->tableWidget->item(row, column)->setText(QStringLiteral("-"));
-        }
-        if (b->isChecked() != enable) {
-            b->setChecked(enable);
-            emit toggled(name, enable);
-        }
+    if (b->isChecked() != enable) {
+        b->setChecked(enable);
+        emit toggled(column, enable);
     }
 }
 

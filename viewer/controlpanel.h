@@ -12,8 +12,10 @@ namespace Ui {
 class ControlPanel;
 }
 
-// The strip under a plot: one column per parameter (plus "Time") with a switch button
-// on top and the read-outs min, avg, delta, max and cursor below it.
+// The strip under a plot: the time column first, then one column per parameter, each
+// with a switch button on top and the read-outs min, avg, delta, max and cursor below it.
+// Columns are known by their position, never by their text: two parameters may share a
+// name, and a parameter may be called "Time".
 class ControlPanel : public QWidget
 {
     Q_OBJECT
@@ -22,33 +24,35 @@ public:
     explicit ControlPanel(QWidget *parent = nullptr);
     ~ControlPanel() override;
 
-    void addParameter(const QString &name, const Statistics &statistics);
-    void updateColumn(const QString &name, const Statistics &statistics);
-    void setCursorValue(const QString &name, double value);
-    bool isEnabled(const QString &name) const;
-    void removeParameter(const QString &name);
+    // Appends a column and returns its index; the first column is the time column.
+    int addParameter(const QString &name, const Statistics &statistics);
+    void updateColumn(int column, const Statistics &statistics);
+    void setCursorValue(int column, double value);
+    bool isEnabled(int column) const;
+    void removeParameter(int column);
 
     // Cell texts as the panel writes them.
     static QString timeText(double seconds);
     static QString numberText(double value);
 
 public slots:
-    void enable(const QString &name);
-    void disable(const QString &name);
-    void setEnable(const QString &name, bool enable);
+    void enable(int column);
+    void disable(int column);
+    void setEnable(int column, bool enable);
     void clear();
 
 signals:
-    void toggled(QString name, bool isEnabled);
+    void toggled(int column, bool isEnabled);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     QPushButton *button(int column) const;
-    void writeColumn(int column, const QString &name, const Statistics &statistics);
+    int columnOf(const QPushButton *button) const;
+    void writeColumn(int column, const Statistics &statistics);
     void adjustHeight();
 
     Ui::ControlPanel *ui;
-    QMap<QString, Statistics> statistics;
+    QMap<int, Statistics> statistics;
 };

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "jsonfields.h"
+#include "logsession.h"
 #include "packedlog.h"
 #include "plotview.h"
 #include "updatecontroller.h"
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -19,11 +22,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
+#include <sys/stat.h>
+
 using nlohmann::json;
 
 namespace {
 
 constexpr int FailurePathRole = Qt::UserRole + 1;
+// Change notices are handled this long after the last one.
+constexpr int ChangeDelayMs = 1000;
+// Columns are fitted to this many rows at most (the shown ones first).
+constexpr int FitRows = 200;
 const char *const BuildDate = __DATE__;
 
 QSettings sharedSettings()
@@ -98,6 +109,15 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     connect(ui->plots, &QTabWidget::tabCloseRequested, this, &MainWindow::closePlotTab);
     connect(ui->actionExit, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
 
+    changeTimer.setSingleShot(true);
+    changeTimer.setInterval(ChangeDelayMs);
+    connect(&changeTimer, &QTimer::timeout, this, &MainWindow::processChanges);
+
+    QHeaderView *header = ui->lwLogs->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    header->setResizeContentsPrecision(FitRows);
+
     const QString root = logsDirSetting();
     ui->leCurrentFolder->setText(QDir::toNativeSeparators(root));
     scanDirectory(root);
@@ -149,9 +169,13 @@ void MainWindow::scanDirectory(QString directory)
 {
     if (!watcher.directories().isEmpty())
         watcher.removePaths(watcher.directories());
+    if (!watcher.files().isEmpty())
+        watcher.removePaths(watcher.files());
+    changeTimer.stop();
+    changedFiles.clear();
+    changedFolder.clear();
     ui->lwLogs->setRowCount(0);
     listedFiles.clear();
-    failedFiles.clear();
 
     // "/" alone stays: an empty root would walk the working folder.
     if (directory.size() > 1
@@ -160,127 +184,169 @@ void MainWindow::scanDirectory(QString directory)
     sharedSettings().setValue(QStringLiteral("logs_dir"), directory);
 
     rescanDirectory(directory);
-    ui->lwLogs->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    fitColumns();
 
     if (QFileInfo(directory).isDir())
         watcher.addPath(directory);
 }
 
+void MainWindow::fitColumns()
+{
+    // Fitted to their contents once per listing; the user may resize them afterwards.
+    ui->lwLogs->resizeColumnsToContents();
+}
+
+MainWindow::FileStamp MainWindow::stampOf(const QString &path)
+{
+    // One stat(2) and no local date-times: a listing takes this for every file.
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.size = qint64(st.st_size);
+    return stamp;
+}
+
 void MainWindow::rescanDirectory(QString directory)
 {
-    QStringList notSeen = listedFiles.values();
+    // Only files that are new or changed since they were listed are read.
+    QList<Row> rows;
     QSet<QString> found;
     QDirIterator it(directory, {QStringLiteral("*.vyrlog")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         found.insert(path);
-        if (listedFiles.contains(path))
-            notSeen.removeAll(path);
-        else
-            processLogFile(directory, path);
+        const auto listed = listedFiles.constFind(path);
+        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
+            continue;
+        if (std::optional<Row> row = readLogFile(directory, path))
+            rows << *row;
+        else if (listed != listedFiles.constEnd())
+            removeFile(path); // it no longer makes a row
     }
-    for (const QString &path : std::as_const(notSeen)) {
-        for (int row = 0; row < ui->lwLogs->rowCount(); ++row) {
-            QTableWidgetItem *item = ui->lwLogs->item(row, 0);
-            if (item && item->data(Qt::UserRole).toString() == path) {
-                ui->lwLogs->removeRow(row);
-                break;
-            }
-        }
-        listedFiles.remove(path);
+    QStringList gone;
+    for (auto f = listedFiles.cbegin(); f != listedFiles.cend(); ++f) {
+        if (!found.contains(f.key()))
+            gone << f.key();
     }
-    const QSet<QString> failed = failedFiles;
-    for (const QString &path : failed) {
-        if (!found.contains(path))
-            removeRowsOf(path);
-    }
-}
-
-void MainWindow::removeRowsOf(const QString &path)
-{
-    for (int row = ui->lwLogs->rowCount() - 1; row >= 0; --row) {
-        QTableWidgetItem *item = ui->lwLogs->item(row, 0);
-        if (item
-            && (item->data(Qt::UserRole).toString() == path
-                || item->data(FailurePathRole).toString() == path))
-            ui->lwLogs->removeRow(row);
-    }
-    listedFiles.remove(path);
-    failedFiles.remove(path);
-}
-
-void MainWindow::appendRow(const QStringList &cells, const QString &path, bool failure)
-{
     QTableWidget *table = ui->lwLogs;
-    // Sorting would move the row away while its cells are being set.
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
-    const int row = table->rowCount();
-    table->insertRow(row);
-    for (int column = 0; column < cells.size(); ++column) {
-        auto *item = new QTableWidgetItem(cells.at(column));
-        if (column == 0)
-            item->setData(failure ? FailurePathRole : int(Qt::UserRole), path);
-        table->setItem(row, column, item);
+    for (const QString &path : std::as_const(gone))
+        removeFile(path);
+    putRows(rows);
+    table->setSortingEnabled(sorting);
+}
+
+void MainWindow::removeFile(const QString &path)
+{
+    const auto f = listedFiles.constFind(path);
+    if (f == listedFiles.constEnd())
+        return;
+    if (f->item && f->item->row() >= 0)
+        ui->lwLogs->removeRow(f->item->row());
+    if (f->failed)
+        watcher.removePath(path);
+    listedFiles.erase(f);
+}
+
+void MainWindow::putRows(const QList<Row> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    QTableWidget *table = ui->lwLogs;
+    // Sorting would move a row away while its cells are being set.
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    for (const Row &row : rows)
+        removeFile(row.path);
+    int at = table->rowCount();
+    table->setRowCount(at + int(rows.size()));
+    for (const Row &row : rows) {
+        QTableWidgetItem *first = nullptr;
+        for (int column = 0; column < row.cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(row.cells.at(column));
+            if (column == 0) {
+                item->setData(row.failed ? FailurePathRole : int(Qt::UserRole), row.path);
+                first = item;
+            }
+            table->setItem(at, column, item);
+        }
+        ++at;
+        listedFiles.insert(row.path, ListedFile{first, row.failed, row.stamp});
+        if (row.failed)
+            watcher.addPath(row.path);
     }
     table->setSortingEnabled(sorting);
 }
 
-void MainWindow::processLogFile(QString baseDir, QString filename)
+std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
+                                                       const QString &filename) const
 {
-    // A file seen again (changed, or shown as corrupted before) gets one row, not two.
-    if (listedFiles.contains(filename) || failedFiles.contains(filename))
-        removeRowsOf(filename);
-
-    QString relative = QFileInfo(filename).path();
+    const QFileInfo info(filename);
+    QString relative = info.path();
     relative.remove(baseDir);
     if (!relative.isEmpty())
         relative += QLatin1Char('/');
 
+    Row row;
+    row.path = filename;
+    row.stamp = stampOf(filename);
     try {
-        const PackedLog::Entries entries = PackedLog::readEntries(filename, false);
+        const PackedLog::Entries entries = PackedLog::readEntries(filename);
         if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
-            return;
+            return std::nullopt;
         const json m = PackedLog::parse(entries.metadata);
 
         QString device;
         if (m.is_object() && m.contains("deviceName"))
-            device = PackedLog::text(m, "deviceName");
+            device = JsonFields::text(m, "deviceName");
         else
             device = tr("No Name", "The name of the device for the log");
-        const json &reg = PackedLog::member(m, "userRegNum");
-        const QString country = PackedLog::text(reg, "country");
-        const QString userName = PackedLog::text(m, "userName");
-        const QString settSetName = PackedLog::text(m, "settSetName");
+        const json &reg = JsonFields::member(m, "userRegNum");
+        const QString country = JsonFields::text(reg, "country");
+        const QString userName = JsonFields::text(m, "userName");
+        const QString settSetName = JsonFields::text(m, "settSetName");
         const int32_t num = PackedLog::int32(reg, "num");
-        const json &head = PackedLog::member(m, "head");
+        const json &head = JsonFields::member(m, "head");
         const int32_t session = PackedLog::int32(head, "sessionNumber");
         const int32_t dots = PackedLog::int32(head, "dotsCount");
         const int32_t time = PackedLog::int32(m, "time");
         const int32_t date = PackedLog::int32(m, "date");
 
-        QDateTime created = PackedLog::bcdDateTime(uint32_t(date), uint32_t(time));
-        if (!created.isValid() || created.date().year() <= 2021)
-            created = QFileInfo(filename).lastModified();
+        // Formatted from its parts: a local date-time would cost time-zone look-ups per row.
+        const QDate createdDate = bcdToDate(uint32_t(date));
+        const QTime createdTime = bcdToTime(uint32_t(time));
+        QString created;
+        if (createdDate.isValid() && createdTime.isValid() && createdDate.year() > 2021)
+            created = createdDate.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ')
+                      + createdTime.toString(QStringLiteral("hh:mm:ss"));
+        else
+            created = info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 
         QString name = QStringLiteral("%1%2 (%3-%4): %5")
                            .arg(relative, device, country, QString::number(num),
                                 QString::number(session));
         if (dots == -1)
             name += tr(" (not complete race)", "Added to the log name if the log is not complete");
-
-        appendRow({name, userName, settSetName,
-                   created.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))},
-                  filename, false);
-        listedFiles.insert(filename);
+        row.cells = {name, userName, settSetName, created};
     } catch (const std::exception &e) {
         qDebug() << "Cannot list" << filename << e.what();
-        appendRow({QStringLiteral("File corrupted"), relative, QFileInfo(filename).fileName(),
-                   QString()},
-                  filename, true);
-        failedFiles.insert(filename);
+        row.cells = {QStringLiteral("File corrupted"), relative, info.fileName(), QString()};
+        row.failed = true;
     }
+    return row;
+}
+
+void MainWindow::processLogFile(QString baseDir, QString filename)
+{
+    if (std::optional<Row> row = readLogFile(baseDir, filename))
+        putRows({*row});
+    else
+        removeFile(filename);
 }
 
 void MainWindow::selectDirectory()
@@ -314,7 +380,7 @@ void MainWindow::logSelected()
     if (path.isEmpty())
         return;
     try {
-        const PackedLog::Entries entries = PackedLog::readEntries(path, false);
+        const PackedLog::Entries entries = PackedLog::readEntries(path);
         if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
             return;
         ui->logDescription->setLogMetadata(PackedLog::parse(entries.metadata));
@@ -328,6 +394,27 @@ void MainWindow::openLogInTab(const QString &path)
     auto *view = new PlotView(path);
     const int index = ui->plots->addTab(view, view->title());
     ui->plots->setCurrentIndex(index);
+    connect(view, &PlotView::titleChanged, this, [this, view](const QString &title) {
+        const int at = ui->plots->indexOf(view);
+        if (at >= 0)
+            ui->plots->setTabText(at, title);
+    });
+    connect(view, &PlotView::refused, this,
+            [this, view](const QString &message) { logRefused(view, message); });
+}
+
+void MainWindow::logRefused(QWidget *view, const QString &message)
+{
+    // Never an empty tab: the tab goes and the reason is shown.
+    const int at = ui->plots->indexOf(view);
+    if (at >= 0)
+        ui->plots->removeTab(at);
+    view->deleteLater();
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), message,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void MainWindow::logOpened()
@@ -341,19 +428,49 @@ void MainWindow::logDirectoryChanged(QString path)
 {
     const QFileInfo info(path);
     qDebug() << info.isFile() << info.exists() << path;
-    if (info.isFile()) {
-        if (!watcher.files().contains(path))
-            watcher.addPath(path);
-        if (!watcher.directories().isEmpty())
-            processLogFile(watcher.directories().first(), path);
-    } else if (info.isDir()) {
-        QTimer::singleShot(1000, this, [this, path] {
-            // A notice of a folder that is no longer the root must not list it into
-            // the new root's table.
-            if (watcher.directories().contains(path))
-                rescanDirectory(path);
-        });
+    // Notices come in bursts (a copy, a save); they are handled together a second after
+    // the last one, and only the files that changed are read again.
+    if (info.isDir()) {
+        changedFolder = path;
+        changeTimer.start();
+    } else if (listedFiles.contains(path) || info.isFile()) {
+        changedFiles.insert(path);
+        changeTimer.start();
     }
+}
+
+void MainWindow::processChanges()
+{
+    const QStringList roots = watcher.directories();
+    const QString root = roots.isEmpty() ? QString() : roots.first();
+    const QSet<QString> files = std::exchange(changedFiles, {});
+    const QString folder = std::exchange(changedFolder, {});
+    if (root.isEmpty())
+        return;
+    QTableWidget *table = ui->lwLogs;
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    // A notice of a folder that is no longer the root must not list it into the new
+    // root's table.
+    if (folder == root)
+        rescanDirectory(root);
+    QList<Row> rows;
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        if (!info.isFile()) {
+            removeFile(path);
+            continue;
+        }
+        const auto listed = listedFiles.constFind(path);
+        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
+            continue;
+        if (std::optional<Row> row = readLogFile(root, path))
+            rows << *row;
+        else
+            removeFile(path);
+    }
+    putRows(rows);
+    table->setSortingEnabled(sorting);
 }
 
 void MainWindow::closePlotTab(int idx)

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include <optional>
 
 #include "translations.h"
 
 class QComboBox;
+class QFileInfo;
+class QTableWidgetItem;
 class UpdateController;
 
 // The log file to open at start: the first argument after the program, unless it is one
@@ -53,18 +60,51 @@ private slots:
     void closePlotTab(int idx);
 
 private:
+    // What a file looked like when it was listed; a file that still looks so is not read
+    // again.
+    struct FileStamp
+    {
+        qint64 modified = 0;
+        qint64 changed = 0;
+        qint64 size = -1;
+        bool operator==(const FileStamp &) const = default;
+    };
+    struct Row
+    {
+        QStringList cells;
+        QString path;
+        bool failed = false;
+        FileStamp stamp;
+    };
+    struct ListedFile
+    {
+        QTableWidgetItem *item = nullptr; // the first cell of its row
+        bool failed = false;
+        FileStamp stamp;
+    };
+
     void createLanguageSelector();
     void changeLanguage(QComboBox *selector);
-    void appendRow(const QStringList &cells, const QString &path, bool failure);
-    void removeRowsOf(const QString &path);
+    static FileStamp stampOf(const QString &path);
+    std::optional<Row> readLogFile(const QString &baseDir, const QString &filename) const;
+    // Puts the rows into the table (replacing earlier rows of the same files) with the
+    // table's sorting paused, so it sorts once for the lot.
+    void putRows(const QList<Row> &rows);
+    void removeFile(const QString &path);
+    void fitColumns();
+    void processChanges();
+    void logRefused(QWidget *view, const QString &message);
     QString selectedPath() const;
 
     Ui::MainWindow *ui;
     QFileSystemWatcher watcher;
-    QSet<QString> listedFiles;
-    // Files shown as "File corrupted": their rows are replaced, not repeated, when the
-    // folder is listed again, and go when the file goes.
-    QSet<QString> failedFiles;
+    // Every file with a row, proper or "File corrupted". Files of failure rows are watched
+    // themselves: a file still being copied changes without any notice of its folder.
+    QHash<QString, ListedFile> listedFiles;
     TranslatorList translators;
     UpdateController *updates = nullptr;
+    // Change notices wait here and are handled together once things are quiet.
+    QTimer changeTimer;
+    QSet<QString> changedFiles;
+    QString changedFolder;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,7 +9,8 @@
 #include <stdexcept>
 
 // The viewer's own reading of packed log files (*.vyrlog: a zip with metadata.json and
-// data.json). It only ever opens files for reading.
+// data.json). It only ever opens files for reading. Members are read through the checked
+// readers of logs/ (JsonFields); data.json is read by DataJson, in pieces.
 namespace PackedLog {
 
 class Error : public std::runtime_error
@@ -24,26 +24,19 @@ struct Entries
     bool hasMetadata = false;
     bool hasData = false;
     QByteArray metadata;
-    QByteArray data; // read only when asked for
 };
 
+// Which entries the file holds, and the text of metadata.json (checked by its CRC; the
+// rest of the archive is not compared with its directory, so a listing stays quick).
 // Throws Error (or a zip error, a std::runtime_error) when the file is not a readable zip
-// archive or an entry is damaged or unreasonably large.
-Entries readEntries(const QString &path, bool withData);
+// archive or metadata.json is damaged or unreasonably large.
+Entries readEntries(const QString &path);
 
 // Strict JSON parse; throws on invalid text.
 nlohmann::json parse(const QByteArray &text);
 
-// Members; each throws Error when the key is missing or has the wrong type.
-const nlohmann::json &member(const nlohmann::json &object, const char *key);
-QString text(const nlohmann::json &object, const char *key);
-// Any JSON number or boolean that fits 32 bits, taken as a signed 32-bit integer (the
-// stored unsigned 4294967295 reads as -1); floats are truncated toward zero.
+// A number member as a signed 32-bit integer: the stored unsigned 4294967295 reads as -1.
+// Throws when it is missing, not a number or out of the 32-bit range.
 int32_t int32(const nlohmann::json &object, const char *key);
-int32_t int32(const nlohmann::json &value);
-
-// The packed-BCD date and time words as the list shows them; no check of the digits,
-// so an impossible date gives an invalid date-time.
-QDateTime bcdDateTime(uint32_t date, uint32_t time);
 
 } // namespace PackedLog

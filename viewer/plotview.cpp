@@ -2,58 +2,113 @@
 #include "ui_plotview.h"
 
 #include "controlpanel.h"
+#include "jsonfields.h"
 #include "packedlog.h"
+#include "plotdata.h"
 #include "progressmessagebox.h"
 
 #include <QDebug>
-#include <QRandomGenerator>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLocale>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 using nlohmann::json;
 
 namespace {
 
-const QString TimeColumn = QStringLiteral("Time");
-constexpr double GapThreshold = 1.0;
-constexpr double GapOffset = 0.001;
+const QString TimeName = QStringLiteral("Time");
+constexpr int TimeColumn = 0;
+// The progress dialog shows this long after a load starts, if it still runs.
+constexpr int ProgressDelayMs = 100;
 
 constexpr QCPAxis::SelectableParts AllAxisParts =
     QCPAxis::spAxis | QCPAxis::spTickLabels | QCPAxis::spAxisLabel;
+
+std::atomic<quint64> pointLimitValue{0};
+
+int columnOf(int parameter)
+{
+    return parameter + 1;
+}
 
 } // namespace
 
 PlotView::PlotView(const QString &path, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::PlotView)
+    , m_path(path)
 {
     ui->setupUi(this);
     ui->splitter->setSizes({height() - 1, 1});
     ui->splitter->setStretchFactor(0, 666);
 
-    QByteArray metadata;
-    QByteArray data;
+    PackedLog::Entries entries;
     try {
-        const PackedLog::Entries entries = PackedLog::readEntries(path, true);
-        metadata = entries.metadata;
-        data = entries.data;
+        entries = PackedLog::readEntries(path);
     } catch (const std::exception &e) {
         qDebug() << "Cannot read log file" << path << e.what();
         return;
     }
-    if (metadata.isEmpty())
+    if (entries.metadata.isEmpty() || !entries.hasData) {
+        qDebug() << "Cannot read log file" << path << "no metadata.json or data.json";
         return;
-    load(metadata, data);
+    }
+    readMetadata(entries.metadata);
+    if (!m_title.isEmpty())
+        startLoad();
 }
 
 PlotView::~PlotView()
 {
+    if (m_loading) {
+        m_load->cancel.store(true);
+        m_future.waitForFinished();
+    }
     delete ui;
+}
+
+ProgressMessageBox *PlotView::progressDialog() const
+{
+    return m_progress;
+}
+
+bool PlotView::isLoading() const
+{
+    return m_loading;
+}
+
+const QList<QColor> &PlotView::penColours()
+{
+    // Dark enough to read on white (contrast 3:1 at least), neighbours far apart.
+    static const QList<QColor> colours = {
+        QColor(0x1F, 0x5F, 0xA8), QColor(0xC0, 0x39, 0x2B), QColor(0x1E, 0x7B, 0x34),
+        QColor(0x7B, 0x3F, 0xA0), QColor(0xA8, 0x55, 0x00), QColor(0x00, 0x70, 0x7A),
+        QColor(0xA3, 0x19, 0x5B), QColor(0x4D, 0x4D, 0x4D), QColor(0x6B, 0x6B, 0x00),
+        QColor(0x2F, 0x3B, 0x8F), QColor(0x8B, 0x45, 0x13), QColor(0x00, 0x5F, 0x3A),
+        QColor(0xB0, 0x10, 0x80), QColor(0x00, 0x55, 0x88), QColor(0x80, 0x00, 0x00),
+        QColor(0x55, 0x3D, 0x99),
+    };
+    return colours;
+}
+
+void PlotView::setPointLimit(quint64 points)
+{
+    pointLimitValue.store(points);
+}
+
+quint64 PlotView::pointLimit()
+{
+    const quint64 set = pointLimitValue.load();
+    return set ? set : defaultPointLimit();
 }
 
 QCustomPlot *PlotView::plot() const
@@ -74,13 +129,9 @@ QStringList PlotView::parameterNames() const
     return names;
 }
 
-QCPGraph *PlotView::graph(const QString &name) const
+QCPGraph *PlotView::graph(int index) const
 {
-    for (const ParameterPlot &p : parameters) {
-        if (p.name == name)
-            return p.graph;
-    }
-    return nullptr;
+    return index >= 0 && index < parameters.size() ? parameters.at(index).graph : nullptr;
 }
 
 void PlotView::changeEvent(QEvent *event)
@@ -90,33 +141,42 @@ void PlotView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void PlotView::load(const QByteArray &metadataText, const QByteArray &dataText)
+void PlotView::resizeEvent(QResizeEvent *event)
 {
-    QStringList names;
-    json samples;
+    QWidget::resizeEvent(event);
+    if (!parameters.isEmpty()) {
+        layoutAxes();
+        ui->plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void PlotView::readMetadata(const QByteArray &metadataText)
+{
     try {
         const json metadata = PackedLog::parse(metadataText);
-        const json &list = PackedLog::member(PackedLog::member(metadata, "parametersDesc"), "parameters");
+        const json &list = JsonFields::member(JsonFields::member(metadata, "parametersDesc"), "parameters");
         if (!list.is_array())
             throw PackedLog::Error("parameters is not an array");
-        samples = PackedLog::parse(dataText);
-        if (!samples.is_array())
-            throw PackedLog::Error("data is not an array");
 
-        const auto deviceName = metadata.find("deviceName");
         QString device = QStringLiteral("No Name");
-        if (deviceName != metadata.end())
-            device = PackedLog::text(metadata, "deviceName");
-        const json &reg = PackedLog::member(metadata, "userRegNum");
+        if (metadata.contains("deviceName"))
+            device = JsonFields::text(metadata, "deviceName");
+        const json &reg = JsonFields::member(metadata, "userRegNum");
         const QString title = QStringLiteral("%1 (%2-%3): %4")
-                                  .arg(device, PackedLog::text(reg, "country"),
+                                  .arg(device, JsonFields::text(reg, "country"),
                                        QString::number(PackedLog::int32(reg, "num")),
                                        QString::number(PackedLog::int32(
-                                           PackedLog::member(metadata, "head"), "sessionNumber")));
+                                           JsonFields::member(metadata, "head"), "sessionNumber")));
 
+        // Bounded before anything is built: the device never logs more.
+        const std::size_t count = std::min<std::size_t>(list.size(), MaxParameters);
+        if (list.size() > count)
+            qWarning() << "The log" << m_path << "lists" << list.size()
+                       << "parameters; only the first" << MaxParameters << "are plotted";
         // Values are matched to parameters by position, so an entry without a usable
         // name still holds its place.
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        QStringList names;
+        for (std::size_t i = 0; i < count; ++i) {
             const json &entry = list[i];
             if (entry.is_array() && !entry.empty() && entry[0].is_string()) {
                 const std::string &s = entry[0].get_ref<const std::string &>();
@@ -125,31 +185,96 @@ void PlotView::load(const QByteArray &metadataText, const QByteArray &dataText)
                 names << tr("Parameter %1").arg(i + 1);
             }
         }
+        m_names = names;
         m_title = title;
     } catch (const std::exception &e) {
-        qDebug() << "Log file not plotted:" << e.what();
-        return;
+        qDebug() << "Log file not plotted:" << m_path << e.what();
     }
-    loadSamples(names, samples);
 }
 
-void PlotView::loadSamples(const QStringList &names, const json &samples)
+void PlotView::startLoad()
 {
-    auto progress = std::make_unique<ProgressMessageBox>();
-    progress->setValue(5);
+    m_load = std::make_shared<PlotLoad>();
+    m_loading = true;
+    const std::shared_ptr<PlotLoad> load = m_load;
+    const QString path = m_path;
+    const int count = int(m_names.size());
+    const quint64 limit = pointLimit();
+    m_future = QtConcurrent::run([load, path, count, limit] { loadPlotData(path, count, limit, *load); });
 
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, &PlotView::loadFinished);
+    watcher->setFuture(m_future);
+
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(ProgressDelayMs);
+    connect(m_progressTimer, &QTimer::timeout, this, &PlotView::showProgress);
+    m_progressTimer->start();
+}
+
+void PlotView::showProgress()
+{
+    if (!m_loading)
+        return;
+    if (!m_progress) {
+        // A child window of the view: it goes with the view and never keeps the program
+        // running once the main window is closed.
+        m_progress = new ProgressMessageBox(this);
+        m_progress->show();
+    }
+    m_progress->setPercent(m_load->permille.load(std::memory_order_relaxed) / 10);
+}
+
+void PlotView::loadFinished()
+{
+    m_loading = false;
+    if (m_progressTimer)
+        m_progressTimer->stop();
+    delete m_progress;
+
+    switch (m_load->status) {
+    case PlotLoad::Loaded:
+        buildPlot(*m_load->series);
+        break;
+    case PlotLoad::TooLarge: {
+        const QString message =
+            tr("%1 cannot be shown: it holds more than %2 values, more than this computer can plot.")
+                .arg(QFileInfo(m_path).fileName(), QLocale().toString(pointLimit()));
+        qWarning() << "Log file refused:" << m_path << "more than" << pointLimit() << "points";
+        m_title.clear();
+        emit refused(message);
+        break;
+    }
+    case PlotLoad::Unreadable:
+        qDebug() << "Log file not plotted:" << m_path << m_load->error;
+        m_title.clear();
+        emit titleChanged(m_title);
+        break;
+    case PlotLoad::Loading:
+    case PlotLoad::Cancelled:
+        break;
+    }
+    // The points now belong to the graphs.
+    m_load->series.reset();
+    emit loaded();
+}
+
+void PlotView::buildPlot(const PlotSeries &series)
+{
     QCustomPlot *plot = ui->plot;
     ControlPanel *panel = ui->statisticsPanel;
     QCPAxis *timeAxis = plot->xAxis;
     QCPAxisRect *rect = plot->axisRect();
 
     panel->clear();
-    plot->setOpenGl(true, 4);
+    // No setOpenGl: Debian's QCustomPlot is built without OpenGL and only logs a line.
     rect->removeAxis(rect->axis(QCPAxis::atLeft));
     plot->yAxis = nullptr;
 
-    panel->addParameter(TimeColumn, Statistics{});
-    for (const QString &name : names) {
+    panel->addParameter(TimeName, Statistics{});
+    const QList<QColor> &colours = penColours();
+    for (int i = 0; i < m_names.size(); ++i) {
+        const QString &name = m_names.at(i);
         panel->addParameter(name, Statistics{});
         ParameterPlot p;
         p.name = name;
@@ -160,6 +285,8 @@ void PlotView::loadSamples(const QStringList &names, const json &samples)
         p.axis->setPadding(20);
         p.graph = plot->addGraph(timeAxis, p.axis);
         p.graph->setName(name);
+        p.graph->setData(series.series(i));
+        p.graph->setPen(QPen(colours.at(i % colours.size())));
         p.graph->setVisible(false);
         p.axis->setVisible(false);
         p.graph->removeFromLegend();
@@ -183,49 +310,8 @@ void PlotView::loadSamples(const QStringList &names, const json &samples)
     plot->setSelectionTolerance(5);
     plot->legend->setVisible(true);
 
-    progress->setMaximum(int(std::min<std::size_t>(samples.size(), std::size_t(INT_MAX))));
-
-    const qsizetype parameterCount = parameters.size();
-    double previous = 0.0;
-    for (const json &sample : samples) {
-        // A sample without a usable time cannot be placed; it adds nothing.
-        const json *timeMs = nullptr;
-        if (sample.is_object()) {
-            const auto common = sample.find("common");
-            if (common != sample.end() && common->is_object()) {
-                const auto t = common->find("time_ms");
-                if (t != common->end() && t->is_number())
-                    timeMs = &*t;
-            }
-        }
-        if (timeMs) {
-            const double t = timeMs->get<double>() / 1000.0;
-            const auto dataIt = sample.find("data");
-            const json *values = (dataIt != sample.end() && dataIt->is_array()) ? &*dataIt : nullptr;
-            const qsizetype n = values ? std::min<qsizetype>(qsizetype(values->size()), parameterCount) : 0;
-            if (t - previous > GapThreshold) {
-                for (qsizetype i = 0; i < n; ++i)
-                    parameters[i].graph->addData(previous + GapOffset, qQNaN());
-            }
-            for (qsizetype i = 0; i < n; ++i) {
-                const json &v = (*values)[std::size_t(i)];
-                if (!v.is_number())
-                    break;
-                parameters[i].graph->addData(t, v.get<double>());
-            }
-            previous = t;
-        }
-        progress->setValue(progress->value() + 1);
-    }
-
-    for (ParameterPlot &p : parameters) {
+    for (ParameterPlot &p : parameters)
         p.graph->rescaleValueAxis(true, false);
-        QRandomGenerator *random = QRandomGenerator::global();
-        const int r = int(random->bounded(256));
-        const int g = int(random->bounded(256));
-        const int b = int(random->bounded(256));
-        p.graph->setPen(QPen(QColor(r, g, b)));
-    }
     if (!parameters.isEmpty()) {
         // The whole span, breaks included: QCustomPlot's own key range passes over NaN
         // points and would hide a late start.
@@ -270,9 +356,51 @@ void PlotView::loadSamples(const QStringList &names, const json &samples)
     connect(panel, &ControlPanel::toggled, this, &PlotView::parameterSwitched);
 
     if (!parameters.isEmpty())
-        panel->enable(parameters.first().name);
+        panel->enable(columnOf(0));
+}
 
-    progress.reset();
+void PlotView::layoutAxes()
+{
+    QList<int> shown;
+    int full = -1;
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (!parameters.at(i).graph->visible())
+            continue;
+        shown << i;
+        if (full < 0 && parameters.at(i).graph->selected())
+            full = i;
+    }
+    if (shown.isEmpty())
+        return;
+    if (full < 0)
+        full = shown.first();
+
+    // Every shown axis in full while they take at most half the plot's width; otherwise
+    // one in full (the selected graph's, or the first) and the others as bare lines, as
+    // many as fit.
+    const QFontMetrics metrics(ui->plot->font());
+    const int fullWidth = metrics.horizontalAdvance(QStringLiteral("-8888.88")) + metrics.height() + 30;
+    constexpr int compactWidth = 8;
+    const int budget = ui->plot->width() / 2;
+    const bool allFull = qsizetype(fullWidth) * shown.size() <= budget;
+    int compactRoom = std::max(0, (budget - fullWidth) / compactWidth);
+    for (int i : std::as_const(shown)) {
+        ParameterPlot &p = parameters[i];
+        if (allFull || i == full) {
+            p.axis->setVisible(true);
+            p.axis->setTickLabels(true);
+            p.axis->setLabel(p.name);
+            p.axis->setPadding(20);
+        } else if (compactRoom > 0) {
+            --compactRoom;
+            p.axis->setVisible(true);
+            p.axis->setTickLabels(false);
+            p.axis->setLabel(QString());
+            p.axis->setPadding(2);
+        } else {
+            p.axis->setVisible(false);
+        }
+    }
 }
 
 void PlotView::placeTracer(const ParameterPlot &p, Tracer &tracer, double key)
@@ -381,8 +509,11 @@ void PlotView::setIntervalCorner(bool start, double key)
     intervalRect->bottomRight->setCoords(key, 1);
 }
 
-void PlotView::parameterSwitched(const QString &name, bool isEnabled)
+void PlotView::parameterSwitched(int column, bool isEnabled)
 {
+    const int index = column - 1;
+    if (index < 0 || index >= parameters.size())
+        return;
     int shown = -1;
     for (int i = 0; i < parameters.size(); ++i) {
         if (parameters.at(i).graph->visible()) {
@@ -390,15 +521,6 @@ void PlotView::parameterSwitched(const QString &name, bool isEnabled)
             break;
         }
     }
-    int index = -1;
-    for (int i = 0; i < parameters.size(); ++i) {
-        if (parameters.at(i).name == name) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
-        return;
 
     ParameterPlot &p = parameters[index];
     p.graph->setVisible(isEnabled);
@@ -421,11 +543,12 @@ void PlotView::parameterSwitched(const QString &name, bool isEnabled)
             placeTracer(p, p.endTracer, p.endTracer.key);
         }
         ui->statisticsPanel->updateColumn(
-            name, graphStatistics(p.graph, p.startTracer.key, p.endTracer.key));
+            column, graphStatistics(p.graph, p.startTracer.key, p.endTracer.key));
         time = timeStatistics(p, 0);
     } else {
         p.graph->removeFromLegend();
     }
+    layoutAxes();
     ui->statisticsPanel->updateColumn(TimeColumn, time);
     ui->plot->replot(QCustomPlot::rpRefreshHint);
 }
@@ -436,19 +559,20 @@ void PlotView::mouseMoved(QMouseEvent *event)
     const double k = pointerKey(event);
     Statistics time;
     bool any = false;
-    for (ParameterPlot &p : parameters) {
-        if (!panel->isEnabled(p.name))
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (!panel->isEnabled(columnOf(i)))
             continue;
+        ParameterPlot &p = parameters[i];
         any = true;
         if (selecting) {
             placeTracer(p, p.endTracer, k);
             setIntervalCorner(false, k);
             Statistics s = graphStatistics(p.graph, p.startTracer.key, p.endTracer.key);
             s.cursor = p.endTracer.value;
-            panel->updateColumn(p.name, s);
+            panel->updateColumn(columnOf(i), s);
         } else {
             placeTracer(p, p.hoverTracer, k);
-            panel->setCursorValue(p.name, p.hoverTracer.value);
+            panel->setCursorValue(columnOf(i), p.hoverTracer.value);
         }
         time = timeStatistics(p, k);
     }
@@ -465,16 +589,17 @@ void PlotView::mousePressed(QMouseEvent *event)
     ui->plot->setInteraction(QCP::iRangeDrag, false);
     const double k = pointerKey(event);
     Statistics time;
-    for (ParameterPlot &p : parameters) {
-        if (!panel->isEnabled(p.name))
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (!panel->isEnabled(columnOf(i)))
             continue;
+        ParameterPlot &p = parameters[i];
         placeTracer(p, p.startTracer, k);
         placeTracer(p, p.endTracer, p.endTracer.key);
         setIntervalCorner(true, k);
         intervalRect->setVisible(true);
         Statistics s = graphStatistics(p.graph, p.startTracer.key, p.endTracer.key);
         s.cursor = p.hoverTracer.value;
-        panel->updateColumn(p.name, s);
+        panel->updateColumn(columnOf(i), s);
         selecting = true;
         ui->plot->replot(QCustomPlot::rpRefreshHint);
         time = timeStatistics(p, k);
@@ -496,6 +621,7 @@ void PlotView::selectionChanged()
         axis->setSelectedParts(QCPAxis::spNone);
     for (QCPGraph *g : ui->plot->selectedGraphs())
         g->valueAxis()->setSelectedParts(AllAxisParts);
+    layoutAxes();
     updateDragZoomAxes();
 }
 

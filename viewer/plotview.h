@@ -2,11 +2,13 @@
 
 #include "statistics.h"
 
+#include <QFuture>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <nlohmann/json_fwd.hpp>
+#include <memory>
 
 class QCPAxis;
 class QCPGraph;
@@ -14,7 +16,11 @@ class QCPItemRect;
 class QCPItemTracer;
 class QCustomPlot;
 class QMouseEvent;
+class QTimer;
 class ControlPanel;
+class ProgressMessageBox;
+class PlotSeries;
+struct PlotLoad;
 
 namespace Ui {
 class PlotView;
@@ -23,27 +29,53 @@ class PlotView;
 // One plot tab: every parameter of a packed log file on its own value axis over a shared
 // time axis, with cursor read-outs and statistics over an interval marked with the right
 // mouse button. The panel below the plot switches the graphs.
+//
+// The constructor reads the title and the parameter list; the samples load on a worker
+// thread while a progress dialog shows, and the plot is built when they are all in.
+// Destroying the view cancels a load that is still running.
 class PlotView : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The device logs at most 32 parameters; a longer list in a file is cut to these.
+    static constexpr int MaxParameters = 32;
+
     explicit PlotView(const QString &path, QWidget *parent = nullptr);
     ~PlotView() override;
 
     QString title() const { return m_title; }
+    bool isLoading() const;
 
-    // For tests and the panel: the plot, the panel and the names in log order.
+    // For tests and the panel: the plot, the panel, the names in log order.
     QCustomPlot *plot() const;
     ControlPanel *panel() const;
     QStringList parameterNames() const;
-    QCPGraph *graph(const QString &name) const;
+    // The graph of parameter index (log order), or null.
+    QCPGraph *graph(int index) const;
+    // The progress dialog while it is shown.
+    ProgressMessageBox *progressDialog() const;
 
     // Statistics of a graph's points between the keys a (start) and b (end).
     static Statistics graphStatistics(const QCPGraph *graph, double a, double b);
+    // The pens of the graphs, in parameter order (repeating after the last).
+    static const QList<QColor> &penColours();
+    // The most points a log may give; tests lower it.
+    static void setPointLimit(quint64 points);
+    static quint64 pointLimit();
+
+signals:
+    // The samples are in and the plot is built (or the view stays empty).
+    void loaded();
+    // The title changed after the view was made (a data.json that cannot be read
+    // leaves the view empty and untitled).
+    void titleChanged(const QString &title);
+    // The log cannot be shown at all; the text says why. The view stays empty.
+    void refused(const QString &message);
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A tracer sits on the point of its graph nearest to its key, passing over gap
@@ -66,14 +98,18 @@ private:
         Tracer endTracer;
     };
 
-    void load(const QByteArray &metadata, const QByteArray &data);
-    void loadSamples(const QStringList &names, const nlohmann::json &samples);
+    void readMetadata(const QByteArray &metadata);
+    void startLoad();
+    void showProgress();
+    void loadFinished();
+    void buildPlot(const PlotSeries &series);
+    void layoutAxes();
     void placeTracer(const ParameterPlot &p, Tracer &tracer, double key);
     Statistics timeStatistics(const ParameterPlot &p, double cursor) const;
     double pointerKey(const QMouseEvent *event) const;
     void setIntervalCorner(bool start, double key);
 
-    void parameterSwitched(const QString &name, bool isEnabled);
+    void parameterSwitched(int column, bool isEnabled);
     void mouseMoved(QMouseEvent *event);
     void mousePressed(QMouseEvent *event);
     void mouseReleased(QMouseEvent *event);
@@ -86,4 +122,12 @@ private:
     QCPItemRect *intervalRect = nullptr;
     QString m_title;
     bool selecting = false;
+
+    QString m_path;
+    QStringList m_names;
+    std::shared_ptr<PlotLoad> m_load;
+    QFuture<void> m_future;
+    QTimer *m_progressTimer = nullptr;
+    QPointer<ProgressMessageBox> m_progress;
+    bool m_loading = false;
 };

@@ -1,38 +1,27 @@
 #include "progressmessagebox.h"
 
-#include <QApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-ProgressMessageBox::ProgressMessageBox()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+ProgressMessageBox::ProgressMessageBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , bar(new QProgressBar(this))
 {
+    bar->setRange(0, 100);
     bar->setValue(0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     setMinimumWidth(360);
-    show();
-    QApplication::processEvents();
 }
 
-void ProgressMessageBox::setMaximum(int maximum)
+void ProgressMessageBox::setPercent(int percent)
 {
-    bar->setMaximum(maximum);
+    percent = qBound(0, percent, 100);
+    if (percent != bar->value())
+        bar->setValue(percent);
 }
 
-void ProgressMessageBox::setMinimum(int minimum)
-{
-    bar->setMinimum(minimum);
-}
-
-void ProgressMessageBox::setValue(int value)
-{
-    bar->setValue(value);
-    QApplication::processEvents();
-}
-
-int ProgressMessageBox::value() const
+int ProgressMessageBox::percent() const
 {
     return bar->value();
 }

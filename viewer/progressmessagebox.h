@@ -5,16 +5,14 @@
 class QProgressBar;
 
 // A small dialog with a progress bar and no title-bar buttons, shown while a log loads.
-// It processes pending events after every value so the program keeps answering.
+// The bar counts in whole percent and is redrawn only when that number changes.
 class ProgressMessageBox : public QDialog
 {
 public:
-    ProgressMessageBox();
+    explicit ProgressMessageBox(QWidget *parent = nullptr);
 
-    void setMaximum(int maximum);
-    void setMinimum(int minimum);
-    void setValue(int value);
-    int value() const;
+    void setPercent(int percent);
+    int percent() const;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -15,24 +15,15 @@ class TestControlPanel : public QObject
     ControlPanel *panel = nullptr;
     QTableWidget *table() const { return panel->findChild<QTableWidget *>("tableWidget"); }
 
-    int column(const QString &name, int nth = 0) const
+    QPushButton *button(int column) const
     {
-        for (int c = 0; c < table()->columnCount(); ++c) {
-            auto *b = qobject_cast<QPushButton *>(table()->cellWidget(0, c));
-            if (b && b->text() == name && nth-- == 0)
-                return c;
-        }
-        return -1;
+        return qobject_cast<QPushButton *>(table()->cellWidget(0, column));
     }
-    QPushButton *button(const QString &name, int nth = 0) const
-    {
-        return qobject_cast<QPushButton *>(table()->cellWidget(0, column(name, nth)));
-    }
-    QStringList cells(const QString &name, int nth = 0) const
+    QStringList cells(int column) const
     {
         QStringList texts;
         for (int row = 1; row <= 5; ++row)
-            texts << table()->item(row, column(name, nth))->text();
+            texts << table()->item(row, column)->text();
         return texts;
     }
     const QStringList dashes{"-", "-", "-", "-", "-"};
@@ -59,14 +50,51 @@ private slots:
     void timeColumn()
     {
         QSignalSpy toggled(panel, &ControlPanel::toggled);
-        panel->addParameter("Time", Statistics{});
-        QVERIFY(!button("Time")->isEnabled());
-        QVERIFY(!button("Time")->isChecked());
-        QCOMPARE(cells("Time"), dashes);
-        panel->updateColumn("Time", Statistics{12.25, 75.5, 0, 63.25, 40.0});
-        QCOMPARE(cells("Time"), (QStringList{"12s 250ms", "-", "63s 250ms", "75s 500ms", "40s 0ms"}));
+        QCOMPARE(panel->addParameter("Time", Statistics{}), 0);
+        QVERIFY(!button(0)->isEnabled());
+        QVERIFY(!button(0)->isChecked());
+        QCOMPARE(cells(0), dashes);
+        panel->updateColumn(0, Statistics{12.25, 75.5, 0, 63.25, 40.0});
+        QCOMPARE(cells(0), (QStringList{"12s 250ms", "-", "63s 250ms", "75s 500ms", "40s 0ms"}));
         QCOMPARE(toggled.count(), 0);
         QVERIFY(panel->minimumHeight() > 0);
+    }
+
+    // The time column is the first one, whatever the columns are called: a parameter
+    // called "Time" is an ordinary parameter, and two of one name stay apart.
+    void columnsAreKnownByPosition()
+    {
+        panel->addParameter("t", Statistics{});
+        QCOMPARE(panel->addParameter("Time", Statistics{}), 1);
+        QCOMPARE(panel->addParameter("Time", Statistics{}), 2);
+        QVERIFY(!button(0)->isEnabled());
+        QVERIFY(button(1)->isEnabled());
+        QVERIFY(button(2)->isEnabled());
+
+        panel->updateColumn(0, Statistics{1.5, 2, 0, 0.5, 1});
+        panel->updateColumn(1, Statistics{7.4, 8.4, 7.9, 0.5, 8.0});
+        panel->updateColumn(2, Statistics{1, 2, 3, 4, 5});
+        QCOMPARE(cells(0), (QStringList{"1s 500ms", "-", "0s 500ms", "2s 0ms", "1s 0ms"}));
+        QCOMPARE(cells(1), (QStringList{"7.4", "7.9", "0.5", "8.4", "8"}));
+        QCOMPARE(cells(2), (QStringList{"1", "3", "4", "2", "5"}));
+
+        QSignalSpy toggled(panel, &ControlPanel::toggled);
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.at(0).at(0).toInt(), 2);
+        QVERIFY(panel->isEnabled(2));
+        QVERIFY(!panel->isEnabled(1));
+        panel->setCursorValue(2, 6.5);
+        QCOMPARE(cells(2).last(), "6.5");
+        QCOMPARE(cells(1).last(), "8");
+
+        // Removing a column moves the later ones, and their buttons report where they are.
+        panel->removeParameter(1);
+        QCOMPARE(table()->columnCount(), 2);
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(toggled.count(), 2);
+        QCOMPARE(toggled.at(1).at(0).toInt(), 1);
+        QCOMPARE(toggled.at(1).at(1).toBool(), false);
     }
 
     void timeText_data()
@@ -78,8 +106,17 @@ private slots:
         QTest::newRow("-1.5") << -1.5 << "-1s -500ms";
         QTest::newRow("0") << 0.0 << "0s 0ms";
         QTest::newRow("3725.125") << 3725.125 << "3725s 125ms";
+        // Rounded to the nearest millisecond: 1.001 is 1.000999... as a double.
+        QTest::newRow("1.001") << 1.001 << "1s 1ms";
+        QTest::newRow("0.0299999") << 0.0299999 << "0s 30ms";
+        QTest::newRow("1.9996") << 1.9996 << "2s 0ms";
+        QTest::newRow("-0.0004") << -0.0004 << "0s 0ms";
+        QTest::newRow("-2.0006") << -2.0006 << "-2s -1ms";
+        // Beyond 32 bits: a 30-day log.
+        QTest::newRow("2592000.25") << 2592000.25 << "2592000s 250ms";
         // Read-outs of an empty interval hold the largest double; never undefined.
-        QTest::newRow("DBL_MAX") << DBL_MAX << "2147483647s 647ms";
+        QTest::newRow("DBL_MAX") << DBL_MAX << "9223372036854775s 807ms";
+        QTest::newRow("-DBL_MAX") << -DBL_MAX << "-9223372036854775s -808ms";
         QTest::newRow("NaN") << double(NAN) << "0s 0ms";
     }
     void timeText()
@@ -115,73 +152,59 @@ private slots:
         QSignalSpy toggled(panel, &ControlPanel::toggled);
         const QStringList shown{"7.4", "7.9", "0.5", "8.4", "8"};
 
-        panel->updateColumn("U", Statistics{7.4, 8.4, 7.9, 0.5, 8.0});
-        QCOMPARE(cells("U"), shown); // written while off too
-        QVERIFY(!panel->isEnabled("U"));
+        panel->updateColumn(1, Statistics{7.4, 8.4, 7.9, 0.5, 8.0});
+        QCOMPARE(cells(1), shown); // written while off too
+        QVERIFY(!panel->isEnabled(1));
 
-        panel->enable("U");
-        QVERIFY(panel->isEnabled("U"));
+        panel->enable(1);
+        QVERIFY(panel->isEnabled(1));
         QCOMPARE(toggled.count(), 1);
-        QCOMPARE(toggled.at(0).at(0).toString(), "U");
+        QCOMPARE(toggled.at(0).at(0).toInt(), 1);
         QCOMPARE(toggled.at(0).at(1).toBool(), true);
-        panel->enable("U"); // already on
+        panel->enable(1); // already on
         QCOMPARE(toggled.count(), 1);
-        panel->updateColumn("U", Statistics{7.4, 8.4, 7.9, 0.5, 8.0});
-        QCOMPARE(cells("U"), shown);
+        panel->updateColumn(1, Statistics{7.4, 8.4, 7.9, 0.5, 8.0});
+        QCOMPARE(cells(1), shown);
 
         // The user's click: one signal, dashes.
-        QTest::mouseClick(button("U"), Qt::LeftButton);
-        QVERIFY(!panel->isEnabled("U"));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(!panel->isEnabled(1));
         QCOMPARE(toggled.count(), 2);
         QCOMPARE(toggled.at(1).at(1).toBool(), false);
-        QCOMPARE(cells("U"), dashes);
+        QCOMPARE(cells(1), dashes);
 
-        QTest::mouseClick(button("U"), Qt::LeftButton);
+        QTest::mouseClick(button(1), Qt::LeftButton);
         QCOMPARE(toggled.count(), 3);
         QCOMPARE(toggled.at(2).at(1).toBool(), true);
 
         // The time button cannot be clicked.
-        QTest::mouseClick(button("Time"), Qt::LeftButton);
+        QTest::mouseClick(button(0), Qt::LeftButton);
         QCOMPARE(toggled.count(), 3);
     }
 
     void cursorValue()
     {
+        panel->addParameter("Time", Statistics{});
         panel->addParameter("U", Statistics{});
-        panel->updateColumn("U", Statistics{1, 2, 3, 4, 5});
-        panel->setCursorValue("U", 6.5);
-        QCOMPARE(cells("U").last(), "6.5");
-        QCOMPARE(cells("U").first(), "1");
+        panel->updateColumn(1, Statistics{1, 2, 3, 4, 5});
+        panel->setCursorValue(1, 6.5);
+        QCOMPARE(cells(1).last(), "6.5");
+        QCOMPARE(cells(1).first(), "1");
 
-        panel->setCursorValue("nobody", 1.0); // no column, no stored read-outs
+        panel->setCursorValue(7, 1.0); // no column, no stored read-outs
         panel->clear();
-        panel->setCursorValue("U", 9.0);
-        QCOMPARE(cells("U").last(), "6.5"); // shown texts stay, nothing stored to update
-        QCOMPARE(table()->columnCount(), 1);
+        panel->setCursorValue(1, 9.0);
+        QCOMPARE(cells(1).last(), "6.5"); // shown texts stay, nothing stored to update
+        QCOMPARE(table()->columnCount(), 2);
     }
 
-    void unknownNames()
+    void unknownColumns()
     {
-        QVERIFY(!panel->isEnabled("nothing"));
-        panel->updateColumn("nothing", Statistics{});
-        panel->enable("nothing");
-        QCOMPARE(table()->columnCount(), 0);
-    }
-
-    void duplicateNamesGoTogether()
-    {
-        panel->addParameter("U", Statistics{});
-        panel->addParameter("U", Statistics{});
-        QSignalSpy toggled(panel, &ControlPanel::toggled);
-        panel->enable("U");
-        QVERIFY(button("U", 0)->isChecked());
-        QVERIFY(button("U", 1)->isChecked());
-        QCOMPARE(toggled.count(), 2);
-        panel->updateColumn("U", Statistics{1, 2, 3, 4, 5});
-        QCOMPARE(cells("U", 0), cells("U", 1));
-        button("U", 1)->setChecked(false);
-        QVERIFY(panel->isEnabled("U")); // reads the first
-        panel->removeParameter("U");
+        QVERIFY(!panel->isEnabled(0));
+        QVERIFY(!panel->isEnabled(-1));
+        panel->updateColumn(3, Statistics{});
+        panel->enable(3);
+        panel->removeParameter(3);
         QCOMPARE(table()->columnCount(), 0);
     }
 };

@@ -1,8 +1,16 @@
 #include "controlpanel.h"
+#include "plotdata.h"
 #include "plotview.h"
+#include "progressmessagebox.h"
+#include "zippy.h"
 #include "viewerfixtures.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,9 +73,8 @@ class TestPlotView : public QObject
             names << qobject_cast<QPushButton *>(table(v)->cellWidget(0, c))->text();
         return names;
     }
-    static QStringList cells(PlotView &v, const QString &name)
+    static QStringList cells(PlotView &v, int c)
     {
-        const int c = columns(v).indexOf(name);
         QStringList texts;
         for (int row = 1; row <= 5; ++row)
             texts << table(v)->item(row, c)->text();
@@ -85,6 +92,15 @@ class TestPlotView : public QObject
         QMouseEvent e(type, QPointF(p), QPointF(v.plot()->mapToGlobal(p)), button, buttons,
                       Qt::NoModifier);
         QApplication::sendEvent(v.plot(), &e);
+    }
+    // Waits for the samples to be in (they load on a worker thread).
+    static bool loaded(PlotView &v)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (v.isLoading() && timer.elapsed() < 60000)
+            QTest::qWait(5);
+        return !v.isLoading();
     }
     void showView(PlotView &v)
     {
@@ -104,12 +120,13 @@ private slots:
     void graphsAxesAndGaps()
     {
         PlotView v(fixture());
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), "Boat7 (RU-42): 7");
         QCOMPARE(v.parameterNames(), (QStringList{"U", "I", "T"}));
         QCOMPARE(columns(v), (QStringList{"Time", "U", "I", "T"}));
         QCOMPARE(v.plot()->graphCount(), 3);
 
-        const auto u = points(v.graph("U"));
+        const auto u = points(v.graph(0));
         QCOMPARE(u.size(), 9);
         QCOMPARE(u.at(0).first, 0.001); // first sample at 3.5 s: a break right after 0
         QVERIFY(std::isnan(u.at(0).second));
@@ -124,29 +141,29 @@ private slots:
         QCOMPARE(u.at(8), qMakePair(13.0, 0.5)); // exactly 1 s: no break
 
         // The null third value of the 4.0 s sample gives T no point there.
-        const auto t = points(v.graph("T"));
+        const auto t = points(v.graph(2));
         QCOMPARE(t.size(), 8);
         for (const auto &p : t)
             QVERIFY(p.first != 4.0);
-        QCOMPARE(points(v.graph("I")).size(), 9);
+        QCOMPARE(points(v.graph(1)).size(), 9);
 
         // Value axes only widen from 0..5; the time axis spans the first graph.
-        QCOMPARE(v.graph("U")->valueAxis()->range(), QCPRange(0, 5));
-        QCOMPARE(v.graph("T")->valueAxis()->range(), QCPRange(0, 5));
-        QCOMPARE(v.graph("I")->valueAxis()->range().lower, 0.0);
-        QCOMPARE(v.graph("I")->valueAxis()->range().upper, double(8.4f));
+        QCOMPARE(v.graph(0)->valueAxis()->range(), QCPRange(0, 5));
+        QCOMPARE(v.graph(2)->valueAxis()->range(), QCPRange(0, 5));
+        QCOMPARE(v.graph(1)->valueAxis()->range().lower, 0.0);
+        QCOMPARE(v.graph(1)->valueAxis()->range().upper, double(8.4f));
         QCOMPARE(v.plot()->xAxis->range().lower, 0.001);
         QCOMPARE(v.plot()->xAxis->range().upper, 13.0);
         QVERIFY(v.plot()->xAxis->ticker().dynamicCast<QCPAxisTickerTime>());
 
         // Only the first parameter is shown, with its own axis, in the legend.
-        QVERIFY(v.graph("U")->visible());
-        QVERIFY(v.graph("U")->valueAxis()->visible());
-        QVERIFY(!v.graph("I")->visible());
-        QVERIFY(!v.graph("I")->valueAxis()->visible());
+        QVERIFY(v.graph(0)->visible());
+        QVERIFY(v.graph(0)->valueAxis()->visible());
+        QVERIFY(!v.graph(1)->visible());
+        QVERIFY(!v.graph(1)->valueAxis()->visible());
         QCOMPARE(v.plot()->legend->itemCount(), 1);
-        QVERIFY(v.panel()->isEnabled("U"));
-        QVERIFY(!v.panel()->isEnabled("I"));
+        QVERIFY(v.panel()->isEnabled(1));
+        QVERIFY(!v.panel()->isEnabled(2));
         QCOMPARE(v.plot()->axisRect()->axes(QCPAxis::atLeft).size(), 3);
     }
 
@@ -183,7 +200,8 @@ private slots:
         QFETCH(double, avg);
         QFETCH(double, delta);
         PlotView v(fixture());
-        const Statistics s = PlotView::graphStatistics(v.graph("U"), a, b);
+        QVERIFY(loaded(v));
+        const Statistics s = PlotView::graphStatistics(v.graph(0), a, b);
         QCOMPARE(s.min, min);
         QCOMPARE(s.max, max);
         QCOMPARE(s.avg, avg);
@@ -208,28 +226,30 @@ private slots:
     void cursorFollowsThePointer()
     {
         PlotView v(fixture());
+        QVERIFY(loaded(v));
         showView(v);
         // 4.1 s: nearest point of U is 4.0 s (3).
         QPoint p = pixelOf(v, 4.1);
         mouse(v, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(cells(v, "U").at(4), "3");
-        QCOMPARE(cells(v, "Time").at(4), ControlPanel::timeText(keyAt(v, p)));
+        QCOMPARE(cells(v, 1).at(4), "3");
+        QCOMPARE(cells(v, 0).at(4), ControlPanel::timeText(keyAt(v, p)));
 
         // The value under the pointer now, not the one of the previous move.
         p = pixelOf(v, 12.1);
         mouse(v, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(cells(v, "U").at(4), "5");
+        QCOMPARE(cells(v, 1).at(4), "5");
 
         // Just after 10.0 s lies the break (NaN at 10.001 s): the cursor reads 10.0 s.
         p = pixelOf(v, 10.3);
         mouse(v, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        QCOMPARE(cells(v, "U").at(4), "4");
+        QCOMPARE(cells(v, 1).at(4), "4");
         v.plot()->replot(); // drawing a tracer near the break must be clean
     }
 
     void intervalWithTheRightButton()
     {
         PlotView v(fixture());
+        QVERIFY(loaded(v));
         showView(v);
         const QPoint from = pixelOf(v, 3.6);
         const QPoint to = pixelOf(v, 9.0);
@@ -242,9 +262,9 @@ private slots:
 
         // U over 4.0 .. 10.0 s: 3, 2, (break), 4; delta 4 - 3; cursor at the end: 10.0 s is
         // nearer to 9.0 than 4.5 s (the break at 4.501 s is passed over).
-        QCOMPARE(cells(v, "U"), (QStringList{"2", "3", "1", "4", "4"}));
+        QCOMPARE(cells(v, 1), (QStringList{"2", "3", "1", "4", "4"}));
         // Time: start and end sit on the points nearest to the press and the pointer.
-        QCOMPARE(cells(v, "Time"),
+        QCOMPARE(cells(v, 0),
                  (QStringList{"3s 500ms", "-", "6s 500ms", "10s 0ms",
                               ControlPanel::timeText(keyAt(v, to))}));
 
@@ -264,48 +284,50 @@ private slots:
 
         // A moved pointer after the release changes only the cursor.
         mouse(v, QEvent::MouseMove, pixelOf(v, 12.1), Qt::NoButton, Qt::NoButton);
-        QCOMPARE(cells(v, "U"), (QStringList{"2", "3", "1", "4", "5"}));
+        QCOMPARE(cells(v, 1), (QStringList{"2", "3", "1", "4", "5"}));
 
         // A second parameter switched on shares the interval at once:
         // I over 4.0 .. 10.0 s: 8.4, 7.9, (break), 8.0.
-        v.panel()->enable("I");
-        QVERIFY(v.graph("I")->visible());
+        v.panel()->enable(2);
+        QVERIFY(v.graph(1)->visible());
         QCOMPARE(v.plot()->legend->itemCount(), 2);
-        QCOMPARE(cells(v, "I"), (QStringList{"7.9", "8.1", "-0.4", "8.4", "0"}));
+        QCOMPARE(cells(v, 2), (QStringList{"7.9", "8.1", "-0.4", "8.4", "0"}));
 
         // Switching U off: dashes, graph and axis hidden, out of the legend.
-        v.panel()->disable("U");
-        QCOMPARE(cells(v, "U"), (QStringList{"-", "-", "-", "-", "-"}));
-        QVERIFY(!v.graph("U")->visible());
-        QVERIFY(!v.graph("U")->valueAxis()->visible());
+        v.panel()->disable(1);
+        QCOMPARE(cells(v, 1), (QStringList{"-", "-", "-", "-", "-"}));
+        QVERIFY(!v.graph(0)->visible());
+        QVERIFY(!v.graph(0)->valueAxis()->visible());
         QCOMPARE(v.plot()->legend->itemCount(), 1);
-        QCOMPARE(cells(v, "Time").first(), "0s 0ms");
+        QCOMPARE(cells(v, 0).first(), "0s 0ms");
     }
 
     void leftButtonDoesNotMarkAnInterval()
     {
         PlotView v(fixture());
+        QVERIFY(loaded(v));
         showView(v);
-        const QString before = cells(v, "U").first();
+        const QString before = cells(v, 1).first();
         mouse(v, QEvent::MouseButtonPress, pixelOf(v, 4.0), Qt::LeftButton, Qt::LeftButton);
         mouse(v, QEvent::MouseMove, pixelOf(v, 12.0), Qt::NoButton, Qt::LeftButton);
         mouse(v, QEvent::MouseButtonRelease, pixelOf(v, 12.0), Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(cells(v, "U").first(), before);
+        QCOMPARE(cells(v, 1).first(), before);
     }
 
     void axisClickSelectsItsGraph()
     {
         PlotView v(fixture());
+        QVERIFY(loaded(v));
         showView(v);
-        QCPAxis *axis = v.graph("U")->valueAxis();
+        QCPAxis *axis = v.graph(0)->valueAxis();
         QCPAxisRect *rect = v.plot()->axisRect();
         emit v.plot()->axisClick(axis, QCPAxis::spAxis, nullptr);
-        QVERIFY(v.graph("U")->selected());
+        QVERIFY(v.graph(0)->selected());
         QCOMPARE(rect->rangeZoomAxes(Qt::Vertical), QList<QCPAxis *>{axis});
         QVERIFY(rect->rangeZoomAxes(Qt::Horizontal).isEmpty());
         v.plot()->replot();
         emit v.plot()->axisClick(axis, QCPAxis::spAxis, nullptr);
-        QVERIFY(!v.graph("U")->selected());
+        QVERIFY(!v.graph(0)->selected());
         QCOMPARE(rect->rangeZoomAxes(Qt::Horizontal), QList<QCPAxis *>{v.plot()->xAxis});
     }
 
@@ -316,9 +338,10 @@ private slots:
         const QString path = dir.filePath("noname.vyrlog");
         ViewerTest::writeZip(path, {{"metadata.json", text(m)}, {"data.json", "[]"}});
         PlotView v(path);
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), "No Name (RU-42): 7");
         QCOMPARE(v.plot()->graphCount(), 3);
-        QVERIFY(v.graph("U")->data()->isEmpty());
+        QVERIFY(v.graph(0)->data()->isEmpty());
     }
 
     void unreadableFilesGiveAnEmptyView_data()
@@ -356,6 +379,7 @@ private slots:
             entries << qMakePair(QStringLiteral("data.json"), data);
         ViewerTest::writeZip(path, entries);
         PlotView v(path);
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), QString());
         QCOMPARE(v.plot()->graphCount(), 0);
         QCOMPARE(table(v)->columnCount(), 0);
@@ -367,8 +391,9 @@ private slots:
         const QByteArray deep = "[" + QByteArray(200000, '[') + QByteArray(200000, ']') + "]";
         ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", deep}});
         PlotView v(path);
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), "Boat7 (RU-42): 7");
-        QVERIFY(v.graph("U")->data()->isEmpty());
+        QVERIFY(v.graph(0)->data()->isEmpty());
     }
 
     void notAZipFile()
@@ -379,8 +404,10 @@ private slots:
         f.write("just some text\n");
         f.close();
         PlotView v(path);
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), QString());
         PlotView missing(dir.filePath("nothing-here.vyrlog"));
+        QVERIFY(loaded(missing));
         QCOMPARE(missing.title(), QString());
         QVERIFY(!QFile::exists(dir.filePath("nothing-here.vyrlog"))); // never created
     }
@@ -404,11 +431,253 @@ private slots:
         const QString path = dir.filePath("odd.vyrlog");
         ViewerTest::writeZip(path, {{"metadata.json", text(m)}, {"data.json", text(data)}});
         PlotView v(path);
+        QVERIFY(loaded(v));
         QCOMPARE(v.parameterNames(), (QStringList{"U", "Parameter 2", "T"}));
-        QCOMPARE(points(v.graph("U")),
+        QCOMPARE(points(v.graph(0)),
                  (QList<QPair<double, double>>{{0.0, 1.0}, {0.8, 2.0}, {1.0005, 3.0}}));
-        QCOMPARE(points(v.graph("Parameter 2")), (QList<QPair<double, double>>{{0.0, 2.0}}));
-        QCOMPARE(points(v.graph("T")), (QList<QPair<double, double>>{{0.0, 3.0}}));
+        QCOMPARE(points(v.graph(1)), (QList<QPair<double, double>>{{0.0, 2.0}, {0.9, 1.0}}));
+        QCOMPARE(points(v.graph(2)), (QList<QPair<double, double>>{{0.0, 3.0}, {0.8, 4.0}, {0.9, 1.0}}));
+    }
+
+    // The configurator writes a NaN as null: that value alone is missing.
+    void nullInTheMiddle()
+    {
+        Race r;
+        r.parameters = {"U", "I", "T", "P"};
+        r.samples = {{0, {1.0f, NAN, 3.0f, 4.0f}}, {500, {1.5f, 2.5f, NAN, 4.5f}}};
+        PlotView v(ViewerTest::save(r, dir.path()));
+        QVERIFY(loaded(v));
+        QCOMPARE(points(v.graph(0)), (QList<QPair<double, double>>{{0.0, 1.0}, {0.5, 1.5}}));
+        QCOMPARE(points(v.graph(1)), (QList<QPair<double, double>>{{0.5, 2.5}}));
+        QCOMPARE(points(v.graph(2)), (QList<QPair<double, double>>{{0.0, 3.0}}));
+        QCOMPARE(points(v.graph(3)), (QList<QPair<double, double>>{{0.0, 4.0}, {0.5, 4.5}}));
+    }
+
+    // Names mean nothing to the plot: a parameter called "Time" is plotted like any other
+    // and two of one name keep their own graphs, columns and numbers.
+    void namesAreOnlyLabels()
+    {
+        Race r;
+        r.parameters = {"Time", "U", "U"};
+        r.samples = {{0, {5.0f, 1.0f, 7.0f}}, {500, {6.0f, 2.0f, 8.0f}}};
+        PlotView v(ViewerTest::save(r, dir.path()));
+        QVERIFY(loaded(v));
+        QCOMPARE(columns(v), (QStringList{"Time", "Time", "U", "U"}));
+        QCOMPARE(points(v.graph(0)), (QList<QPair<double, double>>{{0.0, 5.0}, {0.5, 6.0}}));
+        QCOMPARE(points(v.graph(2)), (QList<QPair<double, double>>{{0.0, 7.0}, {0.5, 8.0}}));
+        auto *timeButton = qobject_cast<QPushButton *>(table(v)->cellWidget(0, 0));
+        auto *parameterTime = qobject_cast<QPushButton *>(table(v)->cellWidget(0, 1));
+        QVERIFY(!timeButton->isEnabled());
+        QVERIFY(parameterTime->isEnabled());
+        // The first parameter, called "Time", is shown with its numbers, not as a time.
+        QVERIFY(v.graph(0)->visible());
+        QCOMPARE(cells(v, 1).at(3), "6");
+
+        // The second "U" switches its own graph and shows its own numbers.
+        QTest::mouseClick(qobject_cast<QPushButton *>(table(v)->cellWidget(0, 3)), Qt::LeftButton);
+        QVERIFY(v.graph(2)->visible());
+        QVERIFY(!v.graph(1)->visible());
+        QCOMPARE(cells(v, 3).at(3), "8");
+        QCOMPARE(cells(v, 2), (QStringList{"-", "-", "-", "-", "-"}));
+    }
+
+    // A list longer than the device can log opens at once with the first 32, and says so.
+    void parameterListIsCutTo32()
+    {
+        json m = json::parse(ViewerTest::metadata(fixtureRace()).toStdString());
+        json list = json::array();
+        for (int i = 0; i < 2000; ++i)
+            list.push_back(json::array({"P" + std::to_string(i), 1, 0}));
+        m["parametersDesc"]["parameters"] = list;
+        json sample = {{"common", {{"time_ms", 0}}}, {"data", json::array()}};
+        for (int i = 0; i < 2000; ++i)
+            sample["data"].push_back(i);
+        const QString path = dir.filePath("wide.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", text(m)}, {"data.json", text(json::array({sample}))}});
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lists 2000 parameters; only the first 32 are plotted"));
+        QElapsedTimer timer;
+        timer.start();
+        PlotView v(path);
+        QVERIFY(loaded(v));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(v.parameterNames().size(), 32);
+        QCOMPARE(v.parameterNames().last(), "P31");
+        QCOMPARE(v.plot()->graphCount(), 32);
+        QCOMPARE(table(v)->columnCount(), 33);
+        QCOMPARE(points(v.graph(31)), (QList<QPair<double, double>>{{0.0, 31.0}}));
+    }
+
+    // More points than the machine can hold: refused with a message, nothing kept.
+    void tooManyPointsAreRefused()
+    {
+        Race r;
+        for (uint32_t t = 0; t < 100; ++t)
+            r.samples.append({t * 20, {1.0f, 2.0f}});
+        const QString path = ViewerTest::save(r, dir.path());
+        PlotView::setPointLimit(150);
+        auto restore = qScopeGuard([] { PlotView::setPointLimit(0); });
+        PlotView v(path);
+        QSignalSpy refused(&v, &PlotView::refused);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Log file refused"));
+        QVERIFY(loaded(v));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.at(0).at(0).toString();
+        QVERIFY2(message.contains(QFileInfo(path).fileName()) && message.contains("150"), qPrintable(message));
+        QCOMPARE(v.plot()->graphCount(), 0);
+        QCOMPARE(table(v)->columnCount(), 0);
+        QCOMPARE(v.title(), QString());
+    }
+
+    // A small file that inflates to a flood of values: the reading stops at the limit,
+    // long before the end of the text.
+    void bombStopsAtTheLimit()
+    {
+        QByteArray data = R"([{"common":{"time_ms":0},"data":[)";
+        data += QByteArray("0,").repeated(31) + "0]}";
+        const QByteArray next = R"(,{"common":{"time_ms":1},"data":[)" + QByteArray("0,").repeated(31) + "0]}";
+        data += next.repeated(200000); // 6.4 M values in about 20 MB of text
+        data += "]";
+        const QString path = dir.filePath("bomb.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", data}});
+        QVERIFY(QFileInfo(path).size() < 200000);
+
+        PlotLoad load;
+        loadPlotData(path, 32, 320000, load);
+        QCOMPARE(load.status, PlotLoad::TooLarge);
+        QVERIFY(!load.series);
+        QVERIFY2(load.permille.load() < 100, qPrintable(QString::number(load.permille.load())));
+    }
+
+    // No size cap on the text: only the points count.
+    void dataOver256MiB()
+    {
+        const qsizetype padding = 270ll * 1024 * 1024;
+        QByteArray data;
+        data.reserve(padding + 200);
+        data += R"([{"common":{"time_ms":0},"data":[1,2,3]},)";
+        data += QByteArray(padding, ' ');
+        data += R"({"common":{"time_ms":500},"data":[4,5,6]}])";
+        const QString path = dir.filePath("big.vyrlog");
+        {
+            Zippy::ZipArchive zip;
+            zip.Create(path);
+            zip.AddEntry("metadata.json", ViewerTest::metadata(fixtureRace()));
+            zip.AddEntry("data.json", data, 1);
+            zip.Save();
+        }
+        data = QByteArray();
+        PlotView v(path);
+        QVERIFY(loaded(v));
+        QCOMPARE(v.title(), "Boat7 (RU-42): 7");
+        QCOMPARE(points(v.graph(2)), (QList<QPair<double, double>>{{0.0, 3.0}, {0.5, 6.0}}));
+    }
+
+    // The dialog shows while a load runs, counts whole percent and is drawn again only when
+    // that number changes; it goes when the samples are in.
+    void progressDialog()
+    {
+        // About 60 chunks of text, read slowly.
+        QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2,3]},)" + QByteArray(15 * 1024 * 1024, '\n')
+                          + R"({"common":{"time_ms":500},"data":[4,5,6]}])";
+        const QString path = dir.filePath("slow.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", data}});
+        setLoadPaceForTests(20);
+        auto restore = qScopeGuard([] { setLoadPaceForTests(0); });
+
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QElapsedTimer timer;
+        timer.start();
+        auto *v = new PlotView(path, &window);
+        QTRY_VERIFY_WITH_TIMEOUT(v->progressDialog() && v->progressDialog()->isVisible(), 1000);
+        QVERIFY2(timer.elapsed() <= 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(v->isLoading());
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            QList<int> values;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        QPointer<ProgressMessageBox> dialog = v->progressDialog();
+        auto *bar = dialog->findChild<QProgressBar *>();
+        QVERIFY(bar);
+        bar->installEventFilter(&counter);
+        connect(bar, &QProgressBar::valueChanged, &counter, [&counter](int value) { counter.values << value; });
+
+        QVERIFY(loaded(*v));
+        QVERIFY(dialog.isNull());
+        QVERIFY(counter.values.size() >= 3); // it moved
+        for (int i = 1; i < counter.values.size(); ++i)
+            QVERIFY(counter.values.at(i) > counter.values.at(i - 1));
+        QVERIFY2(counter.paints <= counter.values.size() + 3,
+                 qPrintable(QStringLiteral("%1 paints for %2 values").arg(counter.paints).arg(counter.values.size())));
+        QCOMPARE(points(v->graph(0)), (QList<QPair<double, double>>{{0.0, 1.0}, {0.5, 4.0}}));
+    }
+
+    void penColoursReadOnWhite()
+    {
+        const QList<QColor> &colours = PlotView::penColours();
+        QVERIFY(colours.size() >= 8);
+        auto luminance = [](const QColor &c) {
+            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        for (const QColor &c : colours) {
+            const double contrast = 1.05 / (luminance(c) + 0.05);
+            QVERIFY2(contrast >= 3.0, qPrintable(c.name() + " " + QString::number(contrast)));
+            QCOMPARE(c.alpha(), 255);
+        }
+        PlotView v(fixture());
+        QVERIFY(loaded(v));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(v.graph(i)->pen().color(), colours.at(i));
+        QVERIFY(colours.at(0) != colours.at(1));
+    }
+
+    // With every parameter on, the axes leave the plot most of the window.
+    void axesStayInsideTheWindow()
+    {
+        Race r;
+        r.parameters.clear();
+        for (int i = 0; i < 32; ++i)
+            r.parameters << QByteArray("Parameter number ") + QByteArray::number(i);
+        QList<float> values;
+        for (int i = 0; i < 32; ++i)
+            values << float(i * 1000 + 0.5);
+        r.samples = {{0, values}, {500, values}};
+        PlotView v(ViewerTest::save(r, dir.path()));
+        QVERIFY(loaded(v));
+        for (int width : {1000, 500}) {
+            v.resize(width, 600);
+            showView(v);
+            for (int c = 1; c <= 32; ++c)
+                v.panel()->enable(c);
+            v.plot()->replot();
+            const QRect area = v.plot()->axisRect()->rect();
+            QVERIFY2(area.width() >= v.plot()->width() * 4 / 10,
+                     qPrintable(QStringLiteral("%1 of %2").arg(area.width()).arg(v.plot()->width())));
+            QVERIFY(area.left() >= 0 && area.right() <= v.plot()->width());
+            for (int i = 0; i < 32; ++i)
+                QVERIFY(v.graph(i)->visible());
+            // The first graph's axis keeps its numbers.
+            QVERIFY(v.graph(0)->valueAxis()->visible());
+            QVERIFY(v.graph(0)->valueAxis()->tickLabels());
+        }
+        // A few shown again get their full axes back.
+        for (int c = 4; c <= 32; ++c)
+            v.panel()->disable(c);
+        v.resize(1000, 600);
+        QTest::qWait(20);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(v.graph(i)->valueAxis()->tickLabels());
     }
 
     void logWithoutParameters()
@@ -417,6 +686,7 @@ private slots:
         r.parameters = {};
         r.samples = {{0, {}}, {100, {}}};
         PlotView v(ViewerTest::save(r, dir.path()));
+        QVERIFY(loaded(v));
         QCOMPARE(v.title(), "Boat7 (RU-42): 7");
         QCOMPARE(columns(v), QStringList{"Time"});
         QCOMPARE(v.plot()->graphCount(), 0);
@@ -424,7 +694,7 @@ private slots:
         mouse(v, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton, Qt::NoButton);
         mouse(v, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
         mouse(v, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::RightButton, Qt::NoButton);
-        QCOMPARE(cells(v, "Time").first(), "0s 0ms");
+        QCOMPARE(cells(v, 0).first(), "0s 0ms");
     }
 };
 

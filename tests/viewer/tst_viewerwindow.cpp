@@ -1,6 +1,8 @@
 #include "logdescriptionwidget.h"
 #include "mainwindow.h"
+#include "plotdata.h"
 #include "plotview.h"
+#include "progressmessagebox.h"
 #include "translations.h"
 #include "viewerfixtures.h"
 
@@ -11,6 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QThreadPool>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -21,11 +26,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QImage>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using nlohmann::json;
@@ -155,9 +164,6 @@ private slots:
         QVERIFY(all.contains((QStringList{"/2024/Boat7 (RU-42): 8 (not complete race)", "Olga", "VOD-A", created})));
         QVERIFY(all.contains((QStringList{"File corrupted", "", "name.vyrlog", ""})));
 
-        const QHeaderView *header = table(w)->horizontalHeader();
-        for (int c = 0; c < 4; ++c)
-            QCOMPARE(header->sectionResizeMode(c), QHeaderView::Stretch);
         QCOMPARE(table(w)->horizontalHeaderItem(3)->text(), "Created at");
     }
 
@@ -296,6 +302,7 @@ private slots:
         QCOMPARE(tabs(w)->tabText(1), "Boat7 (RU-42): 7");
         auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
         QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 30000);
         QCOMPARE(view->parameterNames(), (QStringList{"U", "I"}));
 
         // A path that names no readable log still gets a tab, empty and untitled.
@@ -485,6 +492,197 @@ private slots:
             const QImage icon(QStringLiteral(":/appicon-%1.png").arg(size));
             QCOMPARE(icon.size(), QSize(size, size));
         }
+    }
+
+    // The user may resize every column; each listing fits them to their contents.
+    void columnsFitTheirContents()
+    {
+        Race r;
+        r.deviceName = "A boat with a rather long name for its device";
+        r.user = "A racer with a long name too";
+        ViewerTest::save(r, root);
+        MainWindow w({});
+        w.resize(600, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget *t = table(w);
+        const QHeaderView *header = t->horizontalHeader();
+        const QFontMetrics metrics(t->font());
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(header->sectionResizeMode(c), QHeaderView::Interactive);
+            QVERIFY2(header->sectionSize(c) >= metrics.horizontalAdvance(t->item(0, c)->text()),
+                     qPrintable(QString::number(c)));
+        }
+    }
+
+    // Long texts in the description show from their start.
+    void descriptionShowsTheStartOfItsTexts()
+    {
+        Race r;
+        r.user = "Alexandra Konstantinopolskaya-X";
+        ViewerTest::save(r, root);
+        MainWindow w({});
+        w.resize(500, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        table(w)->selectRow(0);
+        auto *pane = w.findChild<LogDescriptionWidget *>("logDescription");
+        for (const char *name : {"leUser", "leCoordinates", "leCreatedAt"}) {
+            auto *field = pane->findChild<QLineEdit *>(name);
+            QVERIFY(!field->text().isEmpty());
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+        QCOMPARE(paneField(w, "leUser"), "Alexandra Konstantinopolskaya-X [RU-42]");
+    }
+
+    // However many files, the table sorts once per listing.
+    void sortsOncePerListing()
+    {
+        for (int i = 1; i <= 25; ++i) {
+            Race r;
+            r.session = uint32_t(i);
+            r.date = QDate(2024, 5, 1 + (i * 7) % 28);
+            ViewerTest::save(r, root);
+        }
+        MainWindow w({});
+        table(w)->sortByColumn(3, Qt::AscendingOrder);
+        QSignalSpy sorted(table(w)->model(), &QAbstractItemModel::layoutChanged);
+        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
+        QCOMPARE(rows(w).size(), 25);
+        QVERIFY2(sorted.count() <= 1, qPrintable(QString::number(sorted.count())));
+        const auto all = rows(w);
+        for (int i = 1; i < all.size(); ++i)
+            QVERIFY(all.at(i - 1).at(3) <= all.at(i).at(3));
+    }
+
+    // A change notice reads only the files that changed: the rows of the others stay as
+    // they were made.
+    void changeNoticeReadsOnlyChangedFiles()
+    {
+        QStringList paths;
+        for (int i = 1; i <= 3; ++i) {
+            Race r;
+            r.session = uint32_t(i);
+            paths << ViewerTest::save(r, root);
+        }
+        MainWindow w({});
+        QCOMPARE(rows(w).size(), 3);
+        for (int row = 0; row < 3; ++row)
+            table(w)->item(row, 0)->setData(Qt::UserRole + 7, "made at the first listing");
+        auto marked = [&w] {
+            QStringList names;
+            for (int row = 0; row < table(w)->rowCount(); ++row) {
+                if (table(w)->item(row, 0)->data(Qt::UserRole + 7).isValid())
+                    names << table(w)->item(row, 0)->text();
+            }
+            names.sort();
+            return names;
+        };
+
+        Race added;
+        added.session = 4;
+        ViewerTest::save(added, root);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 4, 5000);
+        QCOMPARE(marked(), (QStringList{"Boat7 (RU-42): 1", "Boat7 (RU-42): 2", "Boat7 (RU-42): 3"}));
+
+        // Session 2 saved again (replaced atomically) by another racer.
+        Race again;
+        again.session = 2;
+        again.user = "Olga";
+        QCOMPARE(ViewerTest::save(again, root), paths.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(w, "Boat7 (RU-42): 2") >= 0
+                                     && rows(w).at(rowOf(w, "Boat7 (RU-42): 2")).at(1) == "Olga",
+                                 5000);
+        QCOMPARE(rows(w).size(), 4);
+        QCOMPARE(marked(), (QStringList{"Boat7 (RU-42): 1", "Boat7 (RU-42): 3"}));
+    }
+
+    // A log copied slowly into the folder is "File corrupted" while it is incomplete and
+    // listed properly once it is whole, although its folder reports nothing more.
+    void slowCopyIsListedOnceComplete()
+    {
+        QTemporaryDir elsewhere;
+        Race r;
+        for (uint32_t t = 0; t < 400; ++t)
+            r.samples.append({t * 20, {float(t), 1.0f}});
+        QFile source(ViewerTest::save(r, elsewhere.path()));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+
+        MainWindow w({});
+        QFile copy(root + "/copied.vyrlog");
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(bytes.left(bytes.size() / 2)), bytes.size() / 2);
+        QVERIFY(copy.flush());
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w), (QList<QStringList>{{"File corrupted", "", "copied.vyrlog", ""}}), 5000);
+
+        QTest::qWait(300);
+        QCOMPARE(copy.write(bytes.mid(bytes.size() / 2)), bytes.size() - bytes.size() / 2);
+        copy.close();
+        QTRY_COMPARE_WITH_TIMEOUT(firstColumn(w), QStringList{"Boat7 (RU-42): 7"}, 5000);
+        QCOMPARE(rows(w).size(), 1);
+
+        // Whole again: opening it plots it.
+        table(w)->selectRow(0);
+        emit table(w)->doubleClicked(table(w)->model()->index(0, 0));
+        auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 30000);
+        QCOMPARE(view->graph(0)->dataCount(), 400);
+    }
+
+    // Closing the window while a log loads ends the event loop, cancels the load and lets
+    // the program end at once.
+    void closingWhileALogLoadsEndsTheProgram()
+    {
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
+                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
+        const QString path = root + "/long.vyrlog";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        setLoadPaceForTests(50); // some 80 chunks: four seconds at least
+        auto restore = qScopeGuard([] { setLoadPaceForTests(0); });
+
+        QElapsedTimer timer;
+        timer.start();
+        auto w = std::make_unique<MainWindow>(TranslatorList{});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->openLogInTab(path);
+        auto *view = qobject_cast<PlotView *>(tabs(*w)->widget(1));
+        QTRY_VERIFY_WITH_TIMEOUT(view->progressDialog() && view->progressDialog()->isVisible(), 3000);
+
+        QTimer::singleShot(0, w.get(), &QWidget::close);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); }); // would hang otherwise
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(view->isLoading());
+        w.reset();
+        QVERIFY2(timer.elapsed() < 3500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(0));
+        QVERIFY(QApplication::topLevelWidgets().isEmpty()
+                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                [](QWidget *t) { return t->isVisible(); }));
+    }
+
+    // A log too large for the machine: no tab, a message naming it.
+    void refusedLogGivesAMessage()
+    {
+        Race r;
+        for (uint32_t t = 0; t < 50; ++t)
+            r.samples.append({t * 20, {1.0f, 2.0f}});
+        const QString path = ViewerTest::save(r, root);
+        PlotView::setPointLimit(20);
+        auto restore = qScopeGuard([] { PlotView::setPointLimit(0); });
+        MainWindow w({});
+        w.show();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Log file refused"));
+        w.openLogInTab(path);
+        QCOMPARE(tabs(w)->count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(tabs(w)->count(), 1, 30000);
+        QTRY_VERIFY(!w.findChildren<QMessageBox *>().isEmpty());
+        QMessageBox *box = w.findChildren<QMessageBox *>().first();
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().contains(QFileInfo(path).fileName()), qPrintable(box->text()));
     }
 
     void exitEndsTheLoop()

@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parametr %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>%1 nelze zobrazit: obsahuje více než %2 hodnot, víc, než tento počítač dokáže vykreslit.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

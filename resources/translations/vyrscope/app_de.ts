@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parameter %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>%1 kann nicht angezeigt werden: Die Datei enthält mehr als %2 Werte, mehr als dieser Computer darstellen kann.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parámetro %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>No se puede mostrar %1: contiene más de %2 valores, más de los que este equipo puede representar.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Paramètre %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>Impossible d’afficher %1 : il contient plus de %2 valeurs, davantage que cet ordinateur ne peut tracer.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

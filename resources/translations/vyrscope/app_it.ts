@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parametro %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>Impossibile mostrare %1: contiene più di %2 valori, più di quanti questo computer possa tracciare.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>パラメーター %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>%1 は表示できません。値が %2 個を超えており、このコンピューターで描画できる量を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

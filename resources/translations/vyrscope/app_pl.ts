@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parametr %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>Nie można wyświetlić %1: zawiera ponad %2 wartości, więcej, niż ten komputer może narysować.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Parametrul %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>%1 nu poate fi afișat: conține peste %2 valori, mai multe decât poate reprezenta acest calculator.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

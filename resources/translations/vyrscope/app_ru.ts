@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>Параметр %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>Файл %1 нельзя показать: в нём больше %2 значений, больше, чем этот компьютер может построить.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

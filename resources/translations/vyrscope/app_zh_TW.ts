@@ -165,6 +165,10 @@
         <source>Parameter %1</source>
         <translation>參數 %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
+        <translation>無法顯示 %1：其中超過 %2 個數值，超出這台電腦能繪製的範圍。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

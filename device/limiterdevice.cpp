@@ -369,6 +369,30 @@ void LimiterDevice::disconnectFromDevice()
         m_controller->disconnectFromDevice();
 }
 
+void LimiterDevice::setReconnectHeld(bool held)
+{
+    if (held == m_reconnectHeld)
+        return;
+    m_reconnectHeld = held;
+    if (held) {
+        // A connect to an application that is not advertising would stay pending and keep
+        // the adapter from connecting to the bootloader.
+        if (m_controller && m_controller->state() == QLowEnergyController::ConnectingState) {
+            qDebug() << "Reconnection to" << address() << "called off for the firmware update";
+            m_reconnectDue = true;
+            m_controller->disconnectFromDevice();
+        }
+        return;
+    }
+    if (!m_reconnectDue)
+        return;
+    m_reconnectDue = false;
+    if (m_controller && !m_userDisconnect && m_controller->state() == QLowEnergyController::UnconnectedState) {
+        qDebug() << "Firmware update ended: reconnecting to" << address();
+        m_controller->connectToDevice();
+    }
+}
+
 QLowEnergyController::Error LimiterDevice::controllerError() const
 {
     return m_controller ? m_controller->error() : m_lastError;
@@ -425,6 +449,13 @@ void LimiterDevice::onDiscoveryFinished()
 
 void LimiterDevice::onControllerError(QLowEnergyController::Error error)
 {
+    if (m_reconnectHeld && !m_userDisconnect) {
+        // The link went with the restart into the bootloader, or a called-off reconnection
+        // ended: it is taken up again once the update has ended.
+        qDebug() << "Controller error while the reconnection is held:" << error;
+        m_reconnectDue = true;
+        return;
+    }
     m_status = LimiterConnectionStatus::Error;
     emit statusChanged(LimiterConnectionStatus::Error);
     auto *controller = qobject_cast<QLowEnergyController *>(sender());
@@ -466,11 +497,16 @@ void LimiterDevice::onControllerDisconnected()
         return;
     }
     emit linkLost();
-    qDebug() << "Trying to reconnect";
     m_pendingWrites.clear();
     // What the device holds is read again once the link is set up; until then the
     // records that were awaited stay so.
     settingsLinkLost(false);
+    if (m_reconnectHeld) {
+        qDebug() << "Link lost during a firmware update: reconnecting once it has ended";
+        m_reconnectDue = true;
+        return;
+    }
+    qDebug() << "Trying to reconnect";
     if (m_controller)
         m_controller->connectToDevice();
 }

@@ -89,6 +89,10 @@ public:
     // Connection (the GATT client half).
     void connectToDevice();
     void disconnectFromDevice();
+    // While the device's firmware is updated its application is away: a lost link is
+    // not re-established (a reconnection under way is called off) until the hold ends.
+    void setReconnectHeld(bool held);
+    bool isReconnectHeld() const { return m_reconnectHeld; }
     // With no controller: NoError and an empty text.
     QLowEnergyController::Error controllerError() const;
     QString controllerErrorString() const;
@@ -289,6 +293,8 @@ private:
     QList<QLowEnergyCharacteristic> m_defaultLimitCharacteristics;
     QLowEnergyDescriptor m_dfuDescriptor;
     bool m_userDisconnect = false;
+    bool m_reconnectHeld = false;
+    bool m_reconnectDue = false;
 
     // Writes waiting for their confirmation, per service: a rejected write is
     // reported without naming its characteristic, and writes are confirmed in order.

@@ -8,6 +8,7 @@
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QDebug>
 #include <QLowEnergyDescriptor>
+#include <QMetaEnum>
 #include <QtEndian>
 
 #include <algorithm>
@@ -59,13 +60,69 @@ int signedByte(const QByteArray &value, int at)
     return int(qint8(value.at(at)));
 }
 
+QString hexBytes(const QByteArray &value)
+{
+    return QString::fromLatin1(value.toHex(':'));
+}
+
+// The error code a user can quote: the bootloader's result (with its extended error) when
+// it refused, else the whole answer, which then does not fit the request.
+QString answerCode(const QByteArray &answer, uint8_t opcode)
+{
+    if (answer.size() < 3 || uint8_t(answer.at(1)) != opcode || uint8_t(answer.at(2)) == ResultSuccess)
+        return hexBytes(answer);
+    const uint8_t result = uint8_t(answer.at(2));
+    if (result == ResultExtendedError && answer.size() >= 4)
+        return QStringLiteral("%1/%2").arg(result).arg(uint8_t(answer.at(3)));
+    return QString::number(result);
+}
+
 } // namespace
+
+void RunningCrc::reset(const QByteArray &data)
+{
+    m_data = data;
+    m_known = {{0, 0}};
+}
+
+std::optional<uint32_t> RunningCrc::prefix(uint32_t length)
+{
+    if (length > uint32_t(m_data.size()))
+        return std::nullopt;
+    auto below = std::prev(m_known.upper_bound(length));
+    if (below->first == length)
+        return below->second;
+    const auto *bytes = reinterpret_cast<const Bytef *>(m_data.constData());
+    const uint32_t crc =
+        uint32_t(::crc32(below->second, bytes + below->first, uInt(length - below->first)));
+    m_known.emplace_hint(std::next(below), length, crc);
+    return crc;
+}
 
 DFUUpdater::DFUUpdater(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<StateM>("StateM");
     qRegisterMetaType<uint32_t>("uint32_t");
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, [this] {
+        if (!m_active)
+            return;
+        // The clock runs from the last request; the timer is only re-armed when it fires.
+        const qint64 left = (m_waitingForLink ? ConnectTimeoutMs : ResponseTimeoutMs) - m_sinceRequest.elapsed();
+        if (left > 0) {
+            m_watchdog.start(int(left));
+            return;
+        }
+        if (m_waitingForLink) {
+            qWarning() << "DFU: no link to the bootloader after" << ConnectTimeoutMs << "ms";
+            fail(tr("The device's bootloader could not be connected within %1 seconds.")
+                     .arg(ConnectTimeoutMs / 1000));
+        } else {
+            qWarning() << "DFU: no answer in state" << int(m_state) << "after" << ResponseTimeoutMs << "ms";
+            fail(tr("The bootloader stopped answering: no reply within %1 seconds.").arg(ResponseTimeoutMs / 1000));
+        }
+    });
 }
 
 DFUUpdater::~DFUUpdater()
@@ -81,7 +138,9 @@ QBluetoothUuid DFUUpdater::dfuServiceUuid()
 
 QBluetoothUuid DFUUpdater::controlPointUuid()
 {
-    return makeVendorUuid(VendorUuid::nordicDfuBase, 0x0001);
+    // Looked at for every packet receipt.
+    static const QBluetoothUuid uuid = makeVendorUuid(VendorUuid::nordicDfuBase, 0x0001);
+    return uuid;
 }
 
 QBluetoothUuid DFUUpdater::packetUuid()
@@ -97,13 +156,6 @@ QString DFUUpdater::bootloaderAddress(const QString &deviceAddress)
     return QBluetoothAddress((address.toUInt64() + 1) & 0xFFFFFFFFFFFFull).toString();
 }
 
-uint32_t DFUUpdater::crc32(const QByteArray &data, qsizetype length)
-{
-    length = std::clamp<qsizetype>(length, 0, data.size());
-    return uint32_t(::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(data.constData()),
-                            uInt(length)));
-}
-
 void DFUUpdater::setFirmware(Firmware *firmware)
 {
     if (firmware != m_firmware)
@@ -114,6 +166,7 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 
 void DFUUpdater::reset()
 {
+    m_watchdog.stop();
     m_searching = false;
     m_finished = false;
     m_sent = 0;
@@ -192,6 +245,24 @@ void DFUUpdater::dropLink()
     }
     m_controlPoint = {};
     m_packet = {};
+    m_watchdog.stop();
+}
+
+void DFUUpdater::awaitAnswer()
+{
+    // Called for every packet: restarting a timer each time would cost more than the packet.
+    m_sinceRequest.start();
+    if (m_waitingForLink || !m_watchdog.isActive()) {
+        m_waitingForLink = false;
+        m_watchdog.start(ResponseTimeoutMs);
+    }
+}
+
+void DFUUpdater::awaitLink()
+{
+    m_sinceRequest.start();
+    m_waitingForLink = true;
+    m_watchdog.start(ConnectTimeoutMs);
 }
 
 void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
@@ -201,10 +272,15 @@ void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
     m_finished = false;
     m_sent = 0;
     m_state = SelectInit;
+    m_objectSize = MaxDataObjectSize;
+    m_prnSet = false;
+    m_resume.reset();
     if (!m_firmware || !m_firmware->isLoaded()) {
         emit error(tr("No firmware package to send."));
         return;
     }
+    m_initCrc.reset(m_firmware->initData());
+    m_imageCrc.reset(m_firmware->image());
 
     m_controller = QLowEnergyController::createCentral(info, this);
     if (!m_controller)
@@ -216,6 +292,7 @@ void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
     connect(m_controller, &QLowEnergyController::errorOccurred, this, &DFUUpdater::onControllerError);
     connect(m_controller, &QLowEnergyController::connected, this, &DFUUpdater::onControllerConnected);
     connect(m_controller, &QLowEnergyController::disconnected, this, &DFUUpdater::onControllerDisconnected);
+    awaitLink();
     m_controller->connectToDevice();
 }
 
@@ -232,6 +309,8 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
         return;
     if (error == QLowEnergyController::RemoteHostClosedError)
         fail(tr("The connection to the device was lost before the update was complete."));
+    else if (m_waitingForLink)
+        fail(tr("The device's bootloader could not be connected: %1").arg(text));
     else
         fail(tr("Bluetooth error during the firmware update: %1").arg(text));
 }
@@ -265,9 +344,16 @@ void DFUUpdater::onServiceDiscoveryFinished()
     connect(m_dfuService, &QLowEnergyService::characteristicWritten, this, &DFUUpdater::onCharacteristicWritten);
     // A refused control-point write would otherwise leave the transfer waiting for an answer.
     connect(m_dfuService, &QLowEnergyService::errorOccurred, this, [this](QLowEnergyService::ServiceError e) {
-        qDebug() << "DFU service error" << e;
-        if (m_active)
-            fail(tr("The bootloader refused a Bluetooth request (error %1).").arg(int(e)));
+        qWarning() << "DFU service error" << e << "in state" << int(m_state);
+        if (!m_active)
+            return;
+        if (e == QLowEnergyService::CharacteristicWriteError)
+            fail(tr("The bootloader refused a request or the firmware data sent to it."));
+        else if (e == QLowEnergyService::DescriptorWriteError)
+            fail(tr("The bootloader's DFU control point cannot send answers."));
+        else
+            fail(tr("Bluetooth error during the firmware update: %1")
+                     .arg(QString::fromLatin1(QMetaEnum::fromType<QLowEnergyService::ServiceError>().valueToKey(e))));
     });
     m_dfuService->discoverDetails(QLowEnergyService::FullDiscovery);
 }
@@ -325,8 +411,10 @@ void DFUUpdater::setState(StateM state)
 
 void DFUUpdater::writeControlPoint(const QByteArray &request)
 {
-    if (m_dfuService && m_controlPoint.isValid())
-        m_dfuService->writeCharacteristic(m_controlPoint, request, QLowEnergyService::WriteWithResponse);
+    if (!m_dfuService || !m_controlPoint.isValid())
+        return;
+    awaitAnswer();
+    m_dfuService->writeCharacteristic(m_controlPoint, request, QLowEnergyService::WriteWithResponse);
 }
 
 void DFUUpdater::selectObject(ObjectType type)
@@ -343,7 +431,7 @@ void DFUUpdater::createObject(ObjectType type)
         size = uint32_t(objectData(CommandObject).size());
     } else {
         setState(CreateMain);
-        size = std::min<uint32_t>(MaxDataObjectSize, uint32_t(objectData(DataObject).size()) - m_sent);
+        size = std::min<uint32_t>(m_objectSize, uint32_t(objectData(DataObject).size()) - m_sent);
         qDebug() << "Creating new object chunk" << size << m_sent;
     }
     writeControlPoint(bytes({OpCreate, uint8_t(type)}) + u32Bytes(size));
@@ -351,6 +439,7 @@ void DFUUpdater::createObject(ObjectType type)
 
 void DFUUpdater::setPrn(uint32_t interval)
 {
+    m_prnSet = true;
     setState(SetPrn);
     writeControlPoint(QByteArray(1, char(OpSetPrn)) + u32Bytes(interval));
 }
@@ -369,19 +458,17 @@ void DFUUpdater::requestChecksum(ObjectType type)
 
 void DFUUpdater::sendData(ObjectType type, uint32_t offset)
 {
-    qDebug() << "transferring data. Start at: " << QString::number(offset, 16);
-    if (type == CommandObject) {
-        setState(UploadInit);
-        qDebug() << "load init current firmware file";
-    } else {
-        setState(UploadMain);
-        qDebug() << "load main current firmware file";
-    }
+    setState(type == CommandObject ? UploadInit : UploadMain);
     // The init packet goes in packets of the image's size too: one write of a long init
-    // packet would not fit into a single write of the link.
-    const QByteArray packet = objectData(type).mid(offset, PacketSize);
+    // packet would not fit into a single write of the link. A packet never reaches into the
+    // next data object.
+    qsizetype length = PacketSize;
+    if (type == DataObject)
+        length = std::min<qsizetype>(length, m_objectSize - offset % m_objectSize);
+    const QByteArray packet = objectData(type).mid(offset, length);
     if (packet.isEmpty() || !m_dfuService || !m_packet.isValid())
         return;
+    awaitAnswer();
     m_dfuService->writeCharacteristic(m_packet, packet, QLowEnergyService::WriteWithoutResponse);
 }
 
@@ -389,17 +476,52 @@ void DFUUpdater::sendData(ObjectType type, uint32_t offset)
 
 void DFUUpdater::fail(const QString &message)
 {
-    qDebug() << "DFU error:" << message;
+    qWarning().noquote() << "DFU error:" << message;
     m_active = false;
+    m_searching = false;
+    m_resume.reset();
+    // Nothing more is sent: the link goes, so the bootloader advertises for the next try.
+    dropLink();
     emit error(message);
+}
+
+void DFUUpdater::refused(Step step, const QByteArray &answer, const QString &detail)
+{
+    qWarning().noquote() << "DFU:" << detail << "- answer" << hexBytes(answer);
+    switch (step) {
+    case Step::Select:
+        fail(tr("The bootloader did not report the firmware it holds (error %1).")
+                 .arg(answerCode(answer, OpSelect)));
+        break;
+    case Step::Create:
+        fail(tr("The bootloader could not make room for the firmware object (error %1).")
+                 .arg(answerCode(answer, OpCreate)));
+        break;
+    case Step::SetPrn:
+        fail(tr("The bootloader refused to confirm the firmware packets it receives (error %1).")
+                 .arg(answerCode(answer, OpSetPrn)));
+        break;
+    case Step::ExecuteInit:
+        fail(tr("The bootloader did not accept the firmware's init packet (error %1).")
+                 .arg(answerCode(answer, OpExecute)));
+        break;
+    case Step::ExecuteData:
+        fail(tr("The bootloader did not accept the firmware object (error %1).").arg(answerCode(answer, OpExecute)));
+        break;
+    case Step::Receipt:
+        fail(tr("The bootloader gave an unexpected answer while receiving the firmware (error %1).")
+                 .arg(hexBytes(answer)));
+        break;
+    }
 }
 
 void DFUUpdater::onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
 {
-    qDebug() << "Characteristic changed" << characteristic.name() << value.toHex();
-    qDebug() << "current state" << int(m_state);
     if (!m_active || characteristic.uuid() != controlPointUuid())
         return;
+    // One line per packet receipt would flood the log at hundreds of packets a second.
+    if (m_state != UploadMain || value.size() < 11 || readU32(value, 3) % m_objectSize == 0)
+        qDebug() << "Characteristic changed" << value.toHex() << "current state" << int(m_state);
     handleControlPointValue(value);
 }
 
@@ -439,19 +561,21 @@ void DFUUpdater::onCharacteristicRead(const QLowEnergyCharacteristic &characteri
 
 void DFUUpdater::onCharacteristicWritten(const QLowEnergyCharacteristic &characteristic, const QByteArray &value)
 {
-    qDebug() << "Characteristic written" << characteristic.name() << value.toHex();
+    if (characteristic.uuid() == controlPointUuid())
+        qDebug() << "Characteristic written" << characteristic.name() << value.toHex();
 }
 
 void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
 {
     if (value.size() < 15) {
-        fail(QStringLiteral("Select response incorrect size: %1 instead of 15").arg(value.size()));
+        refused(Step::Select, value, QStringLiteral("Select response incorrect size: %1 instead of 15").arg(value.size()));
         return;
     }
     if (uint8_t(value.at(1)) != OpSelect || uint8_t(value.at(2)) != ResultSuccess) {
-        fail(QStringLiteral("Select response incorrect header: %1 %2 instead of 6 1")
-                 .arg(signedByte(value, 1))
-                 .arg(signedByte(value, 2)));
+        refused(Step::Select, value,
+                QStringLiteral("Select response incorrect header: %1 %2 instead of 6 1")
+                    .arg(signedByte(value, 1))
+                    .arg(signedByte(value, 2)));
         return;
     }
     const uint32_t maxSize = readU32(value, 3);
@@ -459,19 +583,46 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
     const uint32_t crc = readU32(value, 11);
     const QByteArray data = objectData(type);
     const uint32_t bound = type == CommandObject ? CommandResumeBound : uint32_t(data.size());
+    if (type == DataObject) {
+        // Objects no larger than the bootloader takes; a Create of more is refused.
+        if (maxSize < uint32_t(PacketSize)) {
+            refused(Step::Select, value, QStringLiteral("Select response: maximum object size %1").arg(maxSize));
+            return;
+        }
+        m_objectSize = std::min(MaxDataObjectSize, maxSize);
+        qDebug() << "Data objects of" << m_objectSize << "bytes";
+    }
 
     // An offset past our data cannot be ours, and at offset 0 there is no object to go on
     // with (packets without one would be dropped by the device): start the object afresh.
-    const bool resumable = offset > 0 && offset <= uint32_t(data.size()) && crc == crc32(data, offset)
-                           && maxSize >= bound;
+    const std::optional<uint32_t> ours = offset > 0 ? runningCrc(type).prefix(offset) : std::nullopt;
+    const bool resumable = ours && crc == *ours && maxSize >= bound;
     if (!resumable) {
         qDebug() << "crc or size is incorrect,  recreating object";
         createObject(type);
         return;
     }
     qDebug() << "crc32 is correct";
+    // A new link may have forgotten the packet receipt interval: without it no packet would
+    // ever be confirmed.
+    m_resume = std::make_pair(type, offset);
+    if (!m_prnSet)
+        setPrn(1);
+    else
+        continueAfterPrn();
+}
+
+void DFUUpdater::continueAfterPrn()
+{
+    if (!m_resume) {
+        sendData(CommandObject, 0);
+        return;
+    }
+    const auto [type, offset] = *m_resume;
+    m_resume.reset();
+    const uint32_t length = uint32_t(objectData(type).size());
     if (type == DataObject) {
-        if (offset == uint32_t(data.size())) {
+        if (offset == length) {
             qDebug() << "Firmware uploaded successfully";
             m_finished = true;
             execute(DataObject);
@@ -479,7 +630,7 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
             qDebug() << "Resuming sending Firmware packet...";
             sendData(DataObject, offset);
         }
-    } else if (offset == uint32_t(data.size())) {
+    } else if (offset == length) {
         qDebug() << "Init uploaded successfully";
         execute(CommandObject);
     } else {
@@ -490,14 +641,12 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
 
 void DFUUpdater::handleCreateResponse(const QByteArray &value)
 {
-    if (value.size() < 3) {
-        fail(tr("Incomplete answer from the bootloader: %1").arg(QString::fromLatin1(value.toHex(':'))));
-        return;
-    }
-    if (uint8_t(value.at(1)) != OpCreate || uint8_t(value.at(2)) != ResultSuccess) {
-        fail(QStringLiteral("Create response incorrect header: %1 %2 instead of 1 1")
-                 .arg(signedByte(value, 1))
-                 .arg(signedByte(value, 2)));
+    if (value.size() < 3 || uint8_t(value.at(1)) != OpCreate || uint8_t(value.at(2)) != ResultSuccess) {
+        refused(Step::Create, value,
+                value.size() < 3 ? QStringLiteral("Create response too short")
+                                 : QStringLiteral("Create response incorrect header: %1 %2 instead of 1 1")
+                                       .arg(signedByte(value, 1))
+                                       .arg(signedByte(value, 2)));
         return;
     }
     qDebug() << "Object created";
@@ -509,44 +658,33 @@ void DFUUpdater::handleCreateResponse(const QByteArray &value)
 
 void DFUUpdater::handlePrnResponse(const QByteArray &value)
 {
-    if (value.size() < 2) {
-        fail(tr("Incomplete answer from the bootloader: %1").arg(QString::fromLatin1(value.toHex(':'))));
-        return;
-    }
-    if (uint8_t(value.at(1)) != OpSetPrn) {
-        fail(QStringLiteral("Unexpected response for Set PRN command: %1").arg(signedByte(value, 1)));
+    if (value.size() < 2 || uint8_t(value.at(1)) != OpSetPrn) {
+        refused(Step::SetPrn, value,
+                value.size() < 2 ? QStringLiteral("Set PRN response too short")
+                                 : QStringLiteral("Unexpected response for Set PRN command: %1").arg(signedByte(value, 1)));
         return;
     }
     // Without packet receipt notifications the transfer would wait for ever.
     if (value.size() >= 3 && uint8_t(value.at(2)) != ResultSuccess) {
-        fail(tr("The bootloader refused request %1 with result %2.")
-                 .arg(int(OpSetPrn))
-                 .arg(int(uint8_t(value.at(2)))));
+        refused(Step::SetPrn, value, QStringLiteral("Set PRN refused"));
         return;
     }
-    sendData(CommandObject, 0);
+    continueAfterPrn();
 }
 
 void DFUUpdater::handleExecuteResponse(const QByteArray &value)
 {
-    if (value.size() < 3) {
-        fail(tr("Incomplete answer from the bootloader: %1").arg(QString::fromLatin1(value.toHex(':'))));
+    const Step step = m_state == ExecuteInit ? Step::ExecuteInit : Step::ExecuteData;
+    if (value.size() < 3 || uint8_t(value.at(1)) != OpExecute) {
+        refused(step, value,
+                value.size() < 3 ? QStringLiteral("Execute response too short")
+                                 : QStringLiteral("Unexpected response for execute state: %1").arg(signedByte(value, 1)));
         return;
     }
-    if (uint8_t(value.at(1)) != OpExecute) {
-        fail(QStringLiteral("Unexpected response for execute state: %1").arg(signedByte(value, 1)));
-        return;
-    }
-    const uint8_t result = uint8_t(value.at(2));
-    if (result != ResultSuccess) {
+    if (uint8_t(value.at(2)) != ResultSuccess) {
         // The device did not accept the object (a bad signature, a failed check of the
         // image, ...): the update has failed and must not look as if it were still running.
-        if (result == ResultExtendedError && value.size() >= 4)
-            fail(tr("The bootloader refused request %1 with extended error %2.")
-                     .arg(int(OpExecute))
-                     .arg(int(uint8_t(value.at(3)))));
-        else
-            fail(tr("The bootloader refused request %1 with result %2.").arg(int(OpExecute)).arg(int(result)));
+        refused(step, value, QStringLiteral("Execute refused"));
         return;
     }
     if (m_state == ExecuteInit) {
@@ -557,6 +695,7 @@ void DFUUpdater::handleExecuteResponse(const QByteArray &value)
         qDebug() << "Update finished successufly";
         qDebug() << "I hope..";
         m_active = false;
+        m_watchdog.stop();
         emit updateStatus(m_state, 100);
         m_sent = 0;
     }
@@ -564,48 +703,45 @@ void DFUUpdater::handleExecuteResponse(const QByteArray &value)
 
 void DFUUpdater::handlePacketReceipt(const QByteArray &value)
 {
-    if (value.size() >= 2 && uint8_t(value.at(1)) != OpChecksum) {
-        fail(QStringLiteral("Unexpected data in upload state: %1").arg(QString::fromLatin1(value.toHex(':'))));
-        return;
-    }
-    if (value.size() < 11) {
-        fail(tr("Incomplete answer from the bootloader: %1").arg(QString::fromLatin1(value.toHex(':'))));
+    if (value.size() < 11 || uint8_t(value.at(1)) != OpChecksum) {
+        refused(Step::Receipt, value, QStringLiteral("Unexpected data in upload state: %1").arg(hexBytes(value)));
         return;
     }
     const uint32_t offset = readU32(value, 3);
     const uint32_t crc = readU32(value, 7);
     const bool init = m_state == UploadInit || m_state == CheckInit;
-    const QByteArray data = objectData(init ? CommandObject : DataObject);
-    if (offset > uint32_t(data.size())) {
-        fail(tr("The bootloader reports %1 bytes received, more than the %2 bytes sent.")
-                 .arg(offset)
-                 .arg(data.size()));
+    const ObjectType type = init ? CommandObject : DataObject;
+    const uint32_t length = uint32_t(objectData(type).size());
+    const std::optional<uint32_t> expected = runningCrc(type).prefix(offset);
+    if (!expected) {
+        qWarning() << "DFU: receipt at offset" << offset << "beyond" << length << "bytes";
+        fail(tr("The bootloader reports %1 bytes received, more than the %2 bytes sent.").arg(offset).arg(length));
         return;
     }
-    const uint32_t expected = crc32(data, offset);
-    if (crc != expected) {
-        fail(QStringLiteral("CRC32 is incorrect\n Expected: %1\nReceived: %2").arg(hex(expected), hex(crc)));
+    if (crc != *expected) {
+        qWarning().noquote() << QStringLiteral("DFU: CRC32 is incorrect\n Expected: %1\nReceived: %2 (offset %3)")
+                                    .arg(hex(*expected), hex(crc))
+                                    .arg(offset);
+        fail(tr("The firmware arrived damaged at the device (checksum %1 instead of %2).").arg(hex(crc), hex(*expected)));
         return;
     }
     if (init) {
-        if (offset == uint32_t(data.size())) {
+        if (offset == length) {
             qDebug() << "Init was succesfully uploaded. Now Executing";
             execute(CommandObject);
         } else {
-            qDebug() << "upload in progress, CRC is correct so far";
             sendData(CommandObject, offset);
         }
         return;
     }
-    if (offset == uint32_t(data.size())) {
+    if (offset == length) {
         qDebug() << "Firmware was succesfully uploaded. Now Executing";
         m_finished = true;
         execute(DataObject);
         return;
     }
     m_sent = offset;
-    if (offset % MaxDataObjectSize != 0) {
-        qDebug() << "upload in progress, CRC is correct so far";
+    if (offset % m_objectSize != 0) {
         sendData(DataObject, offset);
     } else {
         qDebug() << "Object chunk uploaded. Executing";

@@ -2,7 +2,8 @@
 
 // Secure DFU client: writes a firmware package into a Nordic Secure DFU bootloader
 // over BLE. The init packet goes as one command object, the image as data objects
-// of at most 4096 bytes in 128-byte packets, each confirmed by the device.
+// of at most 4096 bytes (less when the bootloader takes less) in 128-byte packets,
+// each confirmed by the device with a CRC-32 of everything received.
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>
@@ -13,8 +14,12 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 
 class Firmware;
 class QBluetoothDeviceDiscoveryAgent;
@@ -35,6 +40,20 @@ enum StateM : int {
 };
 Q_DECLARE_METATYPE(StateM)
 
+// The CRC-32 of prefixes of one byte array, extended packet by packet: every prefix
+// asked for is computed from the longest known prefix below it, never from byte 0.
+class RunningCrc
+{
+public:
+    void reset(const QByteArray &data);
+    // Empty when the prefix is longer than the data.
+    std::optional<uint32_t> prefix(uint32_t length);
+
+private:
+    QByteArray m_data;
+    std::map<uint32_t, uint32_t> m_known{{0, 0}};
+};
+
 class DFUUpdater : public QObject
 {
     Q_OBJECT
@@ -48,6 +67,10 @@ public:
     static constexpr int PacketSize = 128;
     // A command object is resumed only when the device takes objects of this size.
     static constexpr uint32_t CommandResumeBound = 1024;
+    // Every wait ends: a bootloader that does not answer a request or confirm a packet
+    // within ResponseTimeoutMs, or a link not up within ConnectTimeoutMs, ends the update.
+    static constexpr int ResponseTimeoutMs = 10000;
+    static constexpr int ConnectTimeoutMs = 30000;
 
     explicit DFUUpdater(QObject *parent = nullptr);
     ~DFUUpdater() override;
@@ -57,8 +80,6 @@ public:
     static QBluetoothUuid packetUuid();
     // The address the bootloader advertises under: the device's address plus one.
     static QString bootloaderAddress(const QString &deviceAddress);
-    // The zlib CRC-32 of the first `length` bytes.
-    static uint32_t crc32(const QByteArray &data, qsizetype length);
 
     void setFirmware(Firmware *firmware);
     Firmware *firmware() const { return m_firmware; }
@@ -70,6 +91,9 @@ public:
     void setSearchTimeout(int milliseconds);
 
     StateM state() const { return m_state; }
+    // The size of the data objects of this transfer: 4096 or the smaller maximum the
+    // bootloader reports.
+    uint32_t dataObjectSize() const { return m_objectSize; }
 
 signals:
     void error(const QString &message);
@@ -109,9 +133,15 @@ private:
     void handleExecuteResponse(const QByteArray &value);
     void handlePacketReceipt(const QByteArray &value);
 
+    enum class Step { Select, Create, SetPrn, ExecuteInit, ExecuteData, Receipt };
+    void refused(Step step, const QByteArray &answer, const QString &detail);
     void fail(const QString &message);
     void dropLink();
+    void awaitAnswer();
+    void awaitLink();
+    void continueAfterPrn();
     QByteArray objectData(ObjectType type) const;
+    RunningCrc &runningCrc(ObjectType type) { return type == CommandObject ? m_initCrc : m_imageCrc; }
 
     QLowEnergyCharacteristic m_controlPoint;
     QLowEnergyCharacteristic m_packet;
@@ -128,4 +158,15 @@ private:
     // error, so a lost link or a stray notification afterwards is not reported again.
     bool m_active = false;
     int m_searchTimeout = 40000;
+    uint32_t m_objectSize = MaxDataObjectSize;
+    // Set PRN is a setting of the link: sent once on every connection before any data.
+    bool m_prnSet = false;
+    // What a Select response allowed to go on with, done once Set PRN is confirmed.
+    std::optional<std::pair<ObjectType, uint32_t>> m_resume;
+    RunningCrc m_initCrc;
+    RunningCrc m_imageCrc;
+    // One timer for every wait of a transfer; what it waits for decides the message.
+    QTimer m_watchdog;
+    QElapsedTimer m_sinceRequest;
+    bool m_waitingForLink = false;
 };

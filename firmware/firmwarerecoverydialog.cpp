@@ -114,12 +114,22 @@ void FirmwareRecoveryDialog::onDeviceDiscovered(const QBluetoothDeviceInfo &info
 
 void FirmwareRecoveryDialog::updateRecoverButton()
 {
-    ui->pbRecover->setEnabled(ui->lwDevices->currentItem() && m_firmwareLoaded);
+    ui->pbRecover->setEnabled(ui->lwDevices->currentItem() && m_firmwareLoaded && !m_transferring);
 }
 
 void FirmwareRecoveryDialog::onDeviceSelected(QTableWidgetItem *current, QTableWidgetItem *)
 {
-    ui->pbRecover->setEnabled(current && m_firmwareLoaded);
+    ui->pbRecover->setEnabled(current && m_firmwareLoaded && !m_transferring);
+}
+
+void FirmwareRecoveryDialog::setTransferring(bool transferring)
+{
+    // While a recovery runs, its package and its device stay as they are: a second Recover
+    // would drop the running transfer and start again, maybe on another device.
+    m_transferring = transferring;
+    ui->pbOpenFile->setEnabled(!transferring);
+    ui->lwDevices->setEnabled(!transferring);
+    updateRecoverButton();
 }
 
 void FirmwareRecoveryDialog::selectFirmware()
@@ -159,6 +169,8 @@ bool FirmwareRecoveryDialog::loadFirmware(const QString &path)
 
 void FirmwareRecoveryDialog::recoverSelectedDevice()
 {
+    if (m_transferring)
+        return;
     if (m_agent->isActive())
         toggleScan();
     if (ui->lwDevices->selectedItems().isEmpty())
@@ -171,8 +183,7 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
     if (row < 0 || row >= m_devices.size())
         return;
     m_updater.reset();
-    m_transferring = true;
-    ui->pbOpenFile->setEnabled(false);
+    setTransferring(true);
     m_updater.connectToDevice(m_devices.at(row));
 }
 
@@ -183,8 +194,7 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
     ui->lblRecoveryStatus->setText(stateText(int(state)));
     ui->pbRecoveryProgress->setValue(int(std::min<uint32_t>(progress, 100)));
     if (progress == 100) {
-        m_transferring = false;
-        ui->pbOpenFile->setEnabled(true);
+        setTransferring(false);
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         tr("Device was recovered successully. You can close this window now."), QMessageBox::Ok);
         box.exec();
@@ -193,8 +203,7 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
 
 void FirmwareRecoveryDialog::errorMessage(const QString &message)
 {
-    m_transferring = false;
-    ui->pbOpenFile->setEnabled(true);
+    setTransferring(false);
     QMessageBox box(QMessageBox::NoIcon, QString(), message, QMessageBox::Ok);
     box.exec();
 }

@@ -34,6 +34,7 @@ public:
     QList<QBluetoothDeviceInfo> devices() const { return m_devices; }
     bool isScanning() const;
     DFUUpdater *updater() { return &m_updater; }
+    bool isRecovering() const { return m_transferring; }
 
 public slots:
     void onDeviceDiscovered(const QBluetoothDeviceInfo &info);
@@ -49,6 +50,7 @@ protected:
 
 private:
     void updateRecoverButton();
+    void setTransferring(bool transferring);
 
     Ui::FirmwareRecoveryDialog *ui;
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;

@@ -127,10 +127,19 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
     connect(ui->cbBootloaderFirmware, &QTableWidget::doubleClicked, this,
             &FirmwareUpdateWidget::installBootloaderFirmware);
     connect(ui->cbESCFirmware, &QTableWidget::doubleClicked, this, &FirmwareUpdateWidget::installEscFirmware);
+
+    m_restartTimer.setSingleShot(true);
+    connect(&m_restartTimer, &QTimer::timeout, this, [this] {
+        qWarning() << "The device did not confirm the restart into its bootloader";
+        errorMessage(tr("The device did not confirm its restart into the bootloader within %1 seconds. "
+                        "Check that it is connected and try again.")
+                         .arg(RestartTimeoutMs / 1000));
+    });
 }
 
 FirmwareUpdateWidget::~FirmwareUpdateWidget()
 {
+    holdDeviceReconnect(false);
     delete ui;
 }
 
@@ -143,6 +152,7 @@ QString FirmwareUpdateWidget::stateText(int state)
 
 void FirmwareUpdateWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
+    holdDeviceReconnect(false);
     if (m_device)
         disconnect(m_device.get(), nullptr, this, nullptr);
     m_device = std::move(device);
@@ -209,6 +219,12 @@ void FirmwareUpdateWidget::onDeviceInformationUpdated()
 
 void FirmwareUpdateWidget::onStatusChanged(LimiterConnectionStatus status)
 {
+    if (status == LimiterConnectionStatus::Connected) {
+        // The application answers again: the device is no longer in its bootloader, and
+        // the next update has to restart it there.
+        m_dfuModeEntered = false;
+        return;
+    }
     if (int(status) >= int(LimiterConnectionStatus::Connected))
         return;
     m_deviceInfoKnown = false;
@@ -353,8 +369,16 @@ void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
     m_downloader.download(entry);
 }
 
+void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
+{
+    if (m_device)
+        m_device->setReconnectHeld(held);
+}
+
 void FirmwareUpdateWidget::becomeIdle()
 {
+    m_restartTimer.stop();
+    holdDeviceReconnect(false);
     m_busy = false;
     ui->pbOpenFirmware->setEnabled(true);
     populateFirmwareTables();
@@ -365,12 +389,7 @@ void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
     if (m_deviceInfoKnown || m_dfuModeEntered) {
         qDebug() << "download finished";
         m_updater.setFirmware(firmware);
-        if (!m_dfuModeEntered) {
-            emit enterDFUMode();
-        } else {
-            qDebug() << "should start update process";
-            onDFUModeEntered();
-        }
+        startTransfer();
         return;
     }
     delete firmware;
@@ -412,16 +431,28 @@ bool FirmwareUpdateWidget::installPackageFile(const QString &path)
     m_updater.setFirmware(firmware);
     setInstallButtonsEnabled(false);
     ui->pbOpenFirmware->setEnabled(false);
-    // A device already waiting in its bootloader gets no second buttonless command.
-    if (m_dfuModeEntered)
-        onDFUModeEntered();
-    else
-        emit enterDFUMode();
+    startTransfer();
     return true;
+}
+
+void FirmwareUpdateWidget::startTransfer()
+{
+    // The device's own link must not reconnect to the application's address while the
+    // bootloader is being updated at another one.
+    holdDeviceReconnect(true);
+    // A device already waiting in its bootloader gets no second buttonless command.
+    if (m_dfuModeEntered) {
+        qDebug() << "should start update process";
+        onDFUModeEntered();
+        return;
+    }
+    m_restartTimer.start(RestartTimeoutMs);
+    emit enterDFUMode();
 }
 
 void FirmwareUpdateWidget::onDFUModeEntered()
 {
+    m_restartTimer.stop();
     m_dfuModeEntered = true;
     // Only for a package of this update: a repeated confirmation after the end must not
     // send the last package again.
@@ -446,6 +477,8 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
     if (progress != 100)
         return;
     m_busy = false;
+    m_restartTimer.stop();
+    holdDeviceReconnect(false);
     ui->pbOpenFirmware->setEnabled(true);
     const Firmware *firmware = m_updater.firmware();
     if (firmware && firmware->kind() == Firmware::Bootloader) {
@@ -453,8 +486,12 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
         qDebug() << "now installing main";
         // The main table keeps the user's choice: it is what follows the bootloader.
         installMainFirmware();
-        if (!m_busy)
+        if (!m_busy) {
             populateFirmwareTables();
+            showMessage(QMessageBox::NoIcon, QString(),
+                        tr("The bootloader firmware was installed. No main firmware was chosen to follow it: "
+                           "install the main firmware to finish the update."));
+        }
         return;
     }
     populateFirmwareTables();

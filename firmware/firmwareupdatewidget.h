@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
 
@@ -58,6 +59,8 @@ public:
     static const QString OfferUpdatesKey;  // "firmware/offerUpdates", default true
     static const QString FirmwareFileKey;  // "firmware_file", the last package chosen
     static constexpr int OfferRetryMs = 500;
+    // How long the device has to confirm its restart into the bootloader.
+    static constexpr int RestartTimeoutMs = 10000;
 
     explicit FirmwareUpdateWidget(QWidget *parent = nullptr);
     ~FirmwareUpdateWidget() override;
@@ -109,6 +112,8 @@ private:
     void requestUpdate(const FirmwareInfo &entry);
     void setInstallButtonsEnabled(bool enabled);
     void becomeIdle();
+    void startTransfer();
+    void holdDeviceReconnect(bool held);
     void startOfferedUpdate(const FirmwareInfo &entry);
     void resizeTableRows();
 
@@ -123,6 +128,7 @@ private:
     bool m_offered = false;
     bool m_busy = false;
     int m_lastState = -1;
+    QTimer m_restartTimer;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;
     std::vector<FirmwareInfo> m_bootloaderRows;

@@ -718,9 +718,14 @@ void tst_GattClient::dfuEntry()
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.first().uuid, uuidText(VendorUuid::buttonlessDfuCharacteristic()));
     QCOMPARE(log.first().value, QByteArray(1, '\x01'));
-    // The device leaves the link; a link lost unasked is taken up again.
+    // The device leaves the link for its bootloader; a link lost unasked is taken up again: the
+    // connect waits while the application is away and succeeds once it advertises again.
+    QTRY_COMPARE_WITH_TIMEOUT(sim.connectLog(address).value(1), QStringLiteral("pending"), 5000);
+    QVERIFY(status.isEmpty());
+    QVERIFY(sim.setSilent(address, false));
     QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 5000);
     QCOMPARE(status.first().at(0).value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
+    QCOMPARE(sim.connectLog(address), (QStringList{"connected", "connected"}));
 }
 
 void tst_GattClient::rejectedWriteIsReadBack()

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <zlib.h>
 
 namespace {
 
@@ -78,11 +79,11 @@ int packetsFor(int length)
 }
 
 // Packets the client writes for an image: each object is cut into packets on its own.
-int imagePackets(int length)
+int imagePackets(int length, int objectSize = 4096)
 {
     int n = 0;
-    for (int start = 0; start < length; start += 4096)
-        n += packetsFor(qMin(4096, length - start));
+    for (int start = 0; start < length; start += objectSize)
+        n += packetsFor(qMin(objectSize, length - start));
     return n;
 }
 
@@ -200,13 +201,25 @@ private slots:
         QCOMPARE(DFUUpdater::bootloaderAddress(device), bootloader);
     }
 
-    void crcIsZlibs()
+    // Prefixes asked for in any order, forwards packet by packet, backwards and past the
+    // end, give zlib's CRC of exactly that prefix.
+    void runningCrcMatchesZlib()
     {
-        QCOMPARE(DFUUpdater::crc32("123456789", 9), 0xCBF43926u);
-        QCOMPARE(DFUUpdater::crc32("123456789", 4), DFUUpdater::crc32("1234", 4));
-        QCOMPARE(DFUUpdater::crc32(QByteArray(), 0), 0u);
-        // Never past the data, whatever length is asked for.
-        QCOMPARE(DFUUpdater::crc32("1234", 400), DFUUpdater::crc32("1234", 4));
+        const QByteArray data = TestPackages::noise(5000, 5);
+        const auto zlib = [&](uint32_t n) {
+            return uint32_t(::crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), uInt(n)));
+        };
+        RunningCrc crc;
+        crc.reset(data);
+        QCOMPARE(crc.prefix(0), std::optional<uint32_t>(0));
+        for (uint32_t n = 128; n <= 4096; n += 128)
+            QCOMPARE(crc.prefix(n), std::optional<uint32_t>(zlib(n)));
+        for (uint32_t n : {4999u, 1u, 1280u, 1300u, 129u, 5000u, 4096u, 77u})
+            QCOMPARE(crc.prefix(n), std::optional<uint32_t>(zlib(n)));
+        QCOMPARE(crc.prefix(5001), std::nullopt);
+        crc.reset("123456789");
+        QCOMPARE(crc.prefix(9), std::optional<uint32_t>(0xCBF43926u));
+        QCOMPARE(crc.prefix(10), std::nullopt);
     }
 
     // A whole package into a bootloader picked from a scan; the device must end up with
@@ -215,19 +228,28 @@ private slots:
     {
         QTest::addColumn<int>("initSize");
         QTest::addColumn<int>("imageSize");
-        QTest::newRow("three full objects and a partial one") << 140 << 3 * 4096 + 1000;
-        QTest::newRow("image a multiple of the object size") << 140 << 2 * 4096;
-        QTest::newRow("image smaller than a packet") << 140 << 100;
-        QTest::newRow("init packet longer than a packet") << 300 << 4096 + 129;
+        QTest::addColumn<int>("maxObject"); // what the bootloader reports
+        QTest::addColumn<int>("objectSize"); // what the client must use
+        QTest::newRow("three full objects and a partial one") << 140 << 3 * 4096 + 1000 << 4096 << 4096;
+        QTest::newRow("image a multiple of the object size") << 140 << 2 * 4096 << 4096 << 4096;
+        QTest::newRow("image smaller than a packet") << 140 << 100 << 4096 << 4096;
+        QTest::newRow("init packet longer than a packet") << 300 << 4096 + 129 << 4096 << 4096;
+        QTest::newRow("bootloader of 1 KiB objects") << 140 << 3 * 1024 + 700 << 1024 << 1024;
+        QTest::newRow("objects not a multiple of a packet") << 140 << 2000 << 700 << 700;
+        QTest::newRow("bootloader offering more than 4096") << 140 << 3 * 4096 + 5 << 8192 << 4096;
     }
     void wholeTransfer()
     {
         QFETCH(int, initSize);
         QFETCH(int, imageSize);
+        QFETCH(int, maxObject);
+        QFETCH(int, objectSize);
         const QByteArray init = TestPackages::noise(initSize, 11);
         const QByteArray image = TestPackages::noise(imageSize, 12);
         const QString address = newAddress();
-        QVERIFY2(!m_sim.addBootloader(address, expecting(init, image)).isEmpty(), qPrintable(m_sim.lastError));
+        QVERIFY2(!m_sim.addBootloader(address, expecting(init, image, {{QStringLiteral("maxDataSize"), maxObject}}))
+                      .isEmpty(),
+                 qPrintable(m_sim.lastError));
 
         const QBluetoothDeviceInfo info = scanFor(address);
         QVERIFY(info.isValid());
@@ -244,6 +266,7 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
         QCOMPARE(successCount(status), 1);
         QCOMPARE(status.last().at(0).value<StateM>(), ExecuteMain);
+        QCOMPARE(updater.dataObjectSize(), uint32_t(objectSize));
 
         const QVariantMap st = m_sim.state(address);
         QVERIFY2(st.value(QStringLiteral("errors")).toStringList().isEmpty(),
@@ -252,7 +275,11 @@ private slots:
         QCOMPARE(st.value(QStringLiteral("init")).toByteArray(), init);
         QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
         QCOMPARE(st.value(QStringLiteral("prn")).toUInt(), 1u);
-        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), packetsFor(initSize) + imagePackets(imageSize));
+        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), packetsFor(initSize) + imagePackets(imageSize, objectSize));
+        int creates = 0;
+        for (const QString &request : st.value(QStringLiteral("requests")).toStringList())
+            creates += request.startsWith(QStringLiteral("0102"));
+        QCOMPARE(creates, (imageSize + objectSize - 1) / objectSize);
         QCOMPARE(st.value(QStringLiteral("connections")).toUInt(), 1u);
 
         // The bootloader starts the new firmware and leaves the link: no error after success.
@@ -412,36 +439,38 @@ private slots:
             return m;
         };
         // Package below: init 140 bytes (2 packets), image 2 * 4096 + 500 (3 objects).
-        QTest::newRow("wrong CRC for the init packet")
-            << o({{"wrongCrcAt", 1}}) << false << "^CRC32 is incorrect\n Expected: [0-9a-f]+\nReceived: [0-9a-f]+$";
-        QTest::newRow("wrong CRC inside the image")
-            << o({{"wrongCrcAt", 40}}) << false << "^CRC32 is incorrect\n Expected: [0-9a-f]+\nReceived: [0-9a-f]+$";
-        // A refusal carries no object fields, so it is short before its result is looked at.
+        // Every text says in words what failed; the code is what the bootloader answered.
+        const auto exactly = [](const QString &text) {
+            return QString("^%1$").arg(QRegularExpression::escape(text));
+        };
+        const QString damaged = "^The firmware arrived damaged at the device \\(checksum [0-9a-f]+ instead of [0-9a-f]+\\)\\.$";
+        QTest::newRow("wrong CRC for the init packet") << o({{"wrongCrcAt", 1}}) << false << damaged;
+        QTest::newRow("wrong CRC inside the image") << o({{"wrongCrcAt", 40}}) << false << damaged;
         QTest::newRow("select refused") << o({{"failOpcode", 6}, {"failResult", 8}}) << false
-                                        << "^Select response incorrect size: 3 instead of 15$";
-        QTest::newRow("select response one byte short") << o({{"truncateOpcode", 6}, {"truncateLength", 14}})
-                                                        << false << "^Select response incorrect size: 14 instead of 15$";
+                                        << exactly("The bootloader did not report the firmware it holds (error 8).");
+        QTest::newRow("select response one byte short")
+            << o({{"truncateOpcode", 6}, {"truncateLength", 14}}) << false
+            << "^The bootloader did not report the firmware it holds \\(error 60:06:01(:[0-9a-f]{2}){11}\\)\\.$";
         QTest::newRow("create of a data object refused")
             << o({{"failOpcode", 1}, {"failResult", 4}, {"failAt", 2}}) << false
-            << "^Create response incorrect header: 1 4 instead of 1 1$";
+            << exactly("The bootloader could not make room for the firmware object (error 4).");
         QTest::newRow("packet receipt interval refused")
             << o({{"failOpcode", 2}, {"failResult", 3}}) << false
-            << QString("^%1$").arg(QRegularExpression::escape(
-                   DFUUpdater::tr("The bootloader refused request %1 with result %2.").arg(2).arg(3)));
+            << exactly("The bootloader refused to confirm the firmware packets it receives (error 3).");
         QTest::newRow("init packet refused by the bootloader")
             << o({{"failOpcode", 4}, {"failResult", 0x0B}, {"failExtended", 0x08}}) << false
-            << QString("^%1$").arg(QRegularExpression::escape(
-                   DFUUpdater::tr("The bootloader refused request %1 with extended error %2.").arg(4).arg(8)));
-        QTest::newRow("init packet not the one expected") << QVariantMap() << true
-            << QString("^%1$").arg(QRegularExpression::escape(
-                   DFUUpdater::tr("The bootloader refused request %1 with extended error %2.").arg(4).arg(12)));
+            << exactly("The bootloader did not accept the firmware's init packet (error 11/8).");
+        QTest::newRow("init packet not the one expected")
+            << QVariantMap() << true << exactly("The bootloader did not accept the firmware's init packet (error 11/12).");
         QTest::newRow("execute of the last object refused")
             << o({{"failOpcode", 4}, {"failResult", 0x0A}, {"failAt", 4}}) << false
-            << QString("^%1$").arg(QRegularExpression::escape(
-                   DFUUpdater::tr("The bootloader refused request %1 with result %2.").arg(4).arg(10)));
-        QTest::newRow("execute response cut short") << o({{"truncateOpcode", 4}, {"truncateLength", 2}}) << false
-                                                    << "^" + QRegularExpression::escape(DFUUpdater::tr(
-                                                           "Incomplete answer from the bootloader: %1").arg("60:04"));
+            << exactly("The bootloader did not accept the firmware object (error 10).");
+        QTest::newRow("execute response cut short")
+            << o({{"truncateOpcode", 4}, {"truncateLength", 2}}) << false
+            << exactly("The bootloader did not accept the firmware's init packet (error 60:04).");
+        const QString silent = exactly("The bootloader stopped answering: no reply within 10 seconds.");
+        QTest::newRow("bootloader silent from the start") << o({{"mute", true}}) << false << silent;
+        QTest::newRow("bootloader stops answering in the image") << o({{"muteAfterPackets", 2 + 20}}) << false << silent;
         const QString lost = QString("^%1$").arg(QRegularExpression::escape(
             DFUUpdater::tr("The connection to the device was lost before the update was complete.")));
         QTest::newRow("link lost in the image") << o({{"dropAfterPackets", 20}}) << false << lost;
@@ -484,6 +513,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
         QTest::qWait(500);
         QCOMPARE(errors.size(), 1);
+        // Nothing more goes to a bootloader once the update has failed.
+        const int requests = m_sim.state(address).value(QStringLiteral("requests")).toStringList().size();
+        const int packets = m_sim.state(address).value(QStringLiteral("packets")).toInt();
+        QTest::qWait(1000);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("requests")).toStringList().size(), requests);
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("packets")).toInt(), packets);
         const QString text = errors.first().first().toString();
         QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
         QCOMPARE(successCount(status), 0);
@@ -529,20 +565,26 @@ private slots:
     {
         QTest::addColumn<int>("dropAfter");
         QTest::addColumn<int>("packetsAfter");
+        QTest::addColumn<bool>("forgetPrn");
         // Image of 3000 bytes: 24 packets, after the 2 of the init packet.
-        QTest::newRow("in the middle of the image") << 12 << 24 - 10;
-        QTest::newRow("after the last packet, before Execute") << 26 << 0;
+        for (bool forget : {false, true}) {
+            const char *prn = forget ? ", bootloader forgets PRN" : "";
+            QTest::addRow("in the middle of the image%s", prn) << 12 << 24 - 10 << forget;
+            QTest::addRow("after the last packet, before Execute%s", prn) << 26 << 0 << forget;
+        }
     }
     void resumesWhereTheDeviceStopped()
     {
         QFETCH(int, dropAfter);
         QFETCH(int, packetsAfter);
+        QFETCH(bool, forgetPrn);
         const QByteArray init = TestPackages::noise(140, 71);
         const QByteArray image = TestPackages::noise(3000, 72);
         const QString address = newAddress();
         QVERIFY(!m_sim.addBootloader(address, expecting(init, image,
                                                         {{QStringLiteral("maxCommandSize"), 1024},
-                                                         {QStringLiteral("dropAfterPackets"), dropAfter}}))
+                                                         {QStringLiteral("dropAfterPackets"), dropAfter},
+                                                         {QStringLiteral("forgetPrn"), forgetPrn}}))
                      .isEmpty());
         const QBluetoothDeviceInfo info = scanFor(address);
         QVERIFY(info.isValid());
@@ -568,10 +610,11 @@ private slots:
         QVERIFY(st.value(QStringLiteral("complete")).toBool());
         QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
         QCOMPARE(st.value(QStringLiteral("packets")).toInt(), dropAfter + packetsAfter);
-        // The second connection neither creates objects nor sends the init packet again.
+        // The second connection sets the receipt interval again before anything else it sends,
+        // and neither creates objects nor sends the init packet again.
         const QStringList requests = st.value(QStringLiteral("requests")).toStringList();
         QCOMPARE(requests.mid(requests.indexOf(QStringLiteral("04")) + 3),
-                 QStringList({"0601", "04", "0602", "04"}));
+                 QStringList({"0601", "0201000000", "04", "0602", "04"}));
     }
 };
 

@@ -506,6 +506,24 @@ private slots:
         QCOMPARE(enter.count(), 1);
     }
 
+    // A bootloader package with no main firmware chosen to follow it ends with a message and
+    // an idle page, not silently at 100 %.
+    void bootloaderPackageWithoutMain()
+    {
+        Fixture f(device());
+        BoxCloser boxes;
+        QSignalSpy requested(&f.page, &FirmwareUpdateWidget::updateRequested);
+        QVERIFY(f.page.installPackageFile(writeFile("bootonly.zip", m_bootPackage)));
+        emit f.page.updater()->updateStatus(ExecuteMain, 100);
+        QCOMPARE(boxes.texts, QStringList{"The bootloader firmware was installed. No main firmware was chosen to follow "
+                                          "it: install the main firmware to finish the update."});
+        QCOMPARE(requested.count(), 0);
+        QVERIFY(!f.page.isBusy());
+        QVERIFY(f.page.findChild<QPushButton *>("pbOpenFirmware")->isEnabled());
+        QCOMPARE(f.page.findChild<QProgressBar *>("pbUpdateProgress")->value(), 100);
+        QVERIFY(!f.dev->isReconnectHeld());
+    }
+
     void localFileThatDoesNotLoad_data()
     {
         QTest::addColumn<QString>("name");

@@ -57,6 +57,34 @@ QVariantMap expecting(const QByteArray &init, const QByteArray &image)
     return {{QStringLiteral("expectInit"), init}, {QStringLiteral("expectImage"), image}};
 }
 
+int buttonlessWrites(SimControl &sim, const QString &address)
+{
+    int n = 0;
+    for (const SimControl::GattEvent &e : sim.gattLog(address))
+        n += e.op == QLatin1String("write") && e.uuid == SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
+    return n;
+}
+
+const QString restartNotConfirmed = QStringLiteral(
+    "The device did not confirm its restart into the bootloader within 10 seconds. Check that it is connected and "
+    "try again.");
+
+// A firmware page wired to its device as the device tab wires them.
+struct Tab
+{
+    explicit Tab(const QString &address, const QString &name)
+        : device(std::make_shared<LimiterDevice>(PageTest::leInfo(address, name)))
+    {
+        page.show();
+        page.setDevice(device);
+        QObject::connect(&page, &FirmwareUpdateWidget::enterDFUMode, device.get(), &LimiterDevice::enterDFUMode);
+        QObject::connect(device.get(), &LimiterDevice::enteredDFUMode, &page, &FirmwareUpdateWidget::onDFUModeEntered);
+    }
+    ~Tab() { device->disconnectFromDevice(); }
+    std::shared_ptr<LimiterDevice> device;
+    FirmwareUpdateWidget page;
+};
+
 } // namespace
 
 class TstFirmwarePageSim : public QObject
@@ -80,6 +108,37 @@ private:
             if (args.at(1).value<uint32_t>() == 100)
                 return true;
         return false;
+    }
+
+    static int successes(const QSignalSpy &status)
+    {
+        int n = 0;
+        for (const auto &args : status)
+            n += args.at(1).value<uint32_t>() == 100;
+        return n;
+    }
+
+    // Connects the tab's device and waits until its set-up has made `subscriptions` subscriptions
+    // (six with the buttonless entry's indications).
+    bool connectAndWait(Tab &tab, const QString &address, int subscriptions = 6)
+    {
+        QSignalSpy logger(tab.device.get(), &LimiterDevice::loggerServiceDiscovered);
+        if (tab.device->status() == LimiterConnectionStatus::Disconnected)
+            tab.device->connectToDevice();
+        if (!QTest::qWaitFor([&] { return !logger.isEmpty(); }, 20000))
+            return false;
+        return QTest::qWaitFor([&] {
+            int n = 0;
+            for (const SimControl::GattEvent &e : m_sim.gattLog(address))
+                n += e.op == QLatin1String("startnotify");
+            return n >= subscriptions;
+        }, 15000);
+    }
+
+    // The page ended an update and can start the next one.
+    static bool usable(FirmwareUpdateWidget &page)
+    {
+        return !page.isBusy() && page.findChild<QPushButton *>("pbOpenFirmware")->isEnabled();
     }
 
 private slots:
@@ -331,6 +390,260 @@ private slots:
         QVERIFY(errors.isEmpty());
         QVERIFY(!dialog->findChild<QPushButton *>("pbRecover")->isEnabled());
         delete dialog;
+    }
+
+    // The device never confirms its restart into the bootloader: the page says so after ten
+    // seconds and is usable again; the device's own link is left to reconnect as before.
+    void restartNeverConfirmed_data()
+    {
+        QTest::addColumn<bool>("connectFirst");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("rejected");
+        QTest::addColumn<int>("subscriptions");
+        const QString buttonless = SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
+        QTest::newRow("device not connected") << false << QString() << QString() << 0;
+        QTest::newRow("no buttonless DFU characteristic") << true << buttonless << QString() << 5;
+        QTest::newRow("restart command refused") << true << QString() << buttonless << 6;
+    }
+    void restartNeverConfirmed()
+    {
+        QFETCH(bool, connectFirst);
+        QFETCH(QString, missing);
+        QFETCH(QString, rejected);
+        QFETCH(int, subscriptions);
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        if (!missing.isEmpty())
+            QVERIFY(m_sim.setMissing(address, {missing}));
+        if (!rejected.isEmpty())
+            QVERIFY(m_sim.setRejectedWrites(address, {rejected}));
+        Tab tab(address, "VyrLimiter-restart");
+        if (connectFirst)
+            QVERIFY(connectAndWait(tab, address, subscriptions));
+
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QVERIFY(tab.page.installPackageFile(packageFile("restart.zip", TestPackages::noise(140, 1), TestPackages::noise(900, 2))));
+        QVERIFY(!usable(tab.page));
+        QVERIFY(tab.device->isReconnectHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, FirmwareUpdateWidget::RestartTimeoutMs + 10000);
+        QCOMPARE(boxes.texts.first(), restartNotConfirmed);
+        QVERIFY(usable(tab.page));
+        QVERIFY(!tab.device->isReconnectHeld());
+        QVERIFY(status.isEmpty());
+        QVERIFY(!m_sim.devices().contains(DFUUpdater::bootloaderAddress(address)));
+        // The page can be used again: the next install gets as far as the restart command again.
+        QSignalSpy enter(&tab.page, &FirmwareUpdateWidget::enterDFUMode);
+        QVERIFY(tab.page.installPackageFile(m_dir.filePath("restart.zip")));
+        QCOMPARE(enter.count(), 1);
+    }
+
+    // A bootloader that stops answering in the middle of the image: the page reports it after
+    // ten seconds, keeps the progress it had and is usable again. The device's own link does not
+    // try the application's address while the update runs, and tries it once afterwards.
+    void bootloaderStopsAnswering()
+    {
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        const QByteArray init = TestPackages::noise(140, 11);
+        const QByteArray image = TestPackages::noise(3 * 4096, 12);
+        QVariantMap options = expecting(init, image);
+        options.insert("muteAfterPackets", 2 + 40); // the init packet, then 40 of 96 image packets
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        Tab tab(address, "VyrLimiter-mute");
+        QVERIFY(connectAndWait(tab, address));
+        QCOMPARE(m_sim.connectLog(address), QStringList{"connected"});
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QStringList logDuringTransfer;
+        connect(tab.page.updater(), &DFUUpdater::updateStatus, this, [&](StateM state, uint32_t) {
+            if (state == UploadMain && logDuringTransfer.isEmpty())
+                logDuringTransfer = m_sim.connectLog(address);
+        });
+        QVERIFY(tab.page.installPackageFile(packageFile("mute.zip", init, image)));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
+        QCOMPARE(boxes.texts.first(), QStringLiteral("The bootloader stopped answering: no reply within 10 seconds."));
+        QVERIFY(!succeeded(status));
+        QVERIFY(usable(tab.page));
+        const int progress = tab.page.findChild<QProgressBar *>("pbUpdateProgress")->value();
+        QVERIFY2(progress > 0 && progress < 50, qPrintable(QString::number(progress)));
+        QCOMPARE(logDuringTransfer, QStringList{"connected"});
+        // The device stays in its bootloader, so the one reconnection waits for it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "pending"}), 5000);
+        QTest::qWait(1000);
+        QCOMPARE(m_sim.connectLog(address), (QStringList{"connected", "pending"}));
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+    }
+
+    // Two updates in a row from one tab: after the first the application comes back and the
+    // device reconnects, so the second restarts it into its bootloader again. No connection to
+    // the application's address is tried while either update runs.
+    void twoUpdatesInARow()
+    {
+        const QString address = SimControl::uniqueAddress();
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        Tab tab(address, "VyrLimiter-twice");
+        QVERIFY(connectAndWait(tab, address));
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        // Connect logs taken at every object's Execute, per update.
+        QList<QStringList> logsDuringTransfers[3];
+        int round = 0;
+        connect(tab.page.updater(), &DFUUpdater::updateStatus, this, [&](StateM state, uint32_t progress) {
+            if (state == ExecuteMain && progress < 100)
+                logsDuringTransfers[round] << m_sim.connectLog(address);
+        });
+
+        for (round = 1; round <= 2; ++round) {
+            const QByteArray init = TestPackages::noise(130 + round, 20 + round);
+            const QByteArray image = TestPackages::noise(4096 + 500 * round, 30 + round);
+            QString error;
+            simCall(QStringLiteral("SetDfuDefaults"), {expecting(init, image)}, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QSignalSpy info(tab.device.get(), &LimiterDevice::deviceInformationUpdated);
+            QVERIFY(tab.page.installPackageFile(packageFile(QStringLiteral("round%1.zip").arg(round), init, image)));
+            QTRY_VERIFY_WITH_TIMEOUT(successes(status) == round || boxes.texts.size() > round - 1, 90000);
+            QCOMPARE(successes(status), round);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), round, 5000);
+            QCOMPARE(boxes.texts.last(), QStringLiteral("Firmware was uploaded successully. Please reconnect to device."));
+            QVERIFY(usable(tab.page));
+            const QVariantMap st = dfuState(boot);
+            QVERIFY2(st.value("errors").toStringList().isEmpty(), qPrintable(st.value("errors").toStringList().join('\n')));
+            QVERIFY(st.value("complete").toBool());
+            QCOMPARE(st.value("init").toByteArray(), init);
+            QCOMPARE(st.value("image").toByteArray(), image);
+            QCOMPARE(buttonlessWrites(m_sim, address), round);
+            // The application is back and the tab's device with it.
+            QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
+            QCOMPARE(m_sim.connectLog(address).size(), round + 1);
+            QCOMPARE(m_sim.connectLog(address).last(), QStringLiteral("connected"));
+            // The set-up of the new connection subscribes again.
+            QTRY_VERIFY_WITH_TIMEOUT([&] {
+                int n = 0;
+                for (const SimControl::GattEvent &e : m_sim.gattLog(address))
+                    n += e.op == QLatin1String("startnotify");
+                return n >= 6 * (round + 1);
+            }(), 20000);
+        }
+        for (int r = 1; r <= 2; ++r) {
+            QCOMPARE(logsDuringTransfers[r].size(), 2); // both objects of the image
+            for (const QStringList &log : logsDuringTransfers[r])
+                QCOMPARE(log.size(), r);
+        }
+        QCOMPARE(dfuState(boot).value("connections").toUInt(), 2u);
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+    }
+
+    // While a recovery runs, Recover and double-clicks do nothing and neither package nor device
+    // can change; afterwards the dialog is usable again.
+    void recoveryIgnoresASecondRecover()
+    {
+        const QString first = SimControl::uniqueAddress();
+        const QString second = SimControl::uniqueAddress();
+        const QByteArray init = TestPackages::noise(150, 41);
+        const QByteArray image = TestPackages::noise(3 * 4096 + 100, 42);
+        QString error;
+        simCall(QStringLiteral("AddDfuBootloader"), {first, expecting(init, image)}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        simCall(QStringLiteral("AddDfuBootloader"), {second, expecting(init, image)}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        auto *recover = dialog->findChild<QPushButton *>("pbRecover");
+        auto *browse = dialog->findChild<QPushButton *>("pbOpenFile");
+        auto *table = dialog->findChild<QTableWidget *>("lwDevices");
+        const auto rowOf = [&](const QString &address) {
+            const auto list = dialog->devices();
+            for (int i = 0; i < list.size(); ++i)
+                if (list.at(i).address().toString() == address)
+                    return i;
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(first) >= 0 && rowOf(second) >= 0, 15000);
+        QVERIFY(dialog->loadFirmware(packageFile("recover2.zip", init, image)));
+        table->setCurrentCell(rowOf(first), 0);
+
+        BoxCloser boxes;
+        QSignalSpy status(dialog->updater(), &DFUUpdater::updateStatus);
+        recover->click();
+        QVERIFY(dialog->isRecovering());
+        QVERIFY(!recover->isEnabled());
+        QVERIFY(!browse->isEnabled());
+        QVERIFY(!table->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (const auto &args : status)
+                if (args.at(0).value<StateM>() == UploadMain)
+                    return true;
+            return false;
+        }(), 30000);
+        // What a second press or a double-click on the other row would do.
+        table->setCurrentCell(rowOf(second), 0);
+        emit table->doubleClicked(table->model()->index(rowOf(second), 0));
+        dialog->recoverSelectedDevice();
+        recover->click();
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
+                                  QStringList{"Device was recovered successully. You can close this window now."}, 5000);
+        QCOMPARE(successes(status), 1);
+        const QVariantMap st = dfuState(first);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("image").toByteArray(), image);
+        QCOMPARE(st.value("connections").toUInt(), 1u);
+        QCOMPARE(dfuState(second).value("connections").toUInt(), 0u);
+        QVERIFY(!dialog->isRecovering());
+        QVERIFY(recover->isEnabled());
+        QVERIFY(browse->isEnabled());
+        QVERIFY(table->isEnabled());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // The device's own link while an update holds it: a lost link is not taken up, a reconnection
+    // under way is called off without an error, and the hold's end reconnects. Against the
+    // simulated BlueZ, whose connect to a silent device waits until it speaks or times out.
+    void heldReconnection()
+    {
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        Tab tab(address, "VyrLimiter-held");
+        QVERIFY(connectAndWait(tab, address));
+        QSignalSpy statuses(tab.device.get(), &LimiterDevice::statusChanged);
+
+        tab.device->setReconnectHeld(true);
+        QVERIFY(m_sim.setSilent(address, true));
+        QVERIFY(m_sim.dropLink(address));
+        QTest::qWait(1500);
+        QCOMPARE(m_sim.connectLog(address), QStringList{"connected"});
+        QVERIFY(statuses.isEmpty());
+
+        // The hold ends while the device is still away: one connect, which BlueZ gives up on.
+        QVERIFY(m_sim.setConnectTimeout(1500));
+        tab.device->setReconnectHeld(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "pending"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "timed out"}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 5000);
+        QCOMPARE(statuses.last().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Error);
+
+        // A connect waiting for the device is called off by a new hold, without an error.
+        QVERIFY(m_sim.setConnectTimeout(20000));
+        tab.device->connectToDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).size(), 3, 5000);
+        statuses.clear();
+        tab.device->setReconnectHeld(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(2), QStringLiteral("cancelled"), 5000);
+        QTest::qWait(500);
+        QVERIFY(statuses.isEmpty());
+        QVERIFY(m_sim.setSilent(address, false));
+        tab.device->setReconnectHeld(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(3), QStringLiteral("connected"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 5000);
+        QCOMPARE(statuses.first().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
     }
 };
 

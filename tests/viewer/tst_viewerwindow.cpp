@@ -445,8 +445,10 @@ private slots:
     {
         {
             MainWindow w({});
-            const QString title = QStringLiteral("VyrScope  v 26.2 (%1) [VyrWorks]").arg(QLatin1String(__DATE__));
-            QCOMPARE(w.windowTitle(), title);
+            // The build date is the program's, which may be a day older than this file's compilation.
+            static const QRegularExpression title(
+                QStringLiteral(R"(^VyrScope  v 26\.2 \([A-Z][a-z]{2} [ 0-9]\d \d{4}\) \[VyrWorks\]$)"));
+            QVERIFY2(title.match(w.windowTitle()).hasMatch(), qPrintable(w.windowTitle()));
             QVERIFY(MainWindow::mayInstallNow());
 
             auto *folder = w.findChild<QLineEdit *>("leCurrentFolder");

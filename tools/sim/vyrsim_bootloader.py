@@ -36,6 +36,14 @@ Options:
   dropAfterPackets (u): the link is lost after that many packet writes.
   mtu (u, 247): the link's ATT MTU; a packet write longer than mtu - 3 bytes fails,
     as a write command cannot be split.
+  forgetPrn (b, false): the packet receipt interval is forgotten at every new
+    connection (it is a setting of the link, as real bootloaders keep it).
+  mute (b, false): the bootloader takes requests and packets but answers nothing.
+  muteAfterPackets (u): it turns mute after that many packet writes.
+A limiter that left for its bootloader is silent (vyrsim_connect.py) until an update has
+been executed to its end: then its application starts and advertises again, and its
+bootloader is silent until the next restart into it, which gives it the options of
+SetDfuDefaults again.
 GetDfuState values: init (ay, the executed init packet), image (ay, the image as
   executed so far), complete (b, the whole image executed and verified), connections
   (u), packets (u, packet writes received), prn (u), errors (as, protocol misuse seen),
@@ -47,6 +55,8 @@ import struct
 
 import dbus
 from gi.repository import GLib
+
+import vyrsim_connect
 
 from dbusmock import OBJECT_MANAGER_IFACE, mockobject
 
@@ -98,6 +108,9 @@ DEFAULTS = {
     'truncateLength': 0,
     'dropAfterPackets': 0,
     'mtu': 247,
+    'forgetPrn': False,
+    'mute': False,
+    'muteAfterPackets': 0,
 }
 
 _defaults = {}
@@ -170,9 +183,12 @@ class Bootloader:
         self.paths = []
         # The interval stays set across connections, as long as the bootloader runs.
         self.prn = 0
+        self.application = None         # the limiter that restarted into us, if any
         self.new_connection()
 
     def new_connection(self):
+        if self.options['forgetPrn']:
+            self.prn = 0
         self.prn_count = 0
         self.current = CMD_OBJECT
         self.op_counts = {}
@@ -281,6 +297,8 @@ class Bootloader:
         count = self.op_counts.get(opcode, 0) + 1
         self.op_counts[opcode] = count
         o = self.options
+        if o['mute']:
+            return result
         if o['failOpcode'] == opcode and o['failAt'] == count:
             result = o['failResult']
             payload = bytes([o['failExtended']]) if result == EXTENDED_ERROR else b''
@@ -406,6 +424,7 @@ class Bootloader:
             p.complete = True
             # The new firmware starts: the bootloader leaves the link.
             GLib.timeout_add(100, self.drop_link)
+            GLib.timeout_add(300, self.start_application)
 
     def packet(self, data):
         self.packets += 1
@@ -420,6 +439,9 @@ class Bootloader:
             if len(data) > room:
                 self.errors.append('image bytes beyond the data object')
             p.image.extend(data[:max(0, room)])
+        mute = self.options['muteAfterPackets']
+        if mute and self.packets >= mute:
+            self.options['mute'] = True
         drop = self.options['dropAfterPackets']
         if drop and self.packets >= drop:
             GLib.idle_add(self.drop_link)
@@ -434,6 +456,13 @@ class Bootloader:
                     offset, value = struct.unpack('<II', payload)
                     payload = struct.pack('<II', offset, value ^ 0x5A5A5A5A)
                 self.respond(OP_CRC, SUCCESS, payload)
+
+    def start_application(self):
+        if self.application is not None:
+            # BlueZ keeps the bootloader's entry; a connect to it waits for the next restart.
+            vyrsim_connect.set_silent(self, True)
+            vyrsim_connect.set_silent(self.application, False)
+        return False
 
     def state(self):
         p = self.progress
@@ -568,6 +597,7 @@ def add_bootloader(address, options):
     obj = mockobject.objects[boot.path]
     obj.sim_device = boot
     obj.bootloader = boot
+    vyrsim_connect.install(obj)
     sim.devices[address] = boot
     mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
         dbus.ObjectPath(boot.path), {DEVICE_IFACE: properties}])
@@ -576,12 +606,20 @@ def add_bootloader(address, options):
 
 def enter_bootloader(dev):
     '''A device left the link for its bootloader: it shows up at its address plus one.'''
-    dev.advertising = False
+    vyrsim_connect.set_silent(dev, True)
     address = next_address(dev.address)
     sim = simulation()
-    if address in sim.devices:
-        return
-    add_bootloader(address, parse_options(_defaults))
+    boot = sim.devices.get(address)
+    if boot is None:
+        add_bootloader(address, parse_options(_defaults))
+        boot = sim.devices[address]
+    elif isinstance(boot, Bootloader):
+        # A fresh start of the bootloader: its options and link settings, not its flash.
+        boot.options = parse_options(_defaults)
+        boot.prn = 0
+        vyrsim_connect.set_silent(boot, False)
+    if isinstance(boot, Bootloader):
+        boot.application = dev
 
 
 def bootloader(address):

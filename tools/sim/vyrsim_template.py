@@ -66,6 +66,8 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
                                                 stallAfter (i, nothing more is sent), dropLinkAfter
                                                 (i, the link is lost after it)
 Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
+Connects to a device that does not advertise at all (SetSilent, SetConnectTimeout,
+GetConnectLog): see vyrsim_connect.py.
 Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
 the capture commands take), terminalReply (s, put before the echoed terminal text),
 logChunk (i, bytes per LOG DATA notification).
@@ -90,6 +92,8 @@ from dbusmock.templates import bluez5 as _bluez5
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vyrsim_bootloader  # noqa: E402
 from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, SetDfuOptions  # noqa: E402,F401
+import vyrsim_connect  # noqa: E402
+from vyrsim_connect import GetConnectLog, SetConnectTimeout, SetSilent  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
 MAIN_OBJ = '/'
@@ -1004,6 +1008,7 @@ class Simulation:
         ])
         obj = mockobject.objects[dev.path]
         obj.sim_device = dev
+        vyrsim_connect.install(obj)
         self.devices[address] = dev
         mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
             dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
@@ -1498,6 +1503,7 @@ def bluez_find_again(sim, dev):
     properties['RSSI'] = dbus.Int16(dev.values['rssi'], variant_level=1)
     sim.mock.AddObject(dev.path, DEVICE_IFACE, properties, saved['methods'])
     mockobject.objects[dev.path].sim_device = dev
+    vyrsim_connect.install(mockobject.objects[dev.path])
     mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
         dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
 

@@ -424,10 +424,6 @@
         <translation>Zařízení nenabízí službu Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Zavaděč odmítl požadavek Bluetooth (chyba %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Zavaděč nemá řídicí bod DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Zavaděč nemá charakteristiku paketů DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Neúplná odpověď zavaděče: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Zavaděč odmítl požadavek %1 s výsledkem %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Zavaděč odmítl požadavek %1 s rozšířenou chybou %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Zavaděč hlásí %1 přijatých bajtů, více než odeslaných %2 bajtů.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>K zavaděči zařízení se nepodařilo připojit do %1 sekund.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Zavaděč přestal odpovídat: žádná odpověď do %1 sekund.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>K zavaděči zařízení se nepodařilo připojit: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Zavaděč odmítl požadavek nebo odeslaná data firmwaru.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Zavaděč neoznámil, jaký firmware obsahuje (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Zavaděč nedokázal vyhradit místo pro objekt firmwaru (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Zavaděč odmítl potvrzovat přijímané pakety firmwaru (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Zavaděč nepřijal init paket firmwaru (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Zavaděč nepřijal objekt firmwaru (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Zavaděč při příjmu firmwaru odpověděl neočekávaně (chyba %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Firmware dorazil do zařízení poškozený (kontrolní součet %1 místo %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Zařízení: %1
 Nainstalováno: %2
 K dispozici: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Zařízení do %1 sekund nepotvrdilo restart do zavaděče. Zkontrolujte, že je připojeno, a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Firmware zavaděče byl nainstalován. Nebyl vybrán žádný hlavní firmware, který by následoval: pro dokončení aktualizace nainstalujte hlavní firmware.</translation>
     </message>
 </context>
 <context>

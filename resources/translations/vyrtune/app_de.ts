@@ -424,10 +424,6 @@
         <translation>Das Gerät bietet keinen Secure-DFU-Dienst an.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Der Bootloader hat eine Bluetooth-Anfrage abgelehnt (Fehler %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Der Bootloader hat keinen DFU-Steuerpunkt.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Der Bootloader hat keine DFU-Paket-Charakteristik.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Unvollständige Antwort vom Bootloader: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Der Bootloader hat die Anfrage %1 mit dem Ergebnis %2 abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Der Bootloader hat die Anfrage %1 mit dem erweiterten Fehler %2 abgelehnt.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Der Bootloader meldet %1 empfangene Byte, mehr als die %2 gesendeten Byte.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Der Bootloader des Geräts konnte nicht innerhalb von %1 Sekunden verbunden werden.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Der Bootloader antwortet nicht mehr: keine Antwort innerhalb von %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Der Bootloader des Geräts konnte nicht verbunden werden: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Der Bootloader hat eine Anfrage oder die gesendeten Firmwaredaten abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Der Bootloader hat nicht gemeldet, welche Firmware er enthält (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Der Bootloader konnte keinen Platz für das Firmwareobjekt schaffen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Der Bootloader lehnt es ab, die empfangenen Firmwarepakete zu bestätigen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Der Bootloader hat das Init-Paket der Firmware nicht angenommen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Der Bootloader hat das Firmwareobjekt nicht angenommen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Der Bootloader hat beim Empfang der Firmware unerwartet geantwortet (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Die Firmware ist beschädigt am Gerät angekommen (Prüfsumme %1 statt %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Gerät: %1
 Installiert: %2
 Verfügbar: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Das Gerät hat den Neustart in den Bootloader nicht innerhalb von %1 Sekunden bestätigt. Prüfen Sie, ob es verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Die Bootloader-Firmware wurde installiert. Es wurde keine Hauptfirmware für danach gewählt: Installieren Sie die Hauptfirmware, um das Update abzuschließen.</translation>
     </message>
 </context>
 <context>

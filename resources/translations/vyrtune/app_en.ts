@@ -424,10 +424,6 @@
         <translation>The device offers no Secure DFU service.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>The bootloader refused a Bluetooth request (error %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>The bootloader has no DFU control point.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>The bootloader has no DFU packet characteristic.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Incomplete answer from the bootloader: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>The bootloader refused request %1 with result %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>The bootloader refused request %1 with extended error %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>The bootloader reports %1 bytes received, more than the %2 bytes sent.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>The device&apos;s bootloader could not be connected within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>The bootloader stopped answering: no reply within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>The device&apos;s bootloader could not be connected: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>The bootloader refused a request or the firmware data sent to it.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>The bootloader did not report the firmware it holds (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>The bootloader could not make room for the firmware object (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>The bootloader refused to confirm the firmware packets it receives (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>The bootloader did not accept the firmware&apos;s init packet (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>The bootloader did not accept the firmware object (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>The bootloader gave an unexpected answer while receiving the firmware (error %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>The firmware arrived damaged at the device (checksum %1 instead of %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Device: %1
 Installed: %2
 Available: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</translation>
     </message>
 </context>
 <context>

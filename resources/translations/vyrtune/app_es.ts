@@ -424,10 +424,6 @@
         <translation>El dispositivo no ofrece el servicio Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>El gestor de arranque rechazó una solicitud Bluetooth (error %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>El gestor de arranque no tiene punto de control DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>El gestor de arranque no tiene característica de paquetes DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Respuesta incompleta del gestor de arranque: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>El gestor de arranque rechazó la solicitud %1 con el resultado %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>El gestor de arranque rechazó la solicitud %1 con el error extendido %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>El gestor de arranque indica %1 bytes recibidos, más que los %2 bytes enviados.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>No se pudo conectar con el gestor de arranque del dispositivo en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>El gestor de arranque dejó de responder: sin respuesta en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>No se pudo conectar con el gestor de arranque del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>El gestor de arranque rechazó una solicitud o los datos de firmware enviados.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>El gestor de arranque no informó del firmware que contiene (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>El gestor de arranque no pudo reservar espacio para el objeto de firmware (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>El gestor de arranque se negó a confirmar los paquetes de firmware que recibe (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>El gestor de arranque no aceptó el paquete init del firmware (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>El gestor de arranque no aceptó el objeto de firmware (error %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>El gestor de arranque dio una respuesta inesperada al recibir el firmware (error %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>El firmware llegó dañado al dispositivo (suma de comprobación %1 en lugar de %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Dispositivo: %1
 Instalado: %2
 Disponible: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>El dispositivo no confirmó su reinicio en el gestor de arranque en %1 segundos. Compruebe que está conectado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Se instaló el firmware del gestor de arranque. No se eligió ningún firmware principal para después: instale el firmware principal para terminar la actualización.</translation>
     </message>
 </context>
 <context>

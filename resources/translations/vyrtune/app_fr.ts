@@ -424,10 +424,6 @@
         <translation>L&apos;appareil ne propose pas de service Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Le chargeur d&apos;amorçage a refusé une requête Bluetooth (erreur %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Le chargeur d&apos;amorçage n&apos;a pas de point de contrôle DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Le chargeur d&apos;amorçage n&apos;a pas de caractéristique de paquets DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Réponse incomplète du chargeur d&apos;amorçage&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec le résultat %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Le chargeur d&apos;amorçage a refusé la requête %1 avec l&apos;erreur étendue %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Le chargeur d&apos;amorçage signale %1 octets reçus, plus que les %2 octets envoyés.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil en moins de %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Le chargeur d&apos;amorçage ne répond plus : aucune réponse en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil : %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Le chargeur d&apos;amorçage a refusé une requête ou les données du firmware envoyées.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas indiqué le firmware qu&apos;il contient (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas pu faire de place pour l&apos;objet du firmware (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage refuse de confirmer les paquets du firmware qu&apos;il reçoit (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas accepté le paquet init du firmware (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage n&apos;a pas accepté l&apos;objet du firmware (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Le chargeur d&apos;amorçage a donné une réponse inattendue pendant la réception du firmware (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Le firmware est arrivé endommagé sur l&apos;appareil (somme de contrôle %1 au lieu de %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Appareil&#xa0;: %1
 Installé&#xa0;: %2
 Disponible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>L&apos;appareil n&apos;a pas confirmé son redémarrage dans le chargeur d&apos;amorçage en moins de %1 secondes. Vérifiez qu&apos;il est connecté et réessayez.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Le firmware du chargeur d&apos;amorçage a été installé. Aucun firmware principal n&apos;a été choisi pour le suivre : installez le firmware principal pour terminer la mise à jour.</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Il dispositivo non offre il servizio Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Il bootloader ha rifiutato una richiesta Bluetooth (errore %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Il bootloader non ha un punto di controllo DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Il bootloader non ha la caratteristica dei pacchetti DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Risposta incompleta dal bootloader: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Il bootloader ha rifiutato la richiesta %1 con il risultato %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Il bootloader ha rifiutato la richiesta %1 con l&apos;errore esteso %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Il bootloader segnala %1 byte ricevuti, più dei %2 byte inviati.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Impossibile connettersi al bootloader del dispositivo entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Il bootloader ha smesso di rispondere: nessuna risposta entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Impossibile connettersi al bootloader del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Il bootloader ha rifiutato una richiesta o i dati del firmware inviati.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Il bootloader non ha comunicato il firmware che contiene (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Il bootloader non è riuscito a fare spazio per l&apos;oggetto del firmware (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Il bootloader si è rifiutato di confermare i pacchetti del firmware ricevuti (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Il bootloader non ha accettato il pacchetto init del firmware (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Il bootloader non ha accettato l&apos;oggetto del firmware (errore %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Il bootloader ha dato una risposta inattesa durante la ricezione del firmware (errore %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Il firmware è arrivato danneggiato al dispositivo (checksum %1 invece di %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Dispositivo: %1
 Installato: %2
 Disponibile: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Il dispositivo non ha confermato il riavvio nel bootloader entro %1 secondi. Verificare che sia connesso e riprovare.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Il firmware del bootloader è stato installato. Non è stato scelto alcun firmware principale da installare dopo: installare il firmware principale per completare l&apos;aggiornamento.</translation>
     </message>
 </context>
 <context>

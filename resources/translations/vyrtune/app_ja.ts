@@ -424,10 +424,6 @@
         <translation>デバイスが Secure DFU サービスを提供していません。</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>ブートローダーが Bluetooth 要求を拒否しました（エラー %1）。</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>ブートローダーに DFU コントロールポイントがありません。</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>ブートローダーに DFU パケットキャラクタリスティックがありません。</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>ブートローダーからの応答が不完全です：%1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>ブートローダーが要求 %1 を拒否しました（結果 %2）。</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>ブートローダーが要求 %1 を拒否しました（拡張エラー %2）。</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>ブートローダーは %1 バイトの受信を報告していますが、送信したのは %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>%1 秒以内にデバイスのブートローダーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>ブートローダーが応答しなくなりました：%1 秒以内に応答がありません。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>デバイスのブートローダーに接続できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>ブートローダーが要求または送信されたファームウェアデータを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>ブートローダーが保持しているファームウェアを報告しませんでした（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>ブートローダーがファームウェアオブジェクトの領域を確保できませんでした（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>ブートローダーが受信したファームウェアパケットの確認を拒否しました（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>ブートローダーがファームウェアの init パケットを受け入れませんでした（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>ブートローダーがファームウェアオブジェクトを受け入れませんでした（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>ファームウェアの受信中にブートローダーが予期しない応答を返しました（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>ファームウェアが破損した状態でデバイスに届きました（チェックサム %1、正しくは %2）。</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>デバイス：%1
 インストール済み：%2
 利用可能：%3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>デバイスが %1 秒以内にブートローダーへの再起動を確認しませんでした。接続されていることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>ブートローダーのファームウェアをインストールしました。続けてインストールするメインファームウェアが選択されていません：更新を完了するにはメインファームウェアをインストールしてください。</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Urządzenie nie udostępnia usługi Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Bootloader odrzucił żądanie Bluetooth (błąd %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Bootloader nie ma punktu sterowania DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Bootloader nie ma charakterystyki pakietów DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Niepełna odpowiedź bootloadera: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Bootloader odrzucił żądanie %1 z wynikiem %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Bootloader odrzucił żądanie %1 z rozszerzonym błędem %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Bootloader zgłasza odebranie %1 bajtów, więcej niż wysłane %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Nie udało się połączyć z bootloaderem urządzenia w ciągu %1 sekund.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Bootloader przestał odpowiadać: brak odpowiedzi w ciągu %1 sekund.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Nie udało się połączyć z bootloaderem urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Bootloader odrzucił żądanie lub wysłane dane firmware.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Bootloader nie podał, jaki firmware zawiera (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Bootloader nie zdołał przygotować miejsca na obiekt firmware (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Bootloader odmówił potwierdzania odbieranych pakietów firmware (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Bootloader nie przyjął pakietu init firmware (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Bootloader nie przyjął obiektu firmware (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Bootloader udzielił nieoczekiwanej odpowiedzi podczas odbierania firmware (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Firmware dotarł do urządzenia uszkodzony (suma kontrolna %1 zamiast %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Urządzenie: %1
 Zainstalowano: %2
 Dostępne: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Urządzenie nie potwierdziło ponownego uruchomienia w bootloaderze w ciągu %1 sekund. Sprawdź, czy jest połączone, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Firmware bootloadera został zainstalowany. Nie wybrano głównego firmware do zainstalowania po nim: zainstaluj główny firmware, aby zakończyć aktualizację.</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Dispozitivul nu oferă serviciul Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Bootloader-ul a refuzat o cerere Bluetooth (eroare %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>Bootloader-ul nu are punct de control DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>Bootloader-ul nu are caracteristica pentru pachete DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Răspuns incomplet de la bootloader: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Bootloader-ul a refuzat cererea %1 cu rezultatul %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Bootloader-ul a refuzat cererea %1 cu eroarea extinsă %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Bootloader-ul raportează %1 octeți primiți, mai mult decât cei %2 octeți trimiși.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului în %1 secunde.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Bootloader-ul nu mai răspunde: niciun răspuns în %1 secunde.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Bootloader-ul a refuzat o cerere sau datele de firmware trimise.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Bootloader-ul nu a raportat firmware-ul pe care îl conține (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Bootloader-ul nu a putut face loc pentru obiectul de firmware (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Bootloader-ul a refuzat să confirme pachetele de firmware primite (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Bootloader-ul nu a acceptat pachetul init al firmware-ului (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Bootloader-ul nu a acceptat obiectul de firmware (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Bootloader-ul a dat un răspuns neașteptat în timp ce primea firmware-ul (eroare %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Firmware-ul a ajuns deteriorat la dispozitiv (sumă de control %1 în loc de %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Dispozitiv: %1
 Instalat: %2
 Disponibil: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Dispozitivul nu a confirmat repornirea în bootloader în %1 secunde. Verificați dacă este conectat și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Firmware-ul bootloader-ului a fost instalat. Nu a fost ales niciun firmware principal care să urmeze: instalați firmware-ul principal pentru a încheia actualizarea.</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Устройство не предоставляет службу Secure DFU.</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>Загрузчик отклонил запрос Bluetooth (ошибка %1).</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>У загрузчика нет точки управления DFU.</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>У загрузчика нет характеристики пакетов DFU.</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>Неполный ответ загрузчика: %1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>Загрузчик отклонил запрос %1 с результатом %2.</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>Загрузчик отклонил запрос %1 с расширенной ошибкой %2.</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>Загрузчик сообщает о приёме %1 байт — больше, чем отправлено (%2 байт).</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>Не удалось подключиться к загрузчику устройства в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>Загрузчик перестал отвечать: нет ответа в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>Не удалось подключиться к загрузчику устройства: %1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>Загрузчик отклонил запрос или отправленные ему данные прошивки.</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>Загрузчик не сообщил, какую прошивку он содержит (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>Загрузчику не удалось выделить место для объекта прошивки (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>Загрузчик отказался подтверждать получаемые пакеты прошивки (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>Загрузчик не принял init-пакет прошивки (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>Загрузчик не принял объект прошивки (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>Загрузчик дал неожиданный ответ при приёме прошивки (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>Прошивка пришла на устройство повреждённой (контрольная сумма %1 вместо %2).</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>Устройство: %1
 Установлена: %2
 Доступна: %3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>Устройство не подтвердило перезапуск в загрузчик в течение %1 с. Проверьте, что оно подключено, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>Прошивка загрузчика установлена. Основная прошивка для установки после неё не выбрана: установите основную прошивку, чтобы завершить обновление.</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>裝置未提供 Secure DFU 服務。</translation>
     </message>
     <message>
-        <source>The bootloader refused a Bluetooth request (error %1).</source>
-        <translation>開機載入程式拒絕了藍牙要求（錯誤 %1）。</translation>
-    </message>
-    <message>
         <source>The bootloader has no DFU control point.</source>
         <translation>開機載入程式沒有 DFU 控制點。</translation>
     </message>
@@ -440,20 +436,52 @@
         <translation>開機載入程式沒有 DFU 封包特性。</translation>
     </message>
     <message>
-        <source>Incomplete answer from the bootloader: %1</source>
-        <translation>開機載入程式的回應不完整：%1</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with result %2.</source>
-        <translation>開機載入程式拒絕了要求 %1，結果為 %2。</translation>
-    </message>
-    <message>
-        <source>The bootloader refused request %1 with extended error %2.</source>
-        <translation>開機載入程式拒絕了要求 %1，延伸錯誤為 %2。</translation>
-    </message>
-    <message>
         <source>The bootloader reports %1 bytes received, more than the %2 bytes sent.</source>
         <translation>開機載入程式回報已接收 %1 位元組，多於已傳送的 %2 位元組。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
+        <translation>無法在 %1 秒內連線到裝置的開機載入程式。</translation>
+    </message>
+    <message>
+        <source>The bootloader stopped answering: no reply within %1 seconds.</source>
+        <translation>開機載入程式已停止回應：%1 秒內沒有回覆。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s bootloader could not be connected: %1</source>
+        <translation>無法連線到裝置的開機載入程式：%1</translation>
+    </message>
+    <message>
+        <source>The bootloader refused a request or the firmware data sent to it.</source>
+        <translation>開機載入程式拒絕了請求或傳送給它的韌體資料。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not report the firmware it holds (error %1).</source>
+        <translation>開機載入程式未回報其保存的韌體（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader could not make room for the firmware object (error %1).</source>
+        <translation>開機載入程式無法為韌體物件配置空間（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader refused to confirm the firmware packets it receives (error %1).</source>
+        <translation>開機載入程式拒絕確認其收到的韌體封包（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware&apos;s init packet (error %1).</source>
+        <translation>開機載入程式不接受韌體的 init 封包（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader did not accept the firmware object (error %1).</source>
+        <translation>開機載入程式不接受韌體物件（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The bootloader gave an unexpected answer while receiving the firmware (error %1).</source>
+        <translation>開機載入程式在接收韌體時給出非預期的回覆（錯誤 %1）。</translation>
+    </message>
+    <message>
+        <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
+        <translation>韌體送達裝置時已損壞（檢查碼為 %1 而非 %2）。</translation>
     </message>
 </context>
 <context>
@@ -849,6 +877,14 @@ Available: %3</source>
         <translation>裝置：%1
 已安裝：%2
 可用：%3</translation>
+    </message>
+    <message>
+        <source>The device did not confirm its restart into the bootloader within %1 seconds. Check that it is connected and try again.</source>
+        <translation>裝置未在 %1 秒內確認重新啟動進入開機載入程式。請確認裝置已連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
+        <translation>開機載入程式韌體已安裝。未選擇接著安裝的主要韌體：請安裝主要韌體以完成更新。</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,27 @@ bool SimControl::setLogStreamOptions(const QString &address, const QVariantMap &
     return ok;
 }
 
+bool SimControl::setSilent(const QString &address, bool silent)
+{
+    bool ok = false;
+    call(QStringLiteral("SetSilent"), {address, silent}, &ok);
+    return ok;
+}
+
+bool SimControl::setConnectTimeout(int milliseconds)
+{
+    bool ok = false;
+    call(QStringLiteral("SetConnectTimeout"), {uint(milliseconds)}, &ok);
+    return ok;
+}
+
+QStringList SimControl::connectLog(const QString &address)
+{
+    bool ok = false;
+    const QVariantList out = call(QStringLiteral("GetConnectLog"), {address}, &ok);
+    return ok && !out.isEmpty() ? out.first().toStringList() : QStringList{QStringLiteral("<no answer>")};
+}
+
 int SimControl::discoveryStarts()
 {
     const QVariantList out = call(QStringLiteral("GetDiscoveryStarts"), {});

@@ -75,6 +75,12 @@ public:
     // one-shot faults of the next stream "losePacket", "endEarlyAfter", "stallAfter",
     // "dropLinkAfter" (counted in LOG DATA packets). See vyrsim_template.py.
     bool setLogStreamOptions(const QString &address, const QVariantMap &options);
+    // A silent device does not advertise at all: a connect to it stays pending until it is heard
+    // again or the simulated BlueZ's connection time-out passes.
+    bool setSilent(const QString &address, bool silent);
+    bool setConnectTimeout(int milliseconds);
+    // Every connect the device got, with how it ended: connected, pending, timed out, cancelled, refused.
+    QStringList connectLog(const QString &address);
     static QString uuidText(const QBluetoothUuid &uuid);
 
 private:

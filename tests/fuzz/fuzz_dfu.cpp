@@ -11,12 +11,17 @@
 
 struct DfuFuzzAccess
 {
-    static void begin(DFUUpdater &u, StateM state, uint32_t sent)
+    static void begin(DFUUpdater &u, StateM state, uint32_t sent, bool prnSet)
     {
         u.m_state = state;
         u.m_active = true;
         u.m_finished = false;
         u.m_sent = sent;
+        u.m_objectSize = DFUUpdater::MaxDataObjectSize;
+        u.m_prnSet = prnSet;
+        u.m_resume.reset();
+        u.m_initCrc.reset(u.m_firmware->initData());
+        u.m_imageCrc.reset(u.m_firmware->image());
     }
     static void notify(DFUUpdater &u, const QByteArray &value)
     {
@@ -50,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::Input in(data, size);
     const StateM state = StateM(in.byte() % (ExecuteMain + 1));
     // Where a data transfer stands: a multiple of the object size or anywhere.
-    const uint32_t sent = in.value<uint16_t>() % 9001;
-    DfuFuzzAccess::begin(*updater, state, sent);
+    const uint16_t where = in.value<uint16_t>();
+    const uint32_t sent = (where & 0x7fff) % 9001;
+    // The top bit: whether Set PRN was already confirmed on this link (a resume sends it first).
+    DfuFuzzAccess::begin(*updater, state, sent, !(where & 0x8000));
     while (!in.atEnd())
         DfuFuzzAccess::notify(*updater, in.piece());
     return 0;

@@ -12,6 +12,7 @@
 #include "updatetestkit.h"
 
 #include <QCoreApplication>
+#include <zlib.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -185,20 +186,24 @@ void dfuSeeds()
     auto select = [&](uint32_t max, uint32_t offset, uint32_t crc) {
         return response(0x06, le(max) + le(offset) + le(crc));
     };
-    auto receipt = [&](const QByteArray &data, uint32_t offset) {
-        return response(0x03, le(offset) + le(DFUUpdater::crc32(data, offset)));
+    auto crcOf = [](const QByteArray &data, uint32_t length) {
+        return uint32_t(::crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(length)));
     };
-    // A whole transfer from the first select on: state byte, sent (u16), answers.
+    auto receipt = [&](const QByteArray &data, uint32_t offset) {
+        return response(0x03, le(offset) + le(crcOf(data, offset)));
+    };
+    // A whole transfer from the first select on: state byte, sent (u16, top bit: Set PRN not yet
+    // confirmed on this link), answers.
     QList<QByteArray> answers = {select(512, 0, 0), response(0x01), response(0x02),
                                  receipt(init, 128), receipt(init, 140), response(0x04),
                                  select(4096, 0, 0), response(0x01)};
     for (uint32_t sent = 128; sent <= 4096; sent += 128)
         answers << receipt(image, sent);
     answers << response(0x04);
-    seed("dfu", "transfer", char(SelectInit) + le(uint16_t(0)) + pieces(answers));
+    seed("dfu", "transfer", char(SelectInit) + le(uint16_t(0x8000)) + pieces(answers));
     // Resuming a data object part-way, then finishing it.
-    seed("dfu", "resume", char(SelectMain) + le(uint16_t(0))
-                              + pieces({select(4096, 8960, DFUUpdater::crc32(image, 8960)), receipt(image, 9000),
+    seed("dfu", "resume", char(SelectMain) + le(uint16_t(0x8000))
+                              + pieces({select(4096, 8960, crcOf(image, 8960)), response(0x02), receipt(image, 9000),
                                         response(0x04)}));
     seed("dfu", "refused", char(ExecuteMain) + le(uint16_t(4096)) + pieces({QByteArray("\x60\x04\x0b\x05", 4)}));
 }

@@ -446,9 +446,10 @@ private slots:
         {
             MainWindow w({});
             // The build date is the program's, which may be a day older than this file's compilation.
-            static const QRegularExpression title(
+            static const QRegularExpression titlePattern(
                 QStringLiteral(R"(^VyrScope  v 26\.2 \([A-Z][a-z]{2} [ 0-9]\d \d{4}\) \[VyrWorks\]$)"));
-            QVERIFY2(title.match(w.windowTitle()).hasMatch(), qPrintable(w.windowTitle()));
+            const QString title = w.windowTitle();
+            QVERIFY2(titlePattern.match(title).hasMatch(), qPrintable(title));
             QVERIFY(MainWindow::mayInstallNow());
 
             auto *folder = w.findChild<QLineEdit *>("leCurrentFolder");

@@ -13,6 +13,7 @@
 //
 //   vyr_bench_viewer [--seconds N] [--hz N] [--logs N] [--keep DIR]
 
+#include "benchrace.h"
 #include "logfile.h"
 #include "logsession.h"
 #include "mainwindow.h"
@@ -96,15 +97,7 @@ qint64 heapInUse()
 // parameters whose values wander like measurements do.
 QString writeRace(const QString &folder, int seconds, int hz, uint32_t session)
 {
-    LogHeader h;
-    h.sessionNumber = session;
-    h.dotsCount = uint32_t(seconds * hz);
-    h.date = 0x17052400;
-    h.time = 0x10153000;
-    h.loggerFreqHz = uint8_t(hz);
-    std::memcpy(h.userName, "Bench", 5);
-    std::memcpy(h.country, "RU", 2);
-    h.regNum = 42;
+    LogHeader h = benchHeader(session, seconds, hz);
     std::memcpy(h.settSetName, "Mono 21Wh", 9);
     ParametersDesc &d = h.parametersDesc;
     for (int i = 0; i < LogMaxParameters; ++i) {

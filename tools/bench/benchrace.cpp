@@ -13,11 +13,10 @@ void put(QByteArray &out, T value)
 
 } // namespace
 
-BenchRace makeBenchRace(int seconds, int hz)
+LogHeader benchHeader(uint32_t session, int seconds, int hz)
 {
-    BenchRace race;
-    LogHeader &h = race.header;
-    h.sessionNumber = 12;
+    LogHeader h;
+    h.sessionNumber = session;
     h.dotsCount = uint32_t(seconds * hz);
     h.date = 0x17052400;
     h.time = 0x10153000;
@@ -25,6 +24,14 @@ BenchRace makeBenchRace(int seconds, int hz)
     std::memcpy(h.userName, "Bench", 5);
     std::memcpy(h.country, "RU", 2);
     h.regNum = 42;
+    return h;
+}
+
+BenchRace makeBenchRace(int seconds, int hz)
+{
+    BenchRace race;
+    race.header = benchHeader(12, seconds, hz);
+    LogHeader &h = race.header;
     ParametersDesc &d = h.parametersDesc;
     const int types[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                          6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 9, 8, 10, 5};

@@ -14,4 +14,7 @@ struct BenchRace
     QByteArray samples; // every sample, packed as the device sends them
 };
 
+// The header fields every benchmark race shares: Bench [RU-42], 17.05.2024 10:15:30.
+LogHeader benchHeader(uint32_t session, int seconds, int hz);
+
 BenchRace makeBenchRace(int seconds, int hz);

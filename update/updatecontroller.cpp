@@ -27,6 +27,8 @@ const char defaultUpdateMirror[] = "https://updates-mirror.vyrworks.com";
 namespace {
 
 constexpr qsizetype maxMetadataBody = 32768;
+// How long a lock file may name no owner before it counts as left by a crash.
+constexpr qint64 UnreadableLockSeconds = 10;
 
 qint64 nowSeconds()
 {
@@ -264,7 +266,21 @@ bool UpdateController::Impl::acquireLock()
     delete lock;
     lock = new QLockFile(appImage + QLatin1String(".vyr-update.lock"));
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    bool locked = lock->tryLock(0);
+    if (!locked && lock->error() == QLockFile::LockFailedError) {
+        // A lock file names its owner as soon as it is created; one that names nobody long
+        // after that was left half-written by a crash, and would block every update for good.
+        qint64 pid = 0;
+        QString host, app;
+        const QFileInfo there(lock->fileName());
+        if (there.isFile() && !there.isSymLink() && !lock->getLockInfo(&pid, &host, &app)
+            && there.lastModified().secsTo(QDateTime::currentDateTime()) > UnreadableLockSeconds) {
+            qWarning() << "Taking over an update lock file that names no owner:" << lock->fileName();
+            lock->removeStaleLockFile();
+            locked = lock->tryLock(0);
+        }
+    }
+    if (locked) {
         busy = true;
         check->setEnabled(false);
         download->setEnabled(false);

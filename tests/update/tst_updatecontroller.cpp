@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -370,6 +371,46 @@ private Q_SLOTS:
         d->check->click();
         QVERIFY(d->busy);
         QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+    }
+
+    void lockFileThatNamesNoOwner_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("empty, left by a crash") << QByteArray() << 120 << true;
+        QTest::newRow("garbage, left by a crash") << QByteArray("\x01\x02not a lock") << 120 << true;
+        QTest::newRow("empty, being written just now") << QByteArray() << 0 << false;
+    }
+
+    void lockFileThatNamesNoOwner()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, takenOver);
+        QFile file(f.lockPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        QVERIFY(file.flush()); // a later flush would stamp the file anew
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-ageSeconds);
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        UpdateController::Impl *d = f.make();
+        if (takenOver)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Taking over an update lock file"));
+        d->check->click();
+        QCOMPARE(d->busy, takenOver);
+        if (takenOver) {
+            QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+            qint64 pid = 0;
+            QString host, app;
+            QVERIFY(QLockFile(f.lockPath()).getLockInfo(&pid, &host, &app));
+            QCOMPARE(pid, QCoreApplication::applicationPid());
+        } else {
+            QCOMPARE(d->status->text(),
+                     QStringLiteral("Update failed: The other application is already checking or downloading an update."));
+            QCOMPARE(QFile(f.lockPath()).size(), qint64(content.size()));
+        }
     }
 
     void lockInAFolderThatCannotBeWritten()

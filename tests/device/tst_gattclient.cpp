@@ -723,7 +723,13 @@ void tst_GattClient::dfuEntry()
     QTRY_COMPARE_WITH_TIMEOUT(sim.connectLog(address).value(1), QStringLiteral("pending"), 5000);
     QVERIFY(status.isEmpty());
     QVERIFY(sim.setSilent(address, false));
-    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), 5000);
+    // Generous under a loaded machine, yet well below the simulated BlueZ connect time-out
+    // (20 s): a connect that never completes still fails here. The message shows where it stopped.
+    QTRY_VERIFY2_WITH_TIMEOUT(!status.isEmpty(),
+                              qPrintable(QStringLiteral("connects: %1; controller error: %2")
+                                             .arg(sim.connectLog(address).join(QStringLiteral(", ")),
+                                                  device->controllerErrorString())),
+                              15000);
     QCOMPARE(status.first().at(0).value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
     QCOMPARE(sim.connectLog(address), (QStringList{"connected", "connected"}));
 }

@@ -162,7 +162,7 @@ void LogDescriptionWidget::showEscVersion(bool present, uint16_t word)
         ui->leEscVersion->clear();
 }
 
-void LogDescriptionWidget::clearFields()
+void LogDescriptionWidget::clear()
 {
     // Nothing of the log shown before may stay beside a new one or an error, the
     // position least of all: the map button would open the previous race's place.
@@ -178,7 +178,7 @@ void LogDescriptionWidget::clearFields()
 
 void LogDescriptionWidget::setLogHeader(const LogHeader &h)
 {
-    clearFields();
+    clear();
     ui->leUser->setText(QStringLiteral("%1 [%2-%3]")
                             .arg(QString::fromUtf8(headerText(h.userName)),
                                  QString::fromUtf8(headerText(h.country)),
@@ -198,7 +198,7 @@ void LogDescriptionWidget::setLogHeader(const LogHeader &h)
 
 void LogDescriptionWidget::setLogMetadata(const json &m)
 {
-    clearFields();
+    clear();
     try {
         const json &reg = member(m, "userRegNum");
         const QString user = textMember(m, "userName");
@@ -233,19 +233,14 @@ void LogDescriptionWidget::setLogMetadata(const json &m)
             showEscVersion(false, 0);
     } catch (const std::exception &) {
         // nlohmann's own type errors land here too.
-        clearFields();
+        clear();
         ui->leUser->setText(QStringLiteral("File is corrupted or unsupported"));
     }
 }
 
-void LogDescriptionWidget::clear()
-{
-    clearFields();
-}
-
 void LogDescriptionWidget::showReadError()
 {
-    clearFields();
+    clear();
     ui->leCreatedAt->setText(tr("Error reading log file"));
 }
 

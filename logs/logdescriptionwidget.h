@@ -41,7 +41,6 @@ private slots:
     void openMap();
 
 private:
-    void clearFields();
     void showMapSymbol();
     static QIcon drawnMapIcon();
     void showPosition(float latitude, float longitude);

@@ -329,7 +329,7 @@ void LoggerWidget::maybeEndQueue()
     // The queue ends once nothing is read and every race it read is saved.
     if (m_session || m_pendingSaves > 0)
         return;
-    if (m_stopAfterCurrent || m_queueInterrupted) {
+    if (m_queueInterrupted) {
         stopQueue();
     } else {
         for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {

@@ -112,6 +112,7 @@ private slots:
     void sessionRangeIsCapped_data();
     void sessionRangeIsCapped();
     void stopWhileReading();
+    void stopEndsTheQueueAfterTheCurrentRace();
     void localList();
     void localListUsesTheSavedName();
     void numericSort();
@@ -527,6 +528,45 @@ void tst_LoggerWidget::stopWhileReading()
     QVERIFY(!QFile::exists(incomplete));
     QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"8", "7"}));
     QVERIFY(child<QLabel>("lblReadResult")->text().isEmpty());
+}
+
+void tst_LoggerWidget::stopEndsTheQueueAfterTheCurrentRace()
+{
+    // "Stop" once: the race being read still completes and is saved; the queue ends
+    // after it without reading the next race and without "Finish reading logs".
+    const FakeLogDevice::Race race = FakeLogDevice::makeRace(8, 30);
+    device->setRace(8, race);
+    device->setRace(7, FakeLogDevice::makeRace(7, 3));
+    device->setStall(9);
+    page = makePage();
+    page->logSessionNumberReceived(s_LogSessionNum{7, 8});
+    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
+    QTRY_COMPARE(child<QProgressBar>("pbLoading")->value(), 1536 + 2 * 4 * race.samples.first().size());
+    QTest::mouseClick(child<QPushButton>("pbStop"), Qt::LeftButton);
+    QVERIFY(page->isQueueRunning());
+
+    // The rest of the stream and the end status, as the device sends them.
+    const QList<QByteArray> packets = LogTest::devicePackets(race.header, race.samples);
+    for (qsizetype i = 9; i < packets.size(); ++i)
+        page->logDataReceived(packets.at(i));
+    const QByteArray all = FakeLogDevice::stream(race);
+    s_LogReadStatus end{};
+    end.sessionNumber = 8;
+    end.fullSize = uint32_t(all.size());
+    end.status = 3;
+    end.crc32 = crc32Update(all.constData(), std::size_t(all.size()), 0);
+    page->logStatus(end);
+
+    QTRY_VERIFY(!page->isQueueRunning());
+    QListWidget *list = child<QListWidget>("lwDeviceLogs");
+    QCOMPARE(list->item(0)->background().color(), QColor(Qt::green));
+    QCOMPARE(list->item(1)->background().color(), QColor(Qt::white));
+    QVERIFY(QFile::exists(logsDir + QStringLiteral("/Boat7_(RU-42)_17.05.2024_10.15_008.vyrlog")));
+    QCOMPARE(device->logRequests, (QList<uint32_t>{8}));
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+    QVERIFY(child<QLabel>("lblReadResult")->text().isEmpty());
+    QVERIFY(child<QPushButton>("pbReadAllLogs")->isEnabled());
+    QVERIFY(!child<QPushButton>("pbStop")->isVisible());
 }
 
 void tst_LoggerWidget::localList()

@@ -184,16 +184,11 @@ void MainWindow::scanDirectory(QString directory)
     sharedSettings().setValue(QStringLiteral("logs_dir"), directory);
 
     rescanDirectory(directory);
-    fitColumns();
+    // Fitted to their contents once per listing; the user may resize them afterwards.
+    resizeColumnsToContents();
 
     if (QFileInfo(directory).isDir())
         watcher.addPath(directory);
-}
-
-void MainWindow::fitColumns()
-{
-    // Fitted to their contents once per listing; the user may resize them afterwards.
-    ui->lwLogs->resizeColumnsToContents();
 }
 
 MainWindow::FileStamp MainWindow::stampOf(const QString &path)
@@ -219,13 +214,7 @@ void MainWindow::rescanDirectory(QString directory)
     while (it.hasNext()) {
         const QString path = it.next();
         found.insert(path);
-        const auto listed = listedFiles.constFind(path);
-        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
-            continue;
-        if (std::optional<Row> row = readLogFile(directory, path))
-            rows << *row;
-        else if (listed != listedFiles.constEnd())
-            removeFile(path); // it no longer makes a row
+        refreshFile(directory, path, rows);
     }
     QStringList gone;
     for (auto f = listedFiles.cbegin(); f != listedFiles.cend(); ++f) {
@@ -341,12 +330,15 @@ std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
     return row;
 }
 
-void MainWindow::processLogFile(QString baseDir, QString filename)
+void MainWindow::refreshFile(const QString &baseDir, const QString &path, QList<Row> &rows)
 {
-    if (std::optional<Row> row = readLogFile(baseDir, filename))
-        putRows({*row});
+    const auto listed = listedFiles.constFind(path);
+    if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
+        return;
+    if (std::optional<Row> row = readLogFile(baseDir, path))
+        rows << *row;
     else
-        removeFile(filename);
+        removeFile(path); // it no longer makes a row
 }
 
 void MainWindow::selectDirectory()
@@ -457,15 +449,8 @@ void MainWindow::processChanges()
     QList<Row> rows;
     for (const QString &path : files) {
         const QFileInfo info(path);
-        if (!info.isFile()) {
-            removeFile(path);
-            continue;
-        }
-        const auto listed = listedFiles.constFind(path);
-        if (listed != listedFiles.constEnd() && listed->stamp == stampOf(path))
-            continue;
-        if (std::optional<Row> row = readLogFile(root, path))
-            rows << *row;
+        if (info.isFile())
+            refreshFile(root, path, rows);
         else
             removeFile(path);
     }

@@ -51,7 +51,6 @@ private slots:
     void openFile();
     void scanDirectory(QString directory);
     void rescanDirectory(QString directory);
-    void processLogFile(QString baseDir, QString filename);
     void selectDirectory();
     void resizeColumnsToContents();
     void logSelected();
@@ -91,7 +90,8 @@ private:
     // table's sorting paused, so it sorts once for the lot.
     void putRows(const QList<Row> &rows);
     void removeFile(const QString &path);
-    void fitColumns();
+    // Reads a file into rows unless it still looks as when it was listed.
+    void refreshFile(const QString &baseDir, const QString &path, QList<Row> &rows);
     void processChanges();
     void logRefused(QWidget *view, const QString &message);
     QString selectedPath() const;

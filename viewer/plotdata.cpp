@@ -1,5 +1,6 @@
 #include "plotdata.h"
 
+#include "logsession.h"
 #include "zippy.h"
 
 #include <QThread>
@@ -16,6 +17,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+static_assert(DataJson::MaxParameters == LogMaxParameters, "the reader takes what the device logs");
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datajson.h"
 #include "statistics.h"
 
 #include <QFuture>
@@ -38,8 +39,8 @@ class PlotView : public QWidget
     Q_OBJECT
 
 public:
-    // The device logs at most 32 parameters; a longer list in a file is cut to these.
-    static constexpr int MaxParameters = 32;
+    // A longer parameter list in a file is cut to what the reader takes.
+    static constexpr int MaxParameters = DataJson::MaxParameters;
 
     explicit PlotView(const QString &path, QWidget *parent = nullptr);
     ~PlotView() override;

@@ -123,6 +123,56 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("e"));
     }
 
+    // Read in pieces, an entry gives the same bytes as read whole; a damaged one throws
+    // before its last piece, also when the archive was opened without the consistency check.
+    void entryIsReadInPieces_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("intact") << false << true;
+        QTest::newRow("intact, entries only") << false << false;
+        QTest::newRow("damaged") << true << true;
+        QTest::newRow("damaged, entries only") << true << false;
+    }
+    void entryIsReadInPieces()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(bool, checked);
+        const QString file = path(QStringLiteral("p%1%2.zip").arg(damaged).arg(checked));
+        QByteArray payload;
+        for (int i = 0; i < 40000; ++i)
+            payload += char(i * 7 + i / 300);
+        write(file, {{"e", payload}});
+        if (damaged) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray all = f.readAll();
+            all[40] = char(all[40] ^ 0x5a); // inside the compressed data
+            f.seek(0);
+            f.write(all);
+        }
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file, checked ? ZipArchive::Check::Consistency : ZipArchive::Check::EntriesOnly));
+        QVERIFY(!zip.OpenEntry("absent"));
+        const std::unique_ptr<Zippy::EntryStream> entry = zip.OpenEntry("e");
+        QVERIFY(entry);
+        QCOMPARE(entry->size(), qint64(payload.size()));
+        QByteArray read;
+        const auto readAll = [&] {
+            char buffer[1000];
+            while (const qint64 n = entry->read(buffer, sizeof buffer))
+                read.append(buffer, n);
+        };
+        if (damaged) {
+            QVERIFY_THROWS_EXCEPTION(ZipError, readAll());
+        } else {
+            readAll();
+            QCOMPARE(read, payload);
+            QCOMPARE(entry->read(nullptr, 10), qint64(0)); // stays at the end
+        }
+    }
+
     void saveReplacesExistingFileWhole()
     {
         const QString file = path("e.zip");

@@ -417,6 +417,9 @@ private Q_SLOTS:
         script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), keyPath, payloadPath, out});
         QVERIFY(script.waitForFinished(60000));
         QVERIFY(script.exitCode() != 0);
+        // Refused for the signature, not for anything in the payload.
+        const QByteArray err = script.readAllStandardError();
+        QVERIFY2(err.contains("does not verify with") && err.contains("release-signing-key.pub"), err.constData());
         QVERIFY(!QFile::exists(out));
         QCOMPARE(readFile(QStringLiteral(VYR_SOURCE_ROOT "/update/release-signing-key.pub")),
                  QByteArray(defaultUpdatePublicKey));

@@ -387,6 +387,10 @@ private Q_SLOTS:
         if (!accepted) {
             QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
             QVERIFY2(!err.isEmpty(), "refused without a word");
+            // The payload rules refuse before anything is signed; the key check only after.
+            QVERIFY2(signedWithOtherKey ? err.contains("does not verify with")
+                                        : err.startsWith(payloadPath.toUtf8() + ": ") && err.contains("; nothing signed"),
+                     err.constData());
             QVERIFY(!QFile::exists(out));
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // nothing half written
             return;

@@ -30,6 +30,12 @@ done
 if [ ${#targets[@]} -eq 0 ]; then
   for d in tests/fuzz/corpus/*/; do targets+=("$(basename "$d")"); done
 fi
+for t in "${targets[@]}"; do
+  if [ ! -d "tests/fuzz/corpus/$t" ]; then
+    echo "no corpus for target $t" >&2
+    exit 2
+  fi
+done
 
 build=build/fuzz
 launcher=()
@@ -37,7 +43,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 echo "== Building the fuzz targets (clang-14) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_FUZZ=ON -DVYR_BUILD_TESTS=OFF \
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vyr_fuzz_targets
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # Files the targets write per input go to memory where the machine has room for them
 # (containers often give /dev/shm only 64 MiB).
@@ -70,10 +76,6 @@ run_target() {
 echo "== Fuzzing ${#targets[@]} targets for $seconds s each, $jobs at a time"
 running=0
 for t in "${targets[@]}"; do
-  if [ ! -d "tests/fuzz/corpus/$t" ]; then
-    echo "no corpus for target $t" >&2
-    exit 2
-  fi
   run_target "$t" &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then

@@ -387,6 +387,10 @@ private Q_SLOTS:
         if (!accepted) {
             QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
             QVERIFY2(!err.isEmpty(), "refused without a word");
+            // The payload rules refuse before anything is signed; the key check only after.
+            QVERIFY2(signedWithOtherKey ? err.contains("does not verify with")
+                                        : err.startsWith(payloadPath.toUtf8() + ": ") && err.contains("; nothing signed"),
+                     err.constData());
             QVERIFY(!QFile::exists(out));
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // nothing half written
             return;
@@ -417,6 +421,9 @@ private Q_SLOTS:
         script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), keyPath, payloadPath, out});
         QVERIFY(script.waitForFinished(60000));
         QVERIFY(script.exitCode() != 0);
+        // Refused for the signature, not for anything in the payload.
+        const QByteArray err = script.readAllStandardError();
+        QVERIFY2(err.contains("does not verify with") && err.contains("release-signing-key.pub"), err.constData());
         QVERIFY(!QFile::exists(out));
         QCOMPARE(readFile(QStringLiteral(VYR_SOURCE_ROOT "/update/release-signing-key.pub")),
                  QByteArray(defaultUpdatePublicKey));

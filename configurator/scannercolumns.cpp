@@ -55,30 +55,28 @@ void ScannerColumns::fitAll()
 {
     refitAll = false;
     dirty.clear();
-    QHeaderView *header = view->horizontalHeader();
-    bool resized = false;
-    for (int column = 0; column < header->count(); ++column) {
-        const int wanted = std::max(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
-                                    header->sectionSizeHint(column));
-        if (wanted != header->sectionSize(column)) {
-            header->resizeSection(column, wanted);
-            resized = true;
-        }
-    }
-    resizes += resized;
+    std::set<int> columns;
+    for (int column = 0; column < view->horizontalHeader()->count(); ++column)
+        columns.insert(column);
+    fit(columns, true);
 }
 
 void ScannerColumns::grow()
 {
+    fit(std::exchange(dirty, {}), false);
+}
+
+void ScannerColumns::fit(const std::set<int> &columns, bool mayShrink)
+{
     QHeaderView *header = view->horizontalHeader();
-    const std::set<int> columns = std::exchange(dirty, {});
     bool resized = false;
     for (const int column : columns) {
         if (column >= header->count())
             continue;
         const int wanted = std::max(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
                                     header->sectionSizeHint(column));
-        if (wanted > header->sectionSize(column)) {
+        const int size = header->sectionSize(column);
+        if (wanted > size || (mayShrink && wanted != size)) {
             header->resizeSection(column, wanted);
             resized = true;
         }

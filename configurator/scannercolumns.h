@@ -27,6 +27,7 @@ private:
     void changed(int first, int last);
     void fitAll();
     void grow();
+    void fit(const std::set<int> &columns, bool mayShrink);
 
     QTableView *view;
     QTimer timer;

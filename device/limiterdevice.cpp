@@ -1202,27 +1202,13 @@ bool LimiterDevice::settingsReady() const
 
 bool LimiterDevice::isAwaitingRecord(SettingsRecord record, int limitSetIndex) const
 {
-    using namespace VendorUuid;
-    switch (record) {
-    case SettingsRecord::Common:
-        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_COMMUSERSETT_UUID));
-    case SettingsRecord::Motor:
-        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_SETT_UUID));
-    case SettingsRecord::MotorDrive:
-        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_DRIVE_SETT_UUID));
-    case SettingsRecord::TimingTables:
-        return m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE1_UUID))
-               || m_awaitedRecords.contains(settingsCharacteristic(BLE_UUID_MOTOR_TIMING_TABLE2_UUID));
-    case SettingsRecord::LimitSet:
-        if (limitSetIndex >= 0 && limitSetIndex < PredefinedLimitSetCount)
-            return m_awaitedRecords.contains(predefinedLimitSetCharacteristic(limitSetIndex));
-        if (limitSetIndex >= PredefinedLimitSetCount && limitSetIndex < PredefinedLimitSetCount + UserLimitSetCount)
-            return m_awaitedRecords.contains(userLimitSetCharacteristic(limitSetIndex - PredefinedLimitSetCount));
-        return false;
-    case SettingsRecord::Password:
-        return false;
-    }
-    return false;
+    // Read off the awaited characteristics through recordOf: one table of which record is which.
+    return std::any_of(m_awaitedRecords.cbegin(), m_awaitedRecords.cend(), [&](const QBluetoothUuid &uuid) {
+        SettingsRecord awaited;
+        int index = 0;
+        return recordOf(uuid, &awaited, &index) && awaited == record
+               && (record != SettingsRecord::LimitSet || index == limitSetIndex);
+    });
 }
 
 bool LimiterDevice::writeRecord(QLowEnergyService *service, const QLowEnergyCharacteristic &characteristic,

@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QPushButton>
-#include <QPointer>
 
 using TelemetryText::fixed;
 

@@ -329,12 +329,19 @@ private slots:
         auto *browse = dialog->findChild<QPushButton *>("pbOpenFile");
         QVERIFY(!browse->isEnabled());
         QVERIFY(!dialog->loadFirmware(packageFile("other.zip", init, TestPackages::noise(300, 83))));
+        // Nor can a second Recover restart it, on this device or another.
+        QVERIFY(dialog->isRecovering());
+        QVERIFY(!recover->isEnabled());
+        QVERIFY(!table->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
         QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
                                   QStringList{"Device was recovered successully. You can close this window now."}, 5000);
         QCOMPARE(dialog->findChild<QProgressBar *>("pbRecoveryProgress")->value(), 100);
         QVERIFY(browse->isEnabled());
+        QVERIFY(!dialog->isRecovering());
+        QVERIFY(recover->isEnabled());
+        QVERIFY(table->isEnabled());
         QCOMPARE(dialog->findChild<QLabel *>("lblRecoveryStatus")->text(), QStringLiteral("Execute firmware update"));
 
         const QVariantMap st = dfuState(address);

@@ -4,6 +4,8 @@
 
 #include <zip.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -29,9 +31,16 @@ QString errorFromCode(int code)
     return text;
 }
 
-[[noreturn]] void fail(const QString &text)
+[[noreturn]] void fail(const QString &text, int systemError = 0)
 {
-    throw ZipError(text.toStdString());
+    throw ZipError(text.toStdString(), systemError);
+}
+
+// The errno behind an archive's last error, when it was the system's.
+int systemErrorOf(zip_t *archive)
+{
+    const zip_error_t *error = zip_get_error(archive);
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
 }
 
 } // namespace
@@ -221,9 +230,16 @@ void ZipArchive::Save()
     const QByteArray path = QFile::encodeName(d->writePath);
     // ZIP_TRUNCATE ignores what the file holds now; libzip writes a temporary file at
     // close and renames it over the target only when everything was written.
+    errno = 0;
     zip_t *archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive)
-        fail(errorFromCode(code));
+    if (!archive) {
+        const int openErrno = errno;
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const int systemError = zip_error_system_type(&error) == ZIP_ET_SYS ? openErrno : 0;
+        zip_error_fini(&error);
+        fail(errorFromCode(code), systemError);
+    }
 
     for (auto &entry : d->pending) {
         // zip_source_buffer does not copy: the bytes stay alive in d->pending until close,
@@ -257,8 +273,9 @@ void ZipArchive::Save()
     }
     if (zip_close(archive) != 0) {
         const QString text = libzipError(archive);
+        const int systemError = systemErrorOf(archive);
         zip_discard(archive);
-        fail(text);
+        fail(text, systemError);
     }
 }
 

@@ -21,7 +21,15 @@ namespace Zippy {
 class ZipError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ZipError(const std::string &what, int systemError = 0)
+        : std::runtime_error(what), m_systemError(systemError)
+    {
+    }
+    // The errno behind the failure, or 0 when the system gave none.
+    int systemError() const { return m_systemError; }
+
+private:
+    int m_systemError = 0;
 };
 
 // One entry read in pieces, so a large entry never has to be held whole. The last read

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -18,7 +19,7 @@ const char appMessagePattern[] =
 
 namespace {
 
-constexpr int appLogSliceGapMs = 5;
+constexpr int appLogSliceGapMs = 1;
 
 // Read and written on the GUI thread only.
 QPointer<QPlainTextEdit> registeredView;
@@ -28,6 +29,9 @@ QPointer<QTimer> flushTimer;
 
 // A message raised while a line is being appended (by the editor itself) must not recurse.
 thread_local bool appending = false;
+// The view shows the newest lines as long as the user leaves it scrolled to the bottom,
+// whatever its height does meanwhile.
+bool followTail = true;
 
 void writeToStderr(const QString &line)
 {
@@ -42,9 +46,10 @@ void writePendingToStderr()
     pendingLines.clear();
 }
 
-// One append per batch: laying out the view once per line took most of the GUI thread
-// while a race log streamed in. A large batch goes in slices, each of them short, so
-// the window keeps answering while thousands of lines are laid out.
+// One append per slice of a batch: laying out the view once per line took most of the
+// GUI thread while a race log streamed in. Each pass appends a few lines within a small
+// time budget and leaves the rest to a later pass of the event loop, so the window keeps
+// answering however long the batch or however slow the machine.
 void flushPending()
 {
     if (pendingLines.isEmpty())
@@ -56,12 +61,14 @@ void flushPending()
     // Lines beyond the cap would be dropped by the view at once anyway.
     if (pendingLines.size() > appLogMaxLines)
         pendingLines.erase(pendingLines.begin(), pendingLines.end() - appLogMaxLines);
-    constexpr qsizetype sliceLines = 100;
-    constexpr qint64 sliceBudgetMs = 10;
+    constexpr qsizetype sliceLines = 60;
+    constexpr qint64 sliceBudgetMs = 4;
     QElapsedTimer clock;
     clock.start();
     qsizetype done = 0;
     appending = true;
+    QScrollBar *bar = registeredView->verticalScrollBar();
+    const int keptPosition = bar->value();
     // Painted once the whole batch is in, not after every slice.
     registeredView->viewport()->setUpdatesEnabled(false);
     while (done < pendingLines.size() && (done == 0 || clock.elapsed() < sliceBudgetMs)) {
@@ -69,6 +76,7 @@ void flushPending()
         registeredView->appendPlainText(pendingLines.mid(done, n).join(QLatin1Char('\n')));
         done += n;
     }
+    bar->setValue(followTail ? bar->maximum() : keptPosition);
     appending = false;
     pendingLines.erase(pendingLines.begin(), pendingLines.begin() + done);
     if (pendingLines.isEmpty())
@@ -133,6 +141,18 @@ QPlainTextEdit *createAppLogView(QWidget *parent)
     // A log view: nothing to undo, and long lines (hex dumps) are cheaper unwrapped.
     view->setUndoRedoEnabled(false);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    followTail = true;
+    QScrollBar *bar = view->verticalScrollBar();
+    // Scrolled by the user (or by a taller view): follow again once at the bottom.
+    QObject::connect(bar, &QScrollBar::valueChanged, view, [bar](int value) {
+        if (!appending)
+            followTail = value >= bar->maximum();
+    });
+    // A shorter view, or lines dropped at the top, move the bottom: stay on it.
+    QObject::connect(bar, &QScrollBar::rangeChanged, view, [bar](int, int maximum) {
+        if (!appending && followTail)
+            bar->setValue(maximum);
+    });
     auto *timer = new QTimer(view);
     timer->setSingleShot(true);
     timer->setInterval(appLogBatchIntervalMs);

@@ -4,6 +4,8 @@
 #include "applog.h"
 #include "fsrloggersettingswidget.h"
 #include "limitersettingswidget.h"
+#include "logdownloader.h"
+#include "loggerwidget.h"
 #include "firmwarerecoverydialog.h"
 #include "progressbardelegate.h"
 #include "scannercolumns.h"
@@ -16,6 +18,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -208,12 +212,41 @@ void MainWindow::recoverDevice()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (waitForLogSaves()) {
+        event->ignore();
+        return;
+    }
     for (int i = 1; i < ui->tabWidget->count(); ++i) {
         if (const LimiterDevicePtr device = tabDevice(ui->tabWidget->widget(i)))
             device->disconnectFromDevice();
     }
     // Never refused: an application update relies on the window closing.
     event->accept();
+    emit closed();
+}
+
+bool MainWindow::waitForLogSaves()
+{
+    // Reads under way are kept as incomplete; the saves finish before the window goes.
+    for (LoggerWidget *page : findChildren<LoggerWidget *>())
+        page->downloader()->keepWhatArrived();
+    LogSaves *saves = LogSaves::instance();
+    if (!saves->isBusy()) {
+        if (m_closeAfterSaves) {
+            m_closeAfterSaves = false;
+            const QStringList failures = saves->takeFailures();
+            if (!failures.isEmpty())
+                QMessageBox::warning(this, tr("Log not saved"), failures.join(QStringLiteral("\n\n")));
+        }
+        return false;
+    }
+    if (!m_closeAfterSaves) {
+        m_closeAfterSaves = true;
+        saves->takeFailures(); // shown already by their pages
+        statusBar()->showMessage(tr("Saving race logs; VyrTune closes when they are saved."));
+        connect(saves, &LogSaves::idle, this, &MainWindow::close, Qt::SingleShotConnection);
+    }
+    return true;
 }
 
 void MainWindow::setDevicesFamilyMode(int mode)

@@ -41,6 +41,10 @@ public:
     // The device of a device tab's page; empty for the scanner tab or any other widget.
     static LimiterDevicePtr tabDevice(QWidget *page);
 
+signals:
+    // The window accepted its close: the program is to end.
+    void closed();
+
 public slots:
     void connectToSelected();
     void disconnectFromLimiter(int index);
@@ -55,6 +59,10 @@ private:
     void changeLanguage(QComboBox *selector);
     // Index of the tab that shows the device with this address, or -1.
     int tabIndexOf(const QString &address) const;
+    // Keeps the window open while race logs are saved; true when the close waits.
+    bool waitForLogSaves();
+
+    bool m_closeAfterSaves = false;
 
     Ui::MainWindow *ui = nullptr;
     BluetoothDiscovery discovery;

@@ -3,6 +3,27 @@
 #include "applog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Written by the signal handler, read by the event loop.
+int signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int signal)
+{
+    const char byte = char(signal);
+    // Nothing else is safe in a signal handler; a full pipe already holds a wake-up.
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
 
 void setUpVyrTuneProcess()
 {
@@ -12,4 +33,28 @@ void setUpVyrTuneProcess()
     QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
     QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
     QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
+}
+
+void handleQuitSignals(std::function<void()> quit)
+{
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+            qWarning() << "Quit signals are not handled: no socket pair";
+            return;
+        }
+        ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
+    }
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [quit = std::move(quit)] {
+        char byte = 0;
+        if (::read(signalPipe[0], &byte, 1) == 1)
+            qInfo() << "Signal" << int(byte) << "received: closing";
+        quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }

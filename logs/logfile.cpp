@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -115,39 +116,18 @@ bool mentions(const QString &message, int error)
     return message.contains(QString::fromLocal8Bit(std::strerror(error)), Qt::CaseInsensitive);
 }
 
-// Names the cause of a failed write in the user's words; the system's own wording stays
-// in the log.
+// Names the cause of a failed write in the user's words, from the system's error where
+// it gave one; the system's own wording goes to the log.
 LogFileResult writeFailure(const QString &path, const QString &folder, const QString &systemMessage,
                            int error = 0)
 {
-    qWarning().noquote() << "Log file not written:" << path << "-" << systemMessage;
-    const QString where = QDir::toNativeSeparators(folder);
-    auto is = [&](std::initializer_list<int> errors) {
-        for (const int e : errors) {
-            if (error == e || (error == 0 && mentions(systemMessage, e)))
-                return true;
-        }
-        return false;
-    };
-    LogFileResult r{false, path, QString(), LogFileResult::Problem::Other};
-    const QStorageInfo storage(folder);
-    if (is({ENOSPC, EDQUOT, EFBIG})
-        || (storage.isValid() && storage.isReady() && storage.bytesAvailable() == 0)) {
-        r.problem = LogFileResult::Problem::DiskFull;
-        r.errorString = QObject::tr("The disk is full. Free some space and read the log again.");
-    } else if (is({EACCES, EPERM, EROFS})) {
-        r.problem = LogFileResult::Problem::NoPermission;
-        r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
-    } else if (is({ENOENT, ENOTDIR}) || !QFileInfo(folder).isDir()) {
-        r.problem = LogFileResult::Problem::FolderMissing;
-        r.errorString = QObject::tr("The folder %1 does not exist and cannot be created.").arg(where);
-    } else if (!QFileInfo(folder).isWritable()) {
-        // Some writers word it their own way ("Existing file ... is not writable").
-        r.problem = LogFileResult::Problem::NoPermission;
-        r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
-    } else {
-        r.errorString = systemMessage;
-    }
+    if (error != 0)
+        qWarning().noquote() << "Log file not written:" << path << "-" << systemMessage << "-"
+                             << QString::fromLocal8Bit(std::strerror(error));
+    else
+        qWarning().noquote() << "Log file not written:" << path << "-" << systemMessage;
+    LogFileResult r = describeWriteError(folder, error, systemMessage);
+    r.filePath = path;
     return r;
 }
 
@@ -281,6 +261,91 @@ LogSession parseMetadataText(const QByteArray &bytes)
 }
 
 } // namespace
+
+LogFileResult describeWriteError(const QString &folder, int error, const QString &systemMessage)
+{
+    const QString where = QDir::toNativeSeparators(folder);
+    auto is = [&](std::initializer_list<int> errors) {
+        for (const int e : errors) {
+            if (error == e || (error == 0 && mentions(systemMessage, e)))
+                return true;
+        }
+        return false;
+    };
+    LogFileResult r{false, QString(), QString(), LogFileResult::Problem::Other};
+    if (is({EDQUOT})) {
+        r.problem = LogFileResult::Problem::DiskFull;
+        r.errorString = QObject::tr("Your disk quota is used up. Free some space and read the log again.");
+    } else if (is({ENOSPC, EFBIG})) {
+        r.problem = LogFileResult::Problem::DiskFull;
+        r.errorString = QObject::tr("The disk is full. Free some space and read the log again.");
+    } else if (is({EACCES, EPERM, EROFS})) {
+        r.problem = LogFileResult::Problem::NoPermission;
+        r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
+    } else if (is({ENOENT, ENOTDIR})) {
+        r.problem = LogFileResult::Problem::FolderMissing;
+        r.errorString = QObject::tr("The folder %1 does not exist and cannot be created.").arg(where);
+    } else if (error != 0) {
+        r.errorString = QString::fromLocal8Bit(std::strerror(error));
+    } else {
+        // No system error to go by: judge from the folder itself.
+        const QStorageInfo storage(folder);
+        if (storage.isValid() && storage.isReady() && storage.bytesAvailable() == 0) {
+            r.problem = LogFileResult::Problem::DiskFull;
+            r.errorString = QObject::tr("The disk is full. Free some space and read the log again.");
+        } else if (!QFileInfo(folder).isDir()) {
+            r.problem = LogFileResult::Problem::FolderMissing;
+            r.errorString = QObject::tr("The folder %1 does not exist and cannot be created.").arg(where);
+        } else if (!QFileInfo(folder).isWritable()) {
+            // Some writers word it their own way ("Existing file ... is not writable").
+            r.problem = LogFileResult::Problem::NoPermission;
+            r.errorString = QObject::tr("You have no permission to write into the folder %1.").arg(where);
+        } else {
+            r.errorString = systemMessage;
+        }
+    }
+    return r;
+}
+
+void removeStaleTemporaries(const QString &target)
+{
+    // libzip and QSaveFile write "<target>.XXXXXX" beside the target and rename it; a
+    // save cut off by a crash leaves it behind. Saves run one at a time, so none of
+    // these belongs to a save in progress.
+    const QFileInfo info(target);
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
+    const QDir dir = info.dir();
+    const QStringList names = dir.entryList({info.fileName() + QStringLiteral(".??????")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            qDebug().noquote() << "Removed the temporary file of an earlier save" << dir.filePath(name);
+    }
+}
+
+void removeIncompleteReads(const QString &logsDir, const QString &fileDeviceName, uint32_t session,
+                           const QStringList &knownFiles)
+{
+    QStringList doomed = knownFiles;
+    // Also those of earlier runs: the device part and the session number are the
+    // device's own, whatever the header said about date or registration.
+    const QString device = logFileDeviceName(fileDeviceName);
+    const QString ending = QStringLiteral("_%1x").arg(session, 3, 10, QLatin1Char('0'));
+    const QDir dir(logsDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog"), QStringLiteral("*.csv")}, QDir::Files);
+    for (const QString &name : names) {
+        const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
+        if (name.startsWith(device + QStringLiteral("_(")) && stem.endsWith(ending))
+            doomed << dir.filePath(name);
+    }
+    for (const QString &path : std::as_const(doomed)) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            qWarning().noquote() << "Could not remove the incomplete log" << path;
+    }
+}
 
 QString sanitizedFileNameComponent(const QString &text, int maxBytes)
 {
@@ -486,6 +551,7 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
         return failure(path, QObject::tr("The file name leaves the logs folder"));
     if (const auto failed = makeFolder(path, logsDir))
         return *failed;
+    removeStaleTemporaries(path);
 
     try {
         Zippy::ZipArchive zip;
@@ -506,6 +572,8 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
             zip.AddEntry(QString::fromLatin1(DataEntry), open, size, 6);
         }
         zip.Save();
+    } catch (const Zippy::ZipError &e) {
+        return writeFailure(path, logsDir, QString::fromUtf8(e.what()), e.systemError());
     } catch (const std::exception &e) {
         return writeFailure(path, logsDir, QString::fromUtf8(e.what()));
     } catch (...) {
@@ -529,10 +597,13 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     if (const auto failed = makeFolder(path, logsDir))
         return *failed;
 
+    removeStaleTemporaries(path);
+
     // Written beside and renamed over, so an earlier CSV survives a failed write.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, logsDir, file.errorString());
+        return writeFailure(path, logsDir, file.errorString(), errno);
 
     const LogHeader h = session.header();
     const ParametersDesc &desc = h.parametersDesc;
@@ -563,14 +634,16 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         }
         out.flush();
         if (out.status() != QTextStream::Ok) {
-            // Taken before cancelWriting() replaces it with its own text.
+            // Taken before cancelWriting() replaces them.
+            const int error = errno;
             const QString reason = file.errorString();
             file.cancelWriting();
-            return writeFailure(path, logsDir, reason);
+            return writeFailure(path, logsDir, reason, error);
         }
     }
+    errno = 0;
     if (!file.commit())
-        return writeFailure(path, logsDir, file.errorString());
+        return writeFailure(path, logsDir, file.errorString(), errno);
     return LogFileResult{true, path, QString()};
 }
 

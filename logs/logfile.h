@@ -55,6 +55,19 @@ QByteArray dataJson(const LogSession &session);
 [[nodiscard]] LogFileResult exportCsv(const LogSession &session, const QString &logsDir,
                                       const QDateTime &created = QDateTime());
 
+// The failure of a write into `folder` in the user's words: from the system's error
+// (errno) when there is one, else from the message and the folder itself.
+LogFileResult describeWriteError(const QString &folder, int error, const QString &systemMessage = QString());
+
+// Removes what a save cut off by a crash left beside `target` (its temporary files).
+void removeStaleTemporaries(const QString &target);
+
+// Once a race is saved complete: removes the incomplete files of that race of the
+// device, those named in `knownFiles` and every "<device>_(...)_<session>x" file in the
+// folder, however its header named date and registration.
+void removeIncompleteReads(const QString &logsDir, const QString &fileDeviceName, uint32_t session,
+                           const QStringList &knownFiles);
+
 // Reads the text of a metadata.json back into a session that carries only the header and
 // the device name. Every failure throws LogFileError.
 LogSession parseMetadata(const QByteArray &text);

@@ -3,21 +3,16 @@
 
 #include "logfile.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFutureWatcher>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QThreadPool>
-#include <QTimer>
-#include <QtConcurrent>
 #include <QUrl>
 
 #include <climits>
@@ -35,31 +30,6 @@ QString defaultLogsDir()
 {
     return QStringLiteral("%1/VyrLogger/logs")
         .arg(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-}
-
-// The session an entry stands for: only an entry whose whole text is a session number
-// can be read (the placeholder cannot, and session 0 is the device's range request).
-std::optional<uint32_t> entrySession(const QListWidgetItem *item)
-{
-    bool ok = false;
-    const uint32_t n = item->text().toUInt(&ok, 10);
-    if (!ok || n == 0)
-        return std::nullopt;
-    return n;
-}
-
-// One saver for the whole program: saves run one after another, in the order the
-// races ended, so two reads of one race never write its file at once. Owned by the
-// application, which waits for a running save before it goes away.
-QThreadPool *savePool()
-{
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(1);
-        pool->setExpiryTimeout(-1);
-    }
-    return pool;
 }
 
 } // namespace
@@ -84,6 +54,31 @@ LoggerWidget::LoggerWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Logger
     // sits first once the session list has replaced it.
     m_placeholder = new QListWidgetItem(placeholderText(), ui->lwDeviceLogs);
 
+    m_downloader = new LogDownloader(this);
+    connect(m_downloader, &LogDownloader::readLog, this, &LoggerWidget::readLog);
+    connect(m_downloader, &LogDownloader::raceStateChanged, this, &LoggerWidget::showRaceState);
+    connect(m_downloader, &LogDownloader::readStarted, this, [this](uint32_t, uint64_t fullSize) {
+        ui->pbLoading->setMaximum(int(qMin<uint64_t>(fullSize, INT_MAX)));
+        ui->pbLoading->setValue(0);
+        ui->pbLoading->show();
+        ui->lblReadSpeed->setText(tr("Log read speed: 0 kbit/s"));
+        ui->lblReadSpeed->show();
+    });
+    connect(m_downloader, &LogDownloader::bytesArrived, this, [this](uint64_t received) {
+        ui->pbLoading->setValue(int(qMin<uint64_t>(received, INT_MAX)));
+    });
+    connect(m_downloader, &LogDownloader::speedReported, this, [this](double kbit) {
+        ui->lblReadSpeed->setText(tr("Log read speed: %1 kbit/s").arg(kbit));
+    });
+    connect(m_downloader, &LogDownloader::readEnded, this, [this] {
+        ui->pbLoading->hide();
+        ui->lblReadSpeed->hide();
+    });
+    connect(m_downloader, &LogDownloader::problem, this, &LoggerWidget::addReadProblem);
+    connect(m_downloader, &LogDownloader::saveFailed, this, &LoggerWidget::showSaveFailure);
+    connect(m_downloader, &LogDownloader::queueRunningChanged, this, &LoggerWidget::queueRunningChanged);
+    connect(m_downloader, &LogDownloader::queueFinished, this, &LoggerWidget::queueEnded);
+
     connect(ui->pbReadLogCount, &QPushButton::clicked, this, &LoggerWidget::readLogNumber);
     connect(ui->pbReadAllLogs, &QPushButton::clicked, this, &LoggerWidget::readAllLogs);
     connect(ui->pbReadNewLogs, &QPushButton::clicked, this, &LoggerWidget::readNewLogs);
@@ -93,22 +88,17 @@ LoggerWidget::LoggerWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Logger
     connect(ui->pbSelectDirectory, &QPushButton::clicked, this, &LoggerWidget::selectLogDirectory);
     connect(ui->lwReadLogs, &QListWidget::itemSelectionChanged, this, &LoggerWidget::logSelected);
     connect(ui->lwReadLogs, &QListWidget::doubleClicked, this, &LoggerWidget::openLog);
-
-    m_stallTimer = new QTimer(this);
-    m_stallTimer->setSingleShot(true);
-    m_stallTimer->setInterval(StallTimeoutMs);
-    connect(m_stallTimer, &QTimer::timeout, this, [this] {
-        if (m_session)
-            finishRead(std::nullopt, ReadFailure::Stalled);
-    });
+    connect(ui->cbCSVExport, &QCheckBox::toggled, m_downloader, &LogDownloader::setCsvExport);
 
     qDebug() << "Size of s_LimiterLoggerDataSet = " << 8 << ", Size of s_CommonLogData = " << 8;
 
     QSettings settings = sharedSettings();
     ui->cbCSVExport->setChecked(settings.value(QStringLiteral("csv_export"), false).toBool());
+    m_downloader->setCsvExport(ui->cbCSVExport->isChecked());
     logsDir = settings.value(QStringLiteral("logs_dir")).toString();
     if (logsDir.isEmpty())
         logsDir = defaultLogsDir();
+    m_downloader->setLogsDirectory(logsDir);
     ui->leLogDir->setText(QDir::toNativeSeparators(logsDir));
 
     ui->pbLoading->hide();
@@ -117,18 +107,11 @@ LoggerWidget::LoggerWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Logger
 
 LoggerWidget::~LoggerWidget()
 {
-    if (m_session && m_session->headerComplete()) {
-        // The tab closes mid-download: what arrived is kept as incomplete, like any read
-        // that did not end.
-        qWarning() << "Log of session" << m_sessionRequested << "not read completely: the page was closed";
-        LogSession session = std::move(*m_session);
-        session.setFileDeviceName(fileDeviceName);
-        session.setDeviceName(deviceName);
-        session.setPartialRead(true);
-        (void)QtConcurrent::run(savePool(), [session = std::move(session), dir = logsDir] {
-            (void)saveToFile(session, dir);
-        });
-    }
+    // The tab closes mid-download: what arrived is kept as incomplete, like any read
+    // that did not end. The downloader tells this page nothing more.
+    m_downloader->disconnect(this);
+    updateDownloaderNames();
+    m_downloader->keepWhatArrived();
     QSettings settings = sharedSettings();
     settings.setValue(QStringLiteral("csv_export"), ui->cbCSVExport->isChecked());
     delete ui;
@@ -139,10 +122,27 @@ QString LoggerWidget::placeholderText() const
     return tr("Click \"Read what's on the device\"");
 }
 
+void LoggerWidget::updateDownloaderNames()
+{
+    m_downloader->setDeviceNames(deviceName, fileDeviceName);
+}
+
 void LoggerWidget::connectedToLimiter(const QString &name)
 {
     deviceName = name;
+    updateDownloaderNames();
     readLogDirectory(logsDir);
+}
+
+std::optional<uint32_t> LoggerWidget::entrySession(const QListWidgetItem *item)
+{
+    // Only an entry that stands for a session number can be read (the placeholder cannot,
+    // and session 0 is the device's range request).
+    bool ok = false;
+    const uint32_t n = item->data(SessionRole).toUInt(&ok);
+    if (!ok || n == 0)
+        return std::nullopt;
+    return n;
 }
 
 void LoggerWidget::logSessionNumberReceived(const s_LogSessionNum &sessionNumber)
@@ -162,102 +162,141 @@ void LoggerWidget::logSessionNumberReceived(const s_LogSessionNum &sessionNumber
         qWarning() << "The device reports" << count << "stored sessions; only the newest"
                    << MaxListedSessions << "are listed";
     }
-    QStringList entries;
-    entries.reserve(qsizetype(last - lowest + 1));
-    for (uint64_t n = last + 1; n-- > lowest;)
-        entries << QString::number(n);
-    ui->lwDeviceLogs->addItems(entries);
-}
-
-void LoggerWidget::mark(QListWidgetItem *item, QueueMark state)
-{
-    switch (state) {
-    case QueueMark::Queued:
-        item->setData(QueueFlagRole, 1);
-        item->setBackground(QBrush(Qt::yellow));
-        break;
-    case QueueMark::Unqueued:
-        item->setData(QueueFlagRole, 0);
-        item->setBackground(QBrush(Qt::white));
-        break;
-    case QueueMark::Reading:
-        item->setBackground(QBrush(Qt::darkYellow));
-        break;
-    case QueueMark::Read:
-        item->setData(QueueFlagRole, 0);
-        item->setBackground(QBrush(Qt::green));
-        break;
-    case QueueMark::Failed:
-        item->setData(QueueFlagRole, 0);
-        item->setBackground(QBrush(Qt::red));
-        break;
+    // A list that arrives while a queue runs only shows it: the queue keeps its own.
+    for (uint64_t n = last + 1; n-- > lowest;) {
+        auto *item = new QListWidgetItem(QString::number(n), ui->lwDeviceLogs);
+        item->setData(SessionRole, uint(n));
+        const LogDownloader::RaceState state = m_downloader->stateOf(uint32_t(n));
+        if (state != LogDownloader::RaceState::None)
+            showState(item, state);
     }
 }
 
-bool LoggerWidget::isQueued(const QListWidgetItem *item)
+void LoggerWidget::showState(QListWidgetItem *item, LogDownloader::RaceState state)
 {
-    return item->data(QueueFlagRole).toInt() == 1;
+    using S = LogDownloader::RaceState;
+    const std::optional<uint32_t> session = entrySession(item);
+    QString text = session ? QString::number(*session) : item->text();
+    switch (state) {
+    case S::None:
+        break;
+    case S::Queued:
+        item->setData(QueueFlagRole, 1);
+        item->setBackground(QBrush(Qt::yellow));
+        break;
+    case S::Unqueued:
+        item->setData(QueueFlagRole, 0);
+        item->setBackground(QBrush(Qt::white));
+        break;
+    case S::Reading:
+        item->setData(QueueFlagRole, 1);
+        item->setBackground(QBrush(Qt::darkYellow));
+        break;
+    case S::Read:
+        item->setData(QueueFlagRole, 0);
+        item->setBackground(QBrush(Qt::green));
+        break;
+    case S::Failed:
+        item->setData(QueueFlagRole, 0);
+        item->setBackground(QBrush(Qt::red));
+        break;
+    case S::NotOnDevice:
+        item->setData(QueueFlagRole, 0);
+        item->setBackground(QBrush(Qt::lightGray));
+        if (session)
+            text = tr("%1 (not on the device)").arg(*session);
+        break;
+    }
+    item->setText(text);
 }
 
-void LoggerWidget::markSession(uint32_t session, QueueMark state)
+void LoggerWidget::showRaceState(uint32_t session, LogDownloader::RaceState state)
 {
     for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
         QListWidgetItem *item = ui->lwDeviceLogs->item(i);
         if (entrySession(item) == session)
-            mark(item, state);
+            showState(item, state);
     }
+}
+
+void LoggerWidget::queueEntries(const std::function<bool(const QListWidgetItem *)> &queued)
+{
+    if (m_downloader->isQueueRunning())
+        return;
+    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
+        QListWidgetItem *item = ui->lwDeviceLogs->item(i);
+        if (!entrySession(item))
+            continue;
+        showState(item, queued(item) ? LogDownloader::RaceState::Queued : LogDownloader::RaceState::Unqueued);
+    }
+    startQueue();
 }
 
 void LoggerWidget::readAllLogs()
 {
-    if (m_queueRunning)
-        return;
-    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-        QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-        if (entrySession(item))
-            mark(item, QueueMark::Queued);
-    }
-    startQueue();
+    queueEntries([](const QListWidgetItem *) { return true; });
 }
 
 void LoggerWidget::readNewLogs()
 {
-    if (m_queueRunning)
-        return;
     QSet<QString> local;
     for (int i = 0; i < ui->lwReadLogs->count(); ++i)
         local.insert(ui->lwReadLogs->item(i)->text());
-    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-        QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-        if (!entrySession(item))
-            continue;
-        mark(item, local.contains(item->text()) ? QueueMark::Unqueued : QueueMark::Queued);
-    }
-    startQueue();
+    queueEntries([&local](const QListWidgetItem *item) { return !local.contains(item->text()); });
 }
 
 void LoggerWidget::readSelected()
 {
-    if (m_queueRunning)
-        return;
-    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-        QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-        if (!entrySession(item))
-            continue;
-        mark(item, item->isSelected() ? QueueMark::Queued : QueueMark::Unqueued);
-    }
+    queueEntries([](const QListWidgetItem *item) { return item->isSelected(); });
+}
+
+void LoggerWidget::readNextLogInQueue()
+{
     startQueue();
 }
 
 void LoggerWidget::startQueue()
 {
-    m_queueRunning = true;
-    m_stopAfterCurrent = false;
-    m_queueInterrupted = false;
+    if (m_downloader->isQueueRunning())
+        return;
+    QList<uint32_t> sessions;
+    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
+        const QListWidgetItem *item = ui->lwDeviceLogs->item(i);
+        if (item->data(QueueFlagRole).toInt() == 1) {
+            if (const std::optional<uint32_t> session = entrySession(item))
+                sessions << *session;
+        }
+    }
     m_readProblems.clear();
     ui->lblReadResult->clear();
-    setQueueControls(true);
-    readNextLogInQueue();
+    updateDownloaderNames();
+    m_downloader->setLogsDirectory(logsDir);
+    m_downloader->startQueue(sessions);
+}
+
+void LoggerWidget::queueRunningChanged(bool running)
+{
+    setQueueControls(running);
+}
+
+void LoggerWidget::queueEnded(const LogDownloader::QueueSummary &summary)
+{
+    if (summary.allRead()) {
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Finish reading logs"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // A box left open must not keep the program from ending with its window.
+        box->setAttribute(Qt::WA_QuitOnClose, false);
+        box->setModal(false);
+        box->show();
+    } else {
+        addReadProblem(tr("Reading ended: %1 of %2 races read, %3 failed, %4 not read.")
+                           .arg(summary.read)
+                           .arg(summary.read + summary.failed + summary.notRead)
+                           .arg(summary.failed)
+                           .arg(summary.notRead));
+    }
+    readLogDirectory(logsDir);
+    emit queueFinished();
 }
 
 void LoggerWidget::setQueueControls(bool running)
@@ -273,303 +312,36 @@ void LoggerWidget::setQueueControls(bool running)
 
 void LoggerWidget::stopPressed()
 {
-    if (!m_queueRunning)
+    if (!m_downloader->isQueueRunning())
         return;
-    if (!m_stopAfterCurrent) {
-        m_stopAfterCurrent = true;
-        m_queueInterrupted = true;
-        stopQueue();
+    const bool first = !m_downloader->isStoppingAfterCurrent();
+    m_downloader->stop();
+    if (first && m_downloader->isQueueRunning()) {
         ui->pbStop->setText(tr("Stop now"));
         ui->pbStop->setToolTip(tr("Stop at once; what arrived of this race is kept as incomplete"));
-        qDebug() << "Log queue stops after the current race";
-        maybeEndQueue();
-        return;
     }
-    if (m_session)
-        finishRead(std::nullopt, ReadFailure::Stopped);
 }
 
 void LoggerWidget::readLogs(uint32_t session)
 {
-    if (session == 0) {
-        // A request for session 0 asks the device for its session range.
-        qWarning() << "Session 0 cannot be read; nothing requested";
-        return;
-    }
-    m_session.emplace();
-    m_sessionRequested = session;
-    m_started = false;
-    m_abandoned = false;
-    m_stallTimer->start();
-    emit readLog(session);
-}
-
-void LoggerWidget::readNextLogInQueue()
-{
-    if (!m_stopAfterCurrent) {
-        for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-            QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-            if (!isQueued(item))
-                continue;
-            const std::optional<uint32_t> session = entrySession(item);
-            if (!session) {
-                mark(item, QueueMark::Unqueued);
-                continue;
-            }
-            mark(item, QueueMark::Reading);
-            readLogs(*session);
-            return;
-        }
-    }
-    maybeEndQueue();
-}
-
-void LoggerWidget::maybeEndQueue()
-{
-    // The queue ends once nothing is read and every race it read is saved.
-    if (m_session || m_pendingSaves > 0)
-        return;
-    if (m_queueInterrupted) {
-        stopQueue();
-    } else {
-        for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-            if (isQueued(ui->lwDeviceLogs->item(i)))
-                return;
-        }
-    }
-    const bool wasRunning = m_queueRunning;
-    m_queueRunning = false;
-    m_stopAfterCurrent = false;
-    setQueueControls(false);
-    if (wasRunning && !m_queueInterrupted) {
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Finish reading logs"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
-    }
-    readLogDirectory(logsDir);
-    if (wasRunning)
-        emit queueFinished();
+    updateDownloaderNames();
+    m_downloader->setLogsDirectory(logsDir);
+    m_downloader->readSession(session);
 }
 
 void LoggerWidget::logDataReceived(const QByteArray &data)
 {
-    if (!m_session) {
-        if (!m_abandoned)
-            qWarning().noquote() << "Unexpected log record" << QString::fromLatin1(data.toHex(':'));
-        return;
-    }
-    // Any log traffic shows that the device is alive and busy.
-    m_stallTimer->start();
-    if (!m_started) {
-        // The rest of an earlier stream: it must not become this race's header.
-        qDebug() << "Log data before the start status of session" << m_sessionRequested << "dropped";
-        return;
-    }
-    ui->pbLoading->setValue(ui->pbLoading->value() + int(data.size()));
-    m_session->addData(data);
+    m_downloader->logDataReceived(data);
 }
 
 void LoggerWidget::logStatus(const s_LogReadStatus &status)
 {
-    if (status.status < 1 || status.status > 3)
-        return;
-    if (m_session)
-        m_stallTimer->start();
-    if (status.status == 2) {
-        ui->lblReadSpeed->setText(
-            tr("Log read speed: %1 kbit/s").arg(double(float(status.speed) * (1.0f / 1024.0f))));
-        return;
-    }
-    // A start or end status must belong to the race the page asked for last; one of an
-    // earlier, abandoned read would otherwise name and save the wrong data. An end status
-    // counts only after this read's own start status.
-    if (!m_session || status.sessionNumber != m_sessionRequested || (status.status == 3 && !m_started)) {
-        if (!m_abandoned)
-            qWarning() << "Unexpected log read status" << status.status << "for session"
-                       << status.sessionNumber;
-        return;
-    }
-
-    if (status.status == 1) {
-        // Bytes before the start status belong to another stream.
-        if (m_session->bytesReceived() > 0)
-            m_session.emplace();
-        m_started = true;
-        ui->pbLoading->setMaximum(int(qMin<uint32_t>(status.fullSize, INT_MAX)));
-        ui->pbLoading->setValue(0);
-        ui->pbLoading->show();
-        ui->lblReadSpeed->setText(tr("Log read speed: 0 kbit/s"));
-        ui->lblReadSpeed->show();
-        m_session->setFullSessionSize(status.fullSize);
-        qDebug() << "fullSessionSize = " << status.fullSize;
-        return;
-    }
-    finishRead(status.crc32, ReadFailure::None);
+    m_downloader->logStatus(status);
 }
 
 void LoggerWidget::connectionLost()
 {
-    if (m_session) {
-        finishRead(std::nullopt, ReadFailure::LinkLost);
-    } else if (m_queueRunning) {
-        m_queueInterrupted = true;
-        stopQueue();
-        maybeEndQueue();
-    }
-}
-
-QString LoggerWidget::failureReason(ReadFailure failure, const LogSession &session) const
-{
-    switch (failure) {
-    case ReadFailure::None:
-        break;
-    case ReadFailure::NoHeader:
-        return tr("the log header did not arrive whole");
-    case ReadFailure::Short:
-        return tr("only %1 of %2 bytes arrived")
-            .arg(QString::number(session.bytesReceived()), QString::number(session.fullSessionSize()));
-    case ReadFailure::CrcMismatch:
-        return tr("the data does not match the device's checksum");
-    case ReadFailure::Stalled:
-        return tr("the device sent nothing for %1 seconds").arg(StallTimeoutMs / 1000);
-    case ReadFailure::LinkLost:
-        return tr("the connection to the device was lost");
-    case ReadFailure::Stopped:
-        return tr("reading was stopped");
-    }
-    return QString();
-}
-
-void LoggerWidget::finishRead(std::optional<uint32_t> deviceCrc, ReadFailure failure)
-{
-    m_stallTimer->stop();
-    LogSession session = std::move(*m_session);
-    m_session.reset();
-    const uint32_t number = m_sessionRequested;
-    session.setFileDeviceName(fileDeviceName);
-    session.setDeviceName(deviceName);
-
-    ui->pbLoading->hide();
-    ui->lblReadSpeed->hide();
-
-    if (deviceCrc) {
-        qDebug().noquote() << "final m_crc32 = " << QString::number(session.crc32(), 16);
-        qDebug().noquote() << "received final m_crc32 = " << QString::number(*deviceCrc, 16);
-        if (session.crc32() == *deviceCrc)
-            qDebug() << "Session CRC true!!!";
-        else
-            qDebug() << "Session CRC fail!!!";
-        switch (session.checkRead(*deviceCrc)) {
-        case LogSession::ReadCheck::Complete: failure = ReadFailure::None; break;
-        case LogSession::ReadCheck::NoHeader: failure = ReadFailure::NoHeader; break;
-        case LogSession::ReadCheck::Short: failure = ReadFailure::Short; break;
-        case LogSession::ReadCheck::CrcMismatch: failure = ReadFailure::CrcMismatch; break;
-        }
-    } else {
-        // Given up before its end: the device may still be sending the rest.
-        m_abandoned = true;
-    }
-
-    if (failure == ReadFailure::None) {
-        // Taken out of the queue now; painted green once it is on disk.
-        for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-            QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-            if (entrySession(item) == number)
-                item->setData(QueueFlagRole, 0);
-        }
-        saveInBackground(number, std::move(session), false);
-    } else {
-        const QString reason = failureReason(failure, session);
-        const bool kept = session.headerComplete();
-        qWarning().noquote() << "Log of session" << number << "not read completely:" << reason
-                             << (kept ? "- kept as incomplete" : "- nothing saved");
-        markSession(number, QueueMark::Failed);
-        QString text = tr("Race %1 is not complete: %2.").arg(QString::number(number), reason);
-        text += QLatin1Char(' ');
-        text += kept ? tr("What arrived is kept as an incomplete race (\"x\" file).")
-                     : tr("Nothing of it was saved.");
-        text += QLatin1Char(' ');
-        text += tr("\"Read New Logs\" reads it again.");
-        addReadProblem(text);
-        if (kept) {
-            session.setPartialRead(true);
-            saveInBackground(number, std::move(session), true);
-        }
-        if (failure == ReadFailure::Stalled || failure == ReadFailure::LinkLost
-            || failure == ReadFailure::Stopped) {
-            // The device is not answering, or the user asked to stop: no further races.
-            m_queueInterrupted = true;
-            stopQueue();
-            if (failure != ReadFailure::Stopped)
-                addReadProblem(tr("Reading stopped. Try again once the device is connected."));
-        }
-    }
-    readNextLogInQueue();
-}
-
-void LoggerWidget::saveInBackground(uint32_t number, LogSession session, bool partial)
-{
-    const QString dir = logsDir;
-    const bool csv = ui->cbCSVExport->isChecked();
-    ++m_pendingSaves;
-    auto *watcher = new QFutureWatcher<SaveOutcome>(this);
-    connect(watcher, &QFutureWatcher<SaveOutcome>::finished, this, [this, watcher, number, partial] {
-        const SaveOutcome outcome = watcher->result();
-        watcher->deleteLater();
-        saveFinished(number, partial, outcome);
-    });
-    // The worker owns its copy of the race; the next download goes on meanwhile.
-    watcher->setFuture(QtConcurrent::run(savePool(), [session = std::move(session), dir, csv] {
-        SaveOutcome outcome;
-        outcome.file = saveToFile(session, dir);
-        if (outcome.file && csv)
-            outcome.csv = exportCsv(session, dir);
-        return outcome;
-    }));
-}
-
-void LoggerWidget::saveFinished(uint32_t session, bool partial, const SaveOutcome &outcome)
-{
-    --m_pendingSaves;
-    if (!outcome.file) {
-        markSession(session, QueueMark::Failed);
-        // The race is still on the device; reading more into a folder that refuses
-        // files would only repeat the failure.
-        m_queueInterrupted = true;
-        if (m_session) {
-            // The race read meanwhile would go the same way; it stays on the device.
-            m_stallTimer->stop();
-            m_session.reset();
-            m_abandoned = true;
-            markSession(m_sessionRequested, QueueMark::Unqueued);
-            ui->pbLoading->hide();
-            ui->lblReadSpeed->hide();
-        }
-        stopQueue();
-        const QString text = tr("The log of session %1 could not be saved to %2:\n%3")
-                                 .arg(QString::number(session),
-                                      QDir::toNativeSeparators(outcome.file.filePath), outcome.file.errorString);
-        addReadProblem(text);
-        showSaveFailure(text);
-    } else {
-        if (!partial)
-            markSession(session, QueueMark::Read);
-        if (outcome.csv && !*outcome.csv)
-            showSaveFailure(tr("The CSV export of session %1 could not be written to %2:\n%3")
-                                .arg(QString::number(session),
-                                     QDir::toNativeSeparators(outcome.csv->filePath), outcome.csv->errorString));
-    }
-    maybeEndQueue();
-}
-
-void LoggerWidget::stopQueue()
-{
-    for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
-        QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-        if (isQueued(item) && !(m_session && entrySession(item) == m_sessionRequested))
-            mark(item, QueueMark::Unqueued);
-    }
+    m_downloader->connectionLost();
 }
 
 void LoggerWidget::addReadProblem(const QString &text)
@@ -659,6 +431,7 @@ void LoggerWidget::selectLogDirectory()
     if (dir.isEmpty())
         return;
     logsDir = dir;
+    m_downloader->setLogsDirectory(logsDir);
     ui->leLogDir->setText(QDir::toNativeSeparators(logsDir));
     QSettings settings = sharedSettings();
     settings.setValue(QStringLiteral("logs_dir"), logsDir);
@@ -672,7 +445,7 @@ void LoggerWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (m_placeholder)
             m_placeholder->setText(placeholderText());
-        if (m_queueRunning && m_stopAfterCurrent)
+        if (m_downloader->isQueueRunning() && m_downloader->isStoppingAfterCurrent())
             ui->pbStop->setText(tr("Stop now"));
     }
     QWidget::changeEvent(event);

@@ -2,6 +2,7 @@
 
 #include "limiterrecords.h"
 #include "logfile.h"
+#include "logdownloader.h"
 #include "logsession.h"
 
 #include <QListWidgetItem>
@@ -10,13 +11,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Ui {
 class LoggerWidget;
 }
-
-class QTimer;
 
 // Sorts by the number the text begins with ("12 (not complete race)" reads as 12), so
 // session 12 comes before session 7 in descending order; texts without a leading
@@ -44,8 +44,10 @@ public:
     static constexpr int QueueFlagRole = Qt::UserRole;
     // File name (without folder) of a local-list entry.
     static constexpr int FileNameRole = Qt::UserRole + 1;
+    // Session number of a device-list entry (its text may carry a note).
+    static constexpr int SessionRole = Qt::UserRole + 2;
     // A read that receives nothing for this long has stalled.
-    static constexpr int StallTimeoutMs = 10000;
+    static constexpr int StallTimeoutMs = LogDownloader::DefaultStallTimeoutMs;
     // The newest sessions listed at most; a device may report any 32-bit range.
     static constexpr uint32_t MaxListedSessions = 10000;
 
@@ -54,7 +56,8 @@ public:
 
     QString logsDirectory() const { return logsDir; }
     // True from a queue operation until its last race is read and saved.
-    bool isQueueRunning() const { return m_queueRunning; }
+    bool isQueueRunning() const { return m_downloader->isQueueRunning(); }
+    LogDownloader *downloader() const { return m_downloader; }
 
     // The device part of saved file names; the tab assigns the device's BLE name.
     QString fileDeviceName;
@@ -77,6 +80,7 @@ public slots:
     void readSelected();
     void readLogs(uint32_t session);
     void readLogDirectory(const QString &directory);
+    // Reads the entries marked as queued, from the top.
     void readNextLogInQueue();
     void logSelected();
     void openLog();
@@ -87,47 +91,24 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    enum class QueueMark { Queued, Unqueued, Reading, Read, Failed };
-    enum class ReadFailure { None, NoHeader, Short, CrcMismatch, Stalled, LinkLost, Stopped };
-    struct SaveOutcome
-    {
-        LogFileResult file;
-        std::optional<LogFileResult> csv;
-    };
-
-    static void mark(QListWidgetItem *item, QueueMark state);
-    static bool isQueued(const QListWidgetItem *item);
-    void markSession(uint32_t session, QueueMark state);
+    static std::optional<uint32_t> entrySession(const QListWidgetItem *item);
+    void showState(QListWidgetItem *item, LogDownloader::RaceState state);
+    void showRaceState(uint32_t session, LogDownloader::RaceState state);
+    void queueEntries(const std::function<bool(const QListWidgetItem *)> &queued);
     void startQueue();
-    void finishRead(std::optional<uint32_t> deviceCrc, ReadFailure failure);
-    void saveInBackground(uint32_t number, LogSession session, bool partial);
-    void saveFinished(uint32_t session, bool partial, const SaveOutcome &outcome);
-    void maybeEndQueue();
-    void stopQueue();
+    void queueRunningChanged(bool running);
+    void queueEnded(const LogDownloader::QueueSummary &summary);
     void stopPressed();
     void setQueueControls(bool running);
-    QString failureReason(ReadFailure failure, const LogSession &session) const;
     void addReadProblem(const QString &text);
     void showSaveFailure(const QString &text);
+    void updateDownloaderNames();
     QString placeholderText() const;
 
     Ui::LoggerWidget *ui;
+    LogDownloader *m_downloader = nullptr;
     QString deviceName;
     QString logsDir;
-    // Only the newest requested race receives data. A finished race is handed to the
-    // save and dropped here: a long race holds tens of megabytes of samples.
-    std::optional<LogSession> m_session;
-    uint32_t m_sessionRequested = 0;
-    // The requested race's start status arrived; data before it belongs to another stream.
-    bool m_started = false;
-    // A read given up while the device may still be sending it: its rest is dropped quietly.
-    bool m_abandoned = false;
-    QTimer *m_stallTimer = nullptr;
-    bool m_queueRunning = false;
-    bool m_stopAfterCurrent = false;
-    // Stopped by the user, a stall, a lost link or a failed save: no "Finish reading logs".
-    bool m_queueInterrupted = false;
-    int m_pendingSaves = 0;
     QStringList m_readProblems;
     QListWidgetItem *m_placeholder = nullptr;
 };

@@ -324,7 +324,14 @@ void tst_LoggerWidget::crcComparedAndLogged()
     page = makePage();
     page->logSessionNumberReceived(s_LogSessionNum{3, 3});
     QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QVERIFY(waitForFinish());
+    if (corrupt) {
+        // "Finish reading logs" only when every race was read; the page tells the count.
+        QTRY_COMPARE(child<QLabel>("lblReadResult")->text().split(QLatin1Char('\n')).last(),
+                     QStringLiteral("Reading ended: 0 of 1 races read, 1 failed, 0 not read."));
+        QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+    } else {
+        QVERIFY(waitForFinish());
+    }
 
     QVERIFY(messages.contains(line));
     QVERIFY(messages.contains(QStringLiteral("final m_crc32 =  ") + QString::number(crc, 16)));
@@ -564,7 +571,8 @@ void tst_LoggerWidget::stopEndsTheQueueAfterTheCurrentRace()
     QVERIFY(QFile::exists(logsDir + QStringLiteral("/Boat7_(RU-42)_17.05.2024_10.15_008.vyrlog")));
     QCOMPARE(device->logRequests, (QList<uint32_t>{8}));
     QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
-    QVERIFY(child<QLabel>("lblReadResult")->text().isEmpty());
+    QCOMPARE(child<QLabel>("lblReadResult")->text(),
+             QStringLiteral("Reading ended: 1 of 2 races read, 0 failed, 1 not read."));
     QVERIFY(child<QPushButton>("pbReadAllLogs")->isEnabled());
     QVERIFY(!child<QPushButton>("pbStop")->isVisible());
 }

@@ -4,11 +4,13 @@
 #include "fakelogdevice.h"
 #include "limiterdevice.h"
 #include "logfile.h"
+#include "logdownloader.h"
 #include "loggerwidget.h"
 #include "simcontrol.h"
 #include "zippy.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QBluetoothAddress>
 #include <QDir>
 #include <QLabel>
@@ -101,6 +103,10 @@ private slots:
     void failedReadIsKeptAndReadAgain_data();
     void failedReadIsKeptAndReadAgain();
     void deviceKeepsStreamingAnOldRead();
+    void stopNowThenReadAgainWhileTheOldReadStreams();
+    void sessionListMidQueueKeepsTheQueue();
+    void missingRaceIsMarkedInTheList();
+    void closingThePageKeepsWhatArrived();
 
 private:
     // A connected device with races 3 to 5 (made by the test), its page wired as the
@@ -314,11 +320,19 @@ void tst_LoggerWidgetSim::failedReadIsKeptAndReadAgain()
         QCOMPARE(requests->count(), 1);
         QCOMPARE(colourOf(4), QColor(Qt::white));
         QVERIFY(finishBox() == nullptr);
+        QVERIFY2(resultText().endsWith(QStringLiteral("Reading ended: 0 of 3 races read, 1 failed, 2 not read.")),
+                 qPrintable(resultText()));
+        // The hint to reconnect only while the link is down.
+        QCOMPARE(resultText().contains(QStringLiteral("Try again once the device is connected")),
+                 fault == QLatin1String("dropLinkAfter"));
     } else {
         QCOMPARE(requests->count(), 3);
         QCOMPARE(colourOf(4), QColor(Qt::green));
         QCOMPARE(colourOf(3), QColor(Qt::green));
-        QVERIFY(finishBox() != nullptr);
+        // Not every queued race was read: the count instead of "Finish reading logs".
+        QVERIFY(finishBox() == nullptr);
+        QVERIFY2(resultText().endsWith(QStringLiteral("Reading ended: 2 of 3 races read, 1 failed, 0 not read.")),
+                 qPrintable(resultText()));
     }
     QVERIFY(button("pbReadNewLogs")->isEnabled());
 
@@ -374,6 +388,112 @@ void tst_LoggerWidgetSim::deviceKeepsStreamingAnOldRead()
     QVERIFY(!resultText().contains(QStringLiteral("Race 4")));
     // The case did happen: the rest of race 5 arrived while race 4 was asked for.
     QVERIFY(messages.contains(QStringLiteral("Log data before the start status of session 4 dropped")));
+}
+
+void tst_LoggerWidgetSim::stopNowThenReadAgainWhileTheOldReadStreams()
+{
+    // The device finishes the stream it is sending before it answers a new request, so
+    // the old read's end status of race 5 arrives after race 5 was asked for again.
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                              {QStringLiteral("tickMs"), 40},
+                                              {QStringLiteral("keepOldStream"), true}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbLoading"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 2000, readTimeoutMs);
+    QTest::mouseClick(button("pbStop"), Qt::LeftButton);
+    QTest::mouseClick(button("pbStop"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    QCOMPARE(logFiles(), QStringList{fileOf(5, true)});
+
+    closeBoxes();
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs * 2));
+    QCOMPARE(requests->first().first().toUInt(), 5u);
+    QCOMPARE(colourOf(5), QColor(Qt::green));
+    QCOMPARE(colourOf(4), QColor(Qt::green));
+    QCOMPARE(colourOf(3), QColor(Qt::green));
+    QVERIFY(finishBox() != nullptr);
+    // Race 5 whole, and its incomplete read gone (with its CSV).
+    QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false)}));
+    QCOMPARE(QDir(logsDir).entryList({QStringLiteral("*x.csv")}, QDir::Files), QStringList());
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + fileOf(5, false)), times(0, RaceDots));
+}
+
+void tst_LoggerWidgetSim::sessionListMidQueueKeepsTheQueue()
+{
+    QVERIFY(setUp());
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                              {QStringLiteral("tickMs"), 20}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
+    auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbLoading"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 2000, readTimeoutMs);
+    // The device sends its session list unasked while race 5 streams.
+    const int before = deviceList()->count();
+    device->readLogNumber();
+    QTRY_VERIFY(messages.count(QStringLiteral("session number:  5 3")) >= 2);
+    QCOMPARE(deviceList()->count(), before);
+    // The fresh list still shows the queue.
+    QCOMPARE(colourOf(5), QColor(Qt::darkYellow));
+    QCOMPARE(colourOf(4), QColor(Qt::yellow));
+    QVERIFY(finished.wait(readTimeoutMs));
+
+    QCOMPARE(requests->count(), 3);
+    for (const uint32_t n : {5u, 4u, 3u})
+        QCOMPARE(colourOf(n), QColor(Qt::green));
+    QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false)}));
+    QVERIFY(finishBox() != nullptr);
+}
+
+void tst_LoggerWidgetSim::missingRaceIsMarkedInTheList()
+{
+    // Races 3, 4, 5 and 7 stored: the device reports 3 to 7.
+    QVERIFY(setUp());
+    QVERIFY(sim.setStoredLog(address, 7, FakeLogDevice::stream(FakeLogDevice::makeRace(7, RaceDots))));
+    QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->count(), 5, readTimeoutMs);
+    page->downloader()->setStallTimeoutMs(1500);
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+
+    QCOMPARE(requests->count(), 5);
+    for (const uint32_t n : {7u, 5u, 4u, 3u})
+        QCOMPARE(colourOf(n), QColor(Qt::green));
+    QListWidgetItem *missing = deviceList()->item(1);
+    QCOMPARE(missing->text(), QStringLiteral("6 (not on the device)"));
+    QCOMPARE(missing->background().color(), QColor(Qt::lightGray));
+    QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false), fileOf(7, false)}));
+    QCOMPARE(resultText(), QStringLiteral("Race 6 is not on the device.\n"
+                                          "Reading ended: 4 of 5 races read, 1 failed, 0 not read."));
+    QVERIFY(finishBox() == nullptr);
+}
+
+void tst_LoggerWidgetSim::closingThePageKeepsWhatArrived()
+{
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                              {QStringLiteral("tickMs"), 40}}));
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbLoading"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 2000, readTimeoutMs);
+    const int arrived = bar->value();
+    page.reset(); // the tab closes
+    LogSaves::waitForAll();
+
+    QCOMPARE(QDir(logsDir).entryList(QDir::Files),
+             (QStringList{fileOf(5, true).replace(QStringLiteral(".vyrlog"), QStringLiteral(".csv")),
+                          fileOf(5, true)}));
+    const QList<uint32_t> kept = sampleTimes(logsDir + QLatin1Char('/') + fileOf(5, true));
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(kept.size() <= (arrived - 1536) / 10 + DotsPerPacket);
 }
 
 QTEST_MAIN(tst_LoggerWidgetSim)

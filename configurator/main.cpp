@@ -4,7 +4,6 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QIcon>
 
 int main(int argc, char *argv[])
@@ -25,14 +24,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         MainWindow window(translators);
-        handleQuitSignals([&window] {
-            // An open dialog would hold its own event loop and keep the program alive.
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-                    dialog->reject();
-            }
-            window.close();
-        });
+        handleQuitSignals(&window);
         // The window's close ends the program, whatever other window is still open.
         QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         window.show();

@@ -2,7 +2,8 @@
 
 #include "applog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QDebug>
 #include <QSocketNotifier>
 
@@ -35,21 +36,27 @@ void setUpVyrTuneProcess()
     QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
 }
 
-void handleQuitSignals(std::function<void()> quit)
+void handleQuitSignals(QWidget *window)
 {
     if (signalPipe[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
             qWarning() << "Quit signals are not handled: no socket pair";
             return;
         }
-        ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
+        for (const int fd : signalPipe)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [quit = std::move(quit)] {
+    // Goes with the window; a later window gets its own.
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char byte = 0;
         if (::read(signalPipe[0], &byte, 1) == 1)
             qInfo() << "Signal" << int(byte) << "received: closing";
-        quit();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        window->close();
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;

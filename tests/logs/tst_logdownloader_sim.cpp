@@ -240,9 +240,9 @@ void tst_LogDownloaderSim::raceLongerThanTheStallTimeoutCompletes()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(runQueue({5}));
-    QVERIFY2(clock.elapsed() > 3 * downloader->stallTimeoutMs(), "the race streamed too fast to show anything");
-    QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Read);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Read);
+    QVERIFY2(clock.elapsed() > 3 * downloader->stallTimeoutMs(), "the race streamed too fast to show anything");
     QCOMPARE(files(), QStringList{fileOf(5, false)});
 }
 

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -166,6 +167,50 @@ private slots:
         const ChildResult r = runChildProcess(QStringLiteral("pending-at-destroy"));
         QCOMPARE(r.status, QProcess::NormalExit);
         QVERIFY2(r.err.contains(QStringLiteral("waiting for its batch")), qPrintable(r.err));
+    }
+
+    void viewFollowsNewLinesWhileAtTheBottom()
+    {
+        auto *view = createAppLogView(nullptr);
+        view->resize(600, 400);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QScrollBar *bar = view->verticalScrollBar();
+        auto addLines = [](int from, int count) {
+            for (int i = from; i < from + count; ++i)
+                qDebug("line %d", i);
+            flushAppLog();
+            QCoreApplication::processEvents();
+        };
+        addLines(0, 300);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        // Made shorter while at the bottom: it still follows.
+        view->resize(600, 150);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+        addLines(300, 50);
+        QCOMPARE(bar->value(), bar->maximum());
+        // And taller again.
+        view->resize(600, 500);
+        QCoreApplication::processEvents();
+        addLines(350, 50);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        // Scrolled up by the user: new lines leave the view where it is.
+        bar->setValue(10);
+        addLines(400, 50);
+        QCOMPARE(bar->value(), 10);
+        view->resize(600, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 10);
+        // Back at the bottom: following again.
+        bar->setValue(bar->maximum());
+        addLines(450, 50);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(view->toPlainText().endsWith(QStringLiteral("line 499")));
+        delete view;
     }
 
     void viewKeepsABoundedNumberOfLines()

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -748,6 +751,44 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir).entryList(QDir::Files), before);
         for (const QString &f : before)
             QCOMPARE(readFile(dir + "/" + f), contents[f]);
+    }
+
+    void writeErrorNamesItsCause_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message"); // what the writer said
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("text");
+        const QString folder = QDir::toNativeSeparators(QStringLiteral("/logs"));
+        const QString full = QStringLiteral("The disk is full. Free some space and read the log again.");
+        const QString denied = QStringLiteral("You have no permission to write into the folder %1.").arg(folder);
+        const QString missing = QStringLiteral("The folder %1 does not exist and cannot be created.").arg(folder);
+        using P = LogFileResult::Problem;
+        // A writer that words the failure its own way ("Unknown error") still gets the
+        // cause from errno.
+        QTest::newRow("quota") << EDQUOT << "Unknown error" << int(P::DiskFull)
+                               << "Your disk quota is used up. Free some space and read the log again.";
+        QTest::newRow("full") << ENOSPC << "Unknown error" << int(P::DiskFull) << full;
+        QTest::newRow("read-only") << EROFS << "Unknown error" << int(P::NoPermission) << denied;
+        QTest::newRow("denied") << EACCES << "Unknown error" << int(P::NoPermission) << denied;
+        QTest::newRow("gone") << ENOENT << "Unknown error" << int(P::FolderMissing) << missing;
+        QTest::newRow("other") << EIO << "Unknown error" << int(P::Other)
+                               << QString::fromLocal8Bit(std::strerror(EIO));
+        // Without errno, the system's words in the message.
+        QTest::newRow("quota in words") << 0 << QString::fromLocal8Bit(std::strerror(EDQUOT)) << int(P::DiskFull)
+                                        << "Your disk quota is used up. Free some space and read the log again.";
+    }
+
+    void writeErrorNamesItsCause()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        QFETCH(int, problem);
+        QFETCH(QString, text);
+        const LogFileResult r = describeWriteError(QStringLiteral("/logs"), error, message);
+        QVERIFY(!r.ok);
+        QCOMPARE(int(r.problem), problem);
+        QCOMPARE(r.errorString, text);
     }
 
     void saveOntoFullDiskKeepsEarlierFile()

@@ -1,24 +1,27 @@
 // Downloads a long race (default: one hour at 50 Hz with 32 parameters) from a simulated
-// limiter through the log page, with VyrTune's message handler and the application-log
+// limiter twice with the same simulator pacing: first with a bare receiver (a minimal Qt
+// client that subscribes to the log characteristic and counts the bytes: no page, no
+// log), then through the log page with VyrTune's message handler and the application-log
 // dock attached, as the user would with the dock open. Starts its own simulator.
 //
-// Measures the download rate, the GUI thread's share of one core while downloading, and
-// the longest event-loop stall (the longest gap between the ticks of a 10 ms timer)
-// during the download and the save that follows (packed log file and CSV). A first run
-// with the messages thrown away shows what the dock costs.
+// Measures each download rate (request to end status), the GUI thread's share of one
+// core while the page downloads, and the longest event-loop stall (the longest gap
+// between the ticks of a 10 ms timer) during the page's download and the save that
+// follows (packed log file and CSV).
 //
 //   vyr_bench_download [--seconds N] [--hz N] [--chunk BYTES] [--packets-per-tick N]
-//                      [--tick-ms MS] [--no-baseline]
+//                      [--tick-ms MS]
 //
 // The simulator sends at most --packets-per-tick notifications every --tick-ms (0: as
 // fast as the bus takes them, which floods the program far beyond any radio link).
 //
-// Last line: "download: <MB/s> MB/s with the log dock, longest stall <ms> ms".
+// Last line: "download: <ratio> of a bare receiver with the log dock, longest stall <ms> ms".
 
 #include "applog.h"
 #include "benchrace.h"
 #include "limiterdevice.h"
 #include "loggerwidget.h"
+#include "vendoruuid.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>
@@ -30,6 +33,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
+#include <QLowEnergyController>
+#include <QLowEnergyService>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +47,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -55,7 +62,6 @@ struct Options
     // above the 0.9 MB/s target with 200-byte packets, without flooding the bus.
     int packetsPerTick = 8;
     int tickMs = 1;
-    bool baseline = true;
 };
 
 Options parseOptions(int argc, char **argv)
@@ -74,8 +80,6 @@ Options parseOptions(int argc, char **argv)
             o.packetsPerTick = std::atoi(argv[++i]);
         else if (a == "--tick-ms" && hasValue)
             o.tickMs = std::atoi(argv[++i]);
-        else if (a == "--no-baseline")
-            o.baseline = false;
     }
     return o;
 }
@@ -167,6 +171,81 @@ struct RunResult
     double saveStallMs = 0;
 };
 
+// The least a Qt program does to download the race: subscribe to the log data and read
+// status, ask for the race, count the bytes. Seconds from the request to the end
+// status, or a negative value when it failed.
+double bareDownload(const QString &address, uint32_t session, qint64 expected)
+{
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("BenchLimiter"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    std::unique_ptr<QLowEnergyController> controller(QLowEnergyController::createCentral(info));
+    std::unique_ptr<QLowEnergyService> service;
+    const QBluetoothUuid data = VendorUuid::logCharacteristic(VendorUuid::LogDataAlias);
+    const QBluetoothUuid status = VendorUuid::logCharacteristic(VendorUuid::BLE_UUID_LOGDATA_READ_STATUS_UUID);
+    const QBluetoothUuid requestUuid = VendorUuid::logCharacteristic(VendorUuid::LogReadRequestAlias);
+    qint64 received = 0;
+    bool ended = false;
+    bool failed = false;
+    int subscribed = 0;
+    QElapsedTimer clock;
+    double seconds = -1;
+
+    QObject::connect(controller.get(), &QLowEnergyController::connected, controller.get(),
+                     [&] { controller->discoverServices(); });
+    QObject::connect(controller.get(), &QLowEnergyController::errorOccurred, controller.get(),
+                     [&] { failed = true; });
+    QObject::connect(controller.get(), &QLowEnergyController::discoveryFinished, controller.get(), [&] {
+        service.reset(controller->createServiceObject(VendorUuid::logService()));
+        if (!service) {
+            failed = true;
+            return;
+        }
+        QObject::connect(service.get(), &QLowEnergyService::stateChanged, service.get(),
+                         [&](QLowEnergyService::ServiceState state) {
+            if (state != QLowEnergyService::RemoteServiceDiscovered)
+                return;
+            for (const QBluetoothUuid &uuid : {data, status}) {
+                const QLowEnergyDescriptor cccd = service->characteristic(uuid).descriptor(
+                    QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
+                service->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
+            }
+        });
+        QObject::connect(service.get(), &QLowEnergyService::descriptorWritten, service.get(), [&] {
+            if (++subscribed != 2)
+                return;
+            s_LogReadRequest request{};
+            request.sessionNumber = session;
+            clock.start();
+            service->writeCharacteristic(service->characteristic(requestUuid),
+                                         QByteArray(reinterpret_cast<const char *>(&request), sizeof request));
+        });
+        QObject::connect(service.get(), &QLowEnergyService::characteristicChanged, service.get(),
+                         [&](const QLowEnergyCharacteristic &c, const QByteArray &value) {
+            if (c.uuid() == data) {
+                received += value.size();
+            } else if (c.uuid() == status && value.size() >= int(sizeof(s_LogReadStatus))) {
+                s_LogReadStatus s{};
+                std::memcpy(&s, value.constData(), sizeof s);
+                if (s.status == 3 && !ended) {
+                    ended = true;
+                    seconds = double(clock.nsecsElapsed()) / 1e9;
+                }
+            }
+        });
+        service->discoverDetails();
+    });
+    controller->connectToDevice();
+    const bool done = waitFor([&] { return ended || failed; }, 600000);
+    controller->disconnectFromDevice();
+    waitFor([&] { return controller->state() == QLowEnergyController::UnconnectedState; }, 10000);
+    if (!done || failed || received != expected) {
+        std::fprintf(stderr, "bare receiver: %lld of %lld bytes%s\n", (long long)received, (long long)expected,
+                     failed ? " (failed)" : "");
+        return -1;
+    }
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,6 +311,18 @@ int main(int argc, char **argv)
                         {address, QVariantMap{{QStringLiteral("packetsPerTick"), o.packetsPerTick},
                                               {QStringLiteral("tickMs"), o.tickMs}}}))
             return 1;
+
+        std::printf("race: %d s at %d Hz, %d parameters, %d-byte samples, %lld bytes; "
+                    "notifications of at most %d bytes, %d every %d ms at most\n",
+                    o.seconds, o.hz, LogMaxParameters, race.dotSize, (long long)stream.size(), o.chunk,
+                    o.packetsPerTick, o.tickMs);
+        // The same race, the same pacing, nothing but a counting client.
+        const double bareSeconds = bareDownload(address, 12, stream.size());
+        const double bareMbPerS = bareSeconds > 0 ? double(stream.size()) / 1e6 / bareSeconds : 0;
+        if (bareSeconds > 0)
+            std::printf("bare receiver: %.1f MB in %.1f s = %.2f MB/s\n", double(stream.size()) / 1e6, bareSeconds,
+                        bareMbPerS);
+        std::fflush(stdout);
 
         // The window as VyrTune has it: the log page, and the log dock at the bottom.
         QMainWindow window;
@@ -319,24 +410,14 @@ int main(int argc, char **argv)
                 return r;
             };
 
-            std::printf("race: %d s at %d Hz, %d parameters, %d-byte samples, %lld bytes; "
-                        "notifications of at most %d bytes, %d every %d ms at most\n",
-                        o.seconds, o.hz, LogMaxParameters, race.dotSize, (long long)stream.size(), o.chunk,
-                        o.packetsPerTick, o.tickMs);
-            RunResult baseline;
-            if (o.baseline) {
-                // Every message thrown away: what the download costs without the log.
-                qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-                baseline = run("without the log");
-            }
             qInstallMessageHandler(appMessageHandler);
             QPlainTextEdit *view = createAppLogView(nullptr);
             dock->setWidget(view);
-            const RunResult withDock = run("with the log dock");
+            const RunResult withDock = run("page with the log dock");
             std::printf("log dock: %d lines kept\n", view->document()->blockCount());
-            if (withDock.ok && (!o.baseline || baseline.ok)) {
-                std::printf("download: %.2f MB/s with the log dock, longest stall %.0f ms\n", withDock.mbPerS,
-                            std::max(withDock.downloadStallMs, withDock.saveStallMs));
+            if (withDock.ok && bareSeconds > 0) {
+                std::printf("download: %.2f of a bare receiver with the log dock, longest stall %.0f ms\n",
+                            withDock.mbPerS / bareMbPerS, std::max(withDock.downloadStallMs, withDock.saveStallMs));
                 exitCode = 0;
             }
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

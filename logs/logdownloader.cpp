@@ -445,6 +445,12 @@ void LogDownloader::finishRead(std::optional<uint32_t> deviceCrc, ReadFailure fa
 
 void LogDownloader::save(uint32_t number, LogSession session, bool partial)
 {
+    if (m_saveHandler) {
+        m_saveHandler(number, session, partial);
+        ++m_pendingSaves;
+        saveFinished(number, partial, LogFileResult{true, QString(), QString()}, std::nullopt);
+        return;
+    }
     const QString dir = m_logsDir;
     const bool csv = m_csv;
     ++m_pendingSaves;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -48,6 +49,10 @@ public:
     void setCsvExport(bool on) { m_csv = on; }
     void setStallTimeoutMs(int ms);
     int stallTimeoutMs() const { return m_stallTimeoutMs; }
+    // Takes each finished race instead of the save thread, and counts as saved at once
+    // (fuzzing the status handling, where saving would cost far more than the rest).
+    using SaveHandler = std::function<void(uint32_t session, const LogSession &race, bool partial)>;
+    void setSaveHandler(SaveHandler handler) { m_saveHandler = std::move(handler); }
 
     // Reads these sessions in this order. The queue keeps its own list: a new session list
     // from the device does not change it. False while a queue runs.
@@ -130,6 +135,7 @@ private:
     bool m_abandoned = false;
     QTimer *m_stallTimer = nullptr;
     int m_pendingSaves = 0;
+    SaveHandler m_saveHandler;
 };
 
 Q_DECLARE_METATYPE(LogDownloader::QueueSummary)

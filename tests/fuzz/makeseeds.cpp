@@ -5,6 +5,7 @@
 #include "../firmware/packages.h"
 #include "../pages/advertisementsupport.h"
 #include "fakelogdevice.h"
+#include "limiterrecords.h"
 #include "logfile.h"
 #include "logtestbuilder.h"
 #include "recordstore.h"
@@ -113,6 +114,43 @@ void logStreamSeeds()
         zs << sample(uint32_t(i * 20), 1, QList<RawValue>{}, zero.dotSize());
     seed("logstream", "zero-width",
          char(1) + le(uint32_t(LogHeaderSize + 40 * zero.dotSize())) + pieces(devicePackets(zero.bytes(), zs, 244, 48)));
+}
+
+// The download logic's framing: queue length and sessions, then operations: 0 a read
+// status (24 bytes), 2 a data packet (length byte first), 3 a stall, 4 a lost link, 5 Stop.
+QByteArray statusOp(uint32_t session, uint32_t fullSize, uint32_t crc, uint8_t state)
+{
+    s_LogReadStatus st{};
+    st.sessionNumber = session;
+    st.fullSize = fullSize;
+    st.crc32 = crc;
+    st.status = state;
+    return char(0) + QByteArray(reinterpret_cast<const char *>(&st), sizeof st);
+}
+
+void logDownloadSeeds()
+{
+    const HeaderBuilder b = raceHeader();
+    const QList<QByteArray> samples = raceSamples(b, 6);
+    QByteArray stream = b.bytes();
+    for (const QByteArray &sample : samples)
+        stream += sample;
+    const uint32_t full = uint32_t(stream.size());
+    const uint32_t crc = crc32Update(stream.constData(), std::size_t(stream.size()), 0);
+    QByteArray data;
+    for (const QByteArray &packet : devicePackets(b.bytes(), samples, 244, 2))
+        data += char(2) + char(uint8_t(packet.size())) + packet;
+
+    seed("logdownload", "race", QByteArray("\x01\x07", 2) + statusOp(7, full, 0, 1) + data + statusOp(7, full, crc, 3));
+    // Race 7 refused, race 6 not on the device, race 5 stalls after half its data, then
+    // the link goes.
+    seed("logdownload", "refused-missing-stalled",
+         QByteArray("\x03\x07\x06\x05", 4) + statusOp(7, 0xFFFFFFF0u, 0, 1) + char(3)
+             + statusOp(5, full, 0, 1) + data.left(data.size() / 2) + char(3) + char(4));
+    // Stop, then Stop now while the race streams; its old end status comes late.
+    seed("logdownload", "stop-now",
+         QByteArray("\x02\x07\x06", 3) + statusOp(7, full, 0, 1) + data.left(data.size() / 2) + char(5) + char(5)
+             + data.mid(data.size() / 2) + statusOp(7, full, crc, 3));
 }
 
 void packedLogSeeds()
@@ -261,6 +299,7 @@ int main(int argc, char **argv)
     root = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir scratch;
     logStreamSeeds();
+    logDownloadSeeds();
     packedLogSeeds();
     advertisementSeeds();
     recordSeeds();

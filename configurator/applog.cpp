@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -46,6 +49,24 @@ void writePendingToStderr()
     pendingLines.clear();
 }
 
+// Keeps the view's text within appLogMaxCharacters once `incoming` more arrive, dropping
+// whole lines from the top in one edit.
+void dropOldestCharacters(int incoming)
+{
+    QTextDocument *document = registeredView->document();
+    const int overflow = document->characterCount() + incoming - appLogMaxCharacters;
+    if (overflow <= 0)
+        return;
+    const QTextBlock last = document->findBlock(overflow);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::Start);
+    if (last.next().isValid())
+        cursor.setPosition(last.next().position(), QTextCursor::KeepAnchor);
+    else
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 // One append per slice of a batch: laying out the view once per line took most of the
 // GUI thread while a race log streamed in. Each pass appends a few lines within a small
 // time budget and leaves the rest to a later pass of the event loop, so the window keeps
@@ -73,7 +94,9 @@ void flushPending()
     registeredView->viewport()->setUpdatesEnabled(false);
     while (done < pendingLines.size() && (done == 0 || clock.elapsed() < sliceBudgetMs)) {
         const qsizetype n = std::min(sliceLines, pendingLines.size() - done);
-        registeredView->appendPlainText(pendingLines.mid(done, n).join(QLatin1Char('\n')));
+        const QString text = pendingLines.mid(done, n).join(QLatin1Char('\n'));
+        dropOldestCharacters(int(text.size()));
+        registeredView->appendPlainText(text);
         done += n;
     }
     bar->setValue(followTail ? bar->maximum() : keptPosition);

@@ -11,6 +11,10 @@ extern const char appMessagePattern[];
 
 // Lines the application-log view keeps; older ones are dropped (telemetry logs at 10 Hz).
 inline constexpr int appLogMaxLines = 20000;
+// Characters the view keeps at most: a long race logs every packet in hex, and the cost
+// of the view's own bookkeeping (its text buffer is copied as it grows) follows the size
+// of its text, so the oldest lines go once the text grows past this.
+inline constexpr int appLogMaxCharacters = 4 * 1024 * 1024;
 // Lines reach the view in batches, at most one per interval, every line in order.
 inline constexpr int appLogBatchIntervalMs = 250;
 

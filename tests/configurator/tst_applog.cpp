@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -210,6 +212,22 @@ private slots:
         addLines(450, 50);
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(view->toPlainText().endsWith(QStringLiteral("line 499")));
+        delete view;
+    }
+
+    void viewKeepsABoundedAmountOfText()
+    {
+        // Hex dumps of every packet: the oldest lines go by size, whole, newest kept.
+        auto *view = createAppLogView(nullptr);
+        const QString dump(4000, QLatin1Char('a'));
+        const int count = appLogMaxCharacters / 4000 + 200;
+        for (int i = 0; i < count; ++i)
+            qDebug("dump %d %s", i, qPrintable(dump));
+        flushAppLog();
+        QVERIFY(view->document()->characterCount() <= appLogMaxCharacters);
+        QVERIFY(view->document()->blockCount() < count);
+        QVERIFY(view->toPlainText().endsWith(QStringLiteral("dump %1 ").arg(count - 1) + dump));
+        QVERIFY(view->document()->firstBlock().text().contains(QStringLiteral(" - dump ")));
         delete view;
     }
 

@@ -1512,6 +1512,76 @@ K dispozici: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Čtení zastaveno. Zkuste to znovu, až bude zařízení připojeno.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Závod %1 na zařízení není.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>hlavička záznamu nedorazila celá</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>dorazilo jen %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>data neodpovídají kontrolnímu součtu zařízení</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>zařízení %1 sekund nic neposlalo</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>spojení se zařízením bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>čtení bylo zastaveno</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Závod %1 ohlašuje více dat, než dokáže logger pojmout.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Závod %1 není úplný: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Co dorazilo, je uloženo jako neúplný závod (soubor „x“).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nic z něj nebylo uloženo.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Načíst nové záznamy“ jej načte znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Export CSV relace %1 se nepodařilo zapsat do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Záznam relace %1 se nepodařilo uložit do %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ K dispozici: %3</translation>
         <translation>Rychlost čtení záznamu: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Záznam relace %1 se nepodařilo uložit do %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Export CSV relace %1 se nepodařilo zapsat do %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Záznam nebyl uložen</translation>
     </message>
@@ -1602,48 +1660,12 @@ K dispozici: %3</translation>
         <translation>Zastavit ihned; co z tohoto závodu dorazilo, se uchová jako neúplné</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>hlavička záznamu nedorazila celá</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (není na zařízení)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>dorazilo jen %1 z %2 bajtů</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>data neodpovídají kontrolnímu součtu zařízení</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>zařízení %1 sekund nic neposlalo</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>spojení se zařízením bylo ztraceno</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>čtení bylo zastaveno</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Závod %1 není úplný: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Co dorazilo, je uloženo jako neúplný závod (soubor „x“).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Nic z něj nebylo uloženo.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>„Načíst nové záznamy“ jej načte znovu.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Čtení zastaveno. Zkuste to znovu, až bude zařízení připojeno.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Čtení skončilo: načteno %1 z %2 závodů, %3 selhalo, %4 nenačteno.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ K dispozici: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Záznamník FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Záznam nebyl uložen</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Ukládají se záznamy závodů; VyrTune se zavře, až budou uloženy.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ K dispozici: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Složka %1 neexistuje a nelze ji vytvořit.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Vaše disková kvóta je vyčerpána. Uvolněte místo a načtěte záznam znovu.</translation>
     </message>
 </context>
 <context>

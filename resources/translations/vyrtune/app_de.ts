@@ -1512,6 +1512,76 @@ Verfügbar: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lesen angehalten. Versuchen Sie es erneut, sobald das Gerät verbunden ist.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Rennen %1 ist nicht auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>der Protokollkopf kam nicht vollständig an</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>nur %1 von %2 Bytes kamen an</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>die Daten passen nicht zur Prüfsumme des Geräts</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>das Gerät hat %1 Sekunden lang nichts gesendet</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>die Verbindung zum Gerät ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>das Lesen wurde angehalten</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Rennen %1 kündigt mehr Daten an, als ein Logger speichern kann.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Rennen %1 ist nicht vollständig: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Was angekommen ist, bleibt als unvollständiges Rennen erhalten („x“-Datei).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Davon wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Neue Protokolle lesen“ liest es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Der CSV-Export der Sitzung %1 konnte nicht nach %2 geschrieben werden:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Das Protokoll der Sitzung %1 konnte nicht in %2 gespeichert werden:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Verfügbar: %3</translation>
         <translation>Lesegeschwindigkeit: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Das Protokoll der Sitzung %1 konnte nicht in %2 gespeichert werden:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Der CSV-Export der Sitzung %1 konnte nicht nach %2 geschrieben werden:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Protokoll nicht gespeichert</translation>
     </message>
@@ -1602,48 +1660,12 @@ Verfügbar: %3</translation>
         <translation>Sofort anhalten; was von diesem Rennen angekommen ist, bleibt als unvollständig erhalten</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>der Protokollkopf kam nicht vollständig an</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (nicht auf dem Gerät)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>nur %1 von %2 Bytes kamen an</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>die Daten passen nicht zur Prüfsumme des Geräts</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>das Gerät hat %1 Sekunden lang nichts gesendet</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>die Verbindung zum Gerät ist abgebrochen</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>das Lesen wurde angehalten</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Rennen %1 ist nicht vollständig: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Was angekommen ist, bleibt als unvollständiges Rennen erhalten („x“-Datei).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Davon wurde nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>„Neue Protokolle lesen“ liest es erneut.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Lesen angehalten. Versuchen Sie es erneut, sobald das Gerät verbunden ist.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Lesen beendet: %1 von %2 Rennen gelesen, %3 fehlgeschlagen, %4 nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Verfügbar: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>FSR-Logger</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Rennprotokolle werden gespeichert; VyrTune wird geschlossen, sobald sie gespeichert sind.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Verfügbar: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht. Geben Sie Speicherplatz frei und lesen Sie das Protokoll erneut.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Available: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Reading stopped. Try again once the device is connected.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Race %1 is not on the device.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>the log header did not arrive whole</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>only %1 of %2 bytes arrived</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>the data does not match the device&apos;s checksum</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>the device sent nothing for %1 seconds</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>the connection to the device was lost</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>reading was stopped</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Race %1 announces more data than a logger can hold.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Race %1 is not complete: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>What arrived is kept as an incomplete race (&quot;x&quot; file).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nothing of it was saved.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Read New Logs&quot; reads it again.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>The CSV export of session %1 could not be written to %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>The log of session %1 could not be saved to %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Available: %3</translation>
         <translation>Log read speed: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>The log of session %1 could not be saved to %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>The CSV export of session %1 could not be written to %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Log not saved</translation>
     </message>
@@ -1602,48 +1660,12 @@ Available: %3</translation>
         <translation>Stop at once; what arrived of this race is kept as incomplete</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>the log header did not arrive whole</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (not on the device)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>only %1 of %2 bytes arrived</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>the data does not match the device&apos;s checksum</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>the device sent nothing for %1 seconds</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>the connection to the device was lost</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>reading was stopped</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Race %1 is not complete: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>What arrived is kept as an incomplete race (&quot;x&quot; file).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Nothing of it was saved.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>&quot;Read New Logs&quot; reads it again.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Reading stopped. Try again once the device is connected.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Available: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Fsr Logger</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log not saved</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Saving race logs; VyrTune closes when they are saved.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Available: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>The folder %1 does not exist and cannot be created.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Your disk quota is used up. Free some space and read the log again.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Disponible: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lectura detenida. Vuelva a intentarlo cuando el dispositivo esté conectado.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>La carrera %1 no está en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>la cabecera del registro no llegó completa</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>solo llegaron %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>los datos no coinciden con la suma de comprobación del dispositivo</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>el dispositivo no envió nada durante %1 segundos</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>se perdió la conexión con el dispositivo</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>se detuvo la lectura</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>La carrera %1 anuncia más datos de los que puede guardar un registrador.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La carrera %1 no está completa: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Lo recibido se guarda como carrera incompleta (archivo &quot;x&quot;).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Leer los registros nuevos&quot; la vuelve a leer.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>No se pudo escribir la exportación CSV de la sesión %1 en %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>No se pudo guardar el registro de la sesión %1 en %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Disponible: %3</translation>
         <translation>Velocidad de lectura del registro: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>No se pudo guardar el registro de la sesión %1 en %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>No se pudo escribir la exportación CSV de la sesión %1 en %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Registro no guardado</translation>
     </message>
@@ -1602,48 +1660,12 @@ Disponible: %3</translation>
         <translation>Detener de inmediato; lo recibido de esta carrera se guarda como incompleto</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>la cabecera del registro no llegó completa</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (no está en el dispositivo)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>solo llegaron %1 de %2 bytes</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>los datos no coinciden con la suma de comprobación del dispositivo</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>el dispositivo no envió nada durante %1 segundos</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>se perdió la conexión con el dispositivo</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>se detuvo la lectura</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>La carrera %1 no está completa: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Lo recibido se guarda como carrera incompleta (archivo &quot;x&quot;).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>No se guardó nada.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>&quot;Leer los registros nuevos&quot; la vuelve a leer.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Lectura detenida. Vuelva a intentarlo cuando el dispositivo esté conectado.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Lectura terminada: %1 de %2 carreras leídas, %3 fallidas, %4 sin leer.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Disponible: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Registrador FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Guardando los registros de carrera; VyrTune se cerrará cuando estén guardados.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Disponible: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>La carpeta %1 no existe y no se puede crear.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Su cuota de disco está agotada. Libere espacio y vuelva a leer el registro.</translation>
     </message>
 </context>
 <context>

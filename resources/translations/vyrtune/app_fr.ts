@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
-        <translation>Le chargeur d&apos;amorçage ne répond plus : aucune réponse en %1 secondes.</translation>
+        <translation>Le chargeur d&apos;amorçage ne répond plus&#xa0;: aucune réponse en %1 secondes.</translation>
     </message>
     <message>
         <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil : %1</translation>
+        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil&#xa0;: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -500,19 +500,19 @@
     </message>
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
-        <translation>Les réglages n'ont pas été enregistrés : %1. L'appareil les a refusés.</translation>
+        <translation>Les réglages n&apos;ont pas été enregistrés&#xa0;: %1. L&apos;appareil les a refusés.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>
-        <translation>Les réglages n'ont pas été enregistrés : %1. L'appareil n'est pas connecté.</translation>
+        <translation>Les réglages n&apos;ont pas été enregistrés&#xa0;: %1. L&apos;appareil n&apos;est pas connecté.</translation>
     </message>
     <message>
         <source>The default settings were not loaded: %1. The device refused the command.</source>
-        <translation>Les réglages par défaut n'ont pas été chargés : %1. L'appareil a refusé la commande.</translation>
+        <translation>Les réglages par défaut n&apos;ont pas été chargés&#xa0;: %1. L&apos;appareil a refusé la commande.</translation>
     </message>
     <message>
         <source>The default settings were not loaded: %1. The device is not connected.</source>
-        <translation>Les réglages par défaut n'ont pas été chargés : %1. L'appareil n'est pas connecté.</translation>
+        <translation>Les réglages par défaut n&apos;ont pas été chargés&#xa0;: %1. L&apos;appareil n&apos;est pas connecté.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ Disponible&#xa0;: %3</translation>
     </message>
     <message>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
-        <translation>Le firmware du chargeur d&apos;amorçage a été installé. Aucun firmware principal n&apos;a été choisi pour le suivre : installez le firmware principal pour terminer la mise à jour.</translation>
+        <translation>Le firmware du chargeur d&apos;amorçage a été installé. Aucun firmware principal n&apos;a été choisi pour le suivre&#xa0;: installez le firmware principal pour terminer la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1512,76 @@ Disponible&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lecture arrêtée. Réessayez une fois l&apos;appareil connecté.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>La course %1 n&apos;est pas sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>l&apos;en-tête du journal n&apos;est pas arrivé en entier</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>seuls %1 octets sur %2 sont arrivés</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>les données ne correspondent pas à la somme de contrôle de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>l&apos;appareil n&apos;a rien envoyé pendant %1 secondes</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>la connexion avec l&apos;appareil a été perdue</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>la lecture a été arrêtée</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>La course %1 annonce plus de données qu&apos;un enregistreur ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La course %1 n&apos;est pas complète : %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Ce qui est arrivé est conservé comme course incomplète (fichier « x »).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>« Lire les nouveaux journaux » la relit.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2 :
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2 :
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Disponible&#xa0;: %3</translation>
         <translation>Vitesse de lecture du journal&#xa0;: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2&#xa0;:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2&#xa0;:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Journal non enregistré</translation>
     </message>
@@ -1599,51 +1657,15 @@ Disponible&#xa0;: %3</translation>
     </message>
     <message>
         <source>Stop at once; what arrived of this race is kept as incomplete</source>
-        <translation>Arrêter tout de suite ; ce qui est arrivé de cette course est conservé comme incomplet</translation>
+        <translation>Arrêter tout de suite&#xa0;; ce qui est arrivé de cette course est conservé comme incomplet</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>l&apos;en-tête du journal n&apos;est pas arrivé en entier</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (absente de l&apos;appareil)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>seuls %1 octets sur %2 sont arrivés</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>les données ne correspondent pas à la somme de contrôle de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>l&apos;appareil n&apos;a rien envoyé pendant %1 secondes</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>la connexion avec l&apos;appareil a été perdue</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>la lecture a été arrêtée</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>La course %1 n&apos;est pas complète : %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Ce qui est arrivé est conservé comme course incomplète (fichier « x »).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>« Lire les nouveaux journaux » la relit.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Lecture arrêtée. Réessayez une fois l&apos;appareil connecté.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Lecture terminée : %1 courses lues sur %2, %3 en échec, %4 non lues.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Enregistreur FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Enregistrement des journaux de course ; VyrTune se ferme une fois qu&apos;ils sont enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Votre quota de disque est épuisé. Libérez de l&apos;espace et relisez le journal.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Disponibile: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Lettura interrotta. Riprova quando il dispositivo è connesso.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>La gara %1 non è sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>l&apos;intestazione del log non è arrivata completa</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>sono arrivati solo %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>i dati non corrispondono al checksum del dispositivo</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>il dispositivo non ha inviato nulla per %1 secondi</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>la connessione con il dispositivo si è interrotta</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>la lettura è stata interrotta</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>La gara %1 annuncia più dati di quanti un logger possa contenere.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>La gara %1 non è completa: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Quanto arrivato è conservato come gara incompleta (file &quot;x&quot;).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>&quot;Leggi i nuovi log&quot; la legge di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Impossibile scrivere l&apos;esportazione CSV della sessione %1 in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Impossibile salvare il log della sessione %1 in %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Disponibile: %3</translation>
         <translation>Velocità di lettura del log: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Impossibile salvare il log della sessione %1 in %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Impossibile scrivere l&apos;esportazione CSV della sessione %1 in %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Log non salvato</translation>
     </message>
@@ -1602,48 +1660,12 @@ Disponibile: %3</translation>
         <translation>Interrompi subito; quanto arrivato di questa gara viene conservato come incompleto</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>l&apos;intestazione del log non è arrivata completa</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (non sul dispositivo)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>sono arrivati solo %1 di %2 byte</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>i dati non corrispondono al checksum del dispositivo</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>il dispositivo non ha inviato nulla per %1 secondi</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>la connessione con il dispositivo si è interrotta</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>la lettura è stata interrotta</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>La gara %1 non è completa: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Quanto arrivato è conservato come gara incompleta (file &quot;x&quot;).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Non è stato salvato nulla.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>&quot;Leggi i nuovi log&quot; la legge di nuovo.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Lettura interrotta. Riprova quando il dispositivo è connesso.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Lettura terminata: %1 gare lette su %2, %3 non riuscite, %4 non lette.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Disponibile: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Logger FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log non salvato</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Salvataggio dei log delle gare; VyrTune si chiude quando sono salvati.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Disponibile: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>La cartella %1 non esiste e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>La tua quota disco è esaurita. Libera spazio e leggi di nuovo il log.</translation>
     </message>
 </context>
 <context>

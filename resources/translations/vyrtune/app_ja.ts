@@ -1512,6 +1512,76 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>読み込みを停止しました。デバイスが接続されたら再度お試しください。</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>レース %1 はデバイスにありません。</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>ログヘッダーが完全に届きませんでした</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>%2 バイト中 %1 バイトしか届きませんでした</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>データがデバイスのチェックサムと一致しません</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>デバイスから %1 秒間何も送信されませんでした</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>デバイスとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>読み込みが停止されました</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>レース %1 は、ロガーが保持できる量を超えるデータを通知しています。</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>レース %1 は不完全です：%2。</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>受信したデータは不完全なレース（「x」ファイル）として保存されています。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>「新しいログを読み込む」で再度読み込みます。</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>セッション %1 の CSV エクスポートを %2 に書き込めませんでした：
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>セッション %1 のログを %2 に保存できませんでした：
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Available: %3</source>
         <translation>ログ読み込み速度：%1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>セッション %1 のログを %2 に保存できませんでした：
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>セッション %1 の CSV エクスポートを %2 に書き込めませんでした：
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>ログは保存されていません</translation>
     </message>
@@ -1602,48 +1660,12 @@ Available: %3</source>
         <translation>すぐに停止します。受信済みのレースのデータは不完全として保存されます</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>ログヘッダーが完全に届きませんでした</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1（デバイスにありません）</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>%2 バイト中 %1 バイトしか届きませんでした</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>データがデバイスのチェックサムと一致しません</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>デバイスから %1 秒間何も送信されませんでした</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>デバイスとの接続が切れました</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>読み込みが停止されました</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>レース %1 は不完全です：%2。</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>受信したデータは不完全なレース（「x」ファイル）として保存されています。</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>何も保存されていません。</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>「新しいログを読み込む」で再度読み込みます。</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>読み込みを停止しました。デバイスが接続されたら再度お試しください。</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>読み込み終了：%2 件中 %1 件のレースを読み込み、%3 件失敗、%4 件未読み込み。</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Available: %3</source>
     <message>
         <source>Fsr Logger</source>
         <translation>FSRロガー</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>ログは保存されていません</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>レースのログを保存しています。保存が終わると VyrTune は終了します。</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Available: %3</source>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>フォルダー %1 が存在せず、作成できません。</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>ディスククォータを使い切りました。空き容量を確保してから、もう一度ログを読み込んでください。</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Dostępne: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Odczyt zatrzymany. Spróbuj ponownie po połączeniu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Wyścigu %1 nie ma na urządzeniu.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>nagłówek logu nie dotarł w całości</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>dotarło tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>dane nie zgadzają się z sumą kontrolną urządzenia</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>urządzenie nic nie wysłało przez %1 sekund</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>utracono połączenie z urządzeniem</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>odczyt został zatrzymany</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Wyścig %1 zapowiada więcej danych, niż rejestrator może pomieścić.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Wyścig %1 nie jest kompletny: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Odebrane dane zachowano jako niekompletny wyścig (plik „x”).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Odczytaj nowe dzienniki” odczyta go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Nie udało się zapisać eksportu CSV sesji %1 do %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Nie udało się zapisać dziennika sesji %1 w %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Dostępne: %3</translation>
         <translation>Szybkość odczytu dziennika: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Nie udało się zapisać dziennika sesji %1 w %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Nie udało się zapisać eksportu CSV sesji %1 do %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Dziennik nie został zapisany</translation>
     </message>
@@ -1602,48 +1660,12 @@ Dostępne: %3</translation>
         <translation>Zatrzymaj od razu; odebrana część wyścigu zostanie zachowana jako niekompletna</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>nagłówek logu nie dotarł w całości</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (brak na urządzeniu)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>dotarło tylko %1 z %2 bajtów</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>dane nie zgadzają się z sumą kontrolną urządzenia</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>urządzenie nic nie wysłało przez %1 sekund</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>utracono połączenie z urządzeniem</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>odczyt został zatrzymany</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Wyścig %1 nie jest kompletny: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Odebrane dane zachowano jako niekompletny wyścig (plik „x”).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>„Odczytaj nowe dzienniki” odczyta go ponownie.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Odczyt zatrzymany. Spróbuj ponownie po połączeniu urządzenia.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Odczyt zakończony: odczytano %1 z %2 wyścigów, nieudane: %3, nieodczytane: %4.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Dostępne: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Rejestrator FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Dziennik nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Zapisywanie dzienników wyścigów; VyrTune zamknie się po ich zapisaniu.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Dostępne: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Folder %1 nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Limit miejsca na dysku został wyczerpany. Zwolnij miejsce i odczytaj log ponownie.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Disponibil: %3</translation>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Citire oprită. Încercați din nou după ce dispozitivul este conectat.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Cursa %1 nu se află pe dispozitiv.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>antetul jurnalului nu a sosit complet</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>au sosit doar %1 din %2 octeți</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>datele nu corespund sumei de control a dispozitivului</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>dispozitivul nu a trimis nimic timp de %1 secunde</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>conexiunea cu dispozitivul s-a pierdut</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>citirea a fost oprită</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Cursa %1 anunță mai multe date decât poate păstra un logger.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Cursa %1 nu este completă: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Ce a sosit se păstrează ca o cursă incompletă (fișier „x”).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>„Citește jurnalele noi” o citește din nou.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Exportul CSV al sesiunii %1 nu a putut fi scris în %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Jurnalul sesiunii %1 nu a putut fi salvat în %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Disponibil: %3</translation>
         <translation>Viteza de citire a jurnalului: %1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Jurnalul sesiunii %1 nu a putut fi salvat în %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Exportul CSV al sesiunii %1 nu a putut fi scris în %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Jurnal nesalvat</translation>
     </message>
@@ -1602,48 +1660,12 @@ Disponibil: %3</translation>
         <translation>Oprire imediată; ce a sosit din această cursă se păstrează ca incomplet</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>antetul jurnalului nu a sosit complet</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (nu este pe dispozitiv)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>au sosit doar %1 din %2 octeți</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>datele nu corespund sumei de control a dispozitivului</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>dispozitivul nu a trimis nimic timp de %1 secunde</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>conexiunea cu dispozitivul s-a pierdut</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>citirea a fost oprită</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Cursa %1 nu este completă: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Ce a sosit se păstrează ca o cursă incompletă (fișier „x”).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Nu s-a salvat nimic.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>„Citește jurnalele noi” o citește din nou.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Citire oprită. Încercați din nou după ce dispozitivul este conectat.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Citire încheiată: %1 din %2 curse citite, %3 eșuate, %4 necitite.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Disponibil: %3</translation>
     <message>
         <source>Fsr Logger</source>
         <translation>Înregistrator FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Jurnal nesalvat</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Se salvează jurnalele curselor; VyrTune se închide după ce sunt salvate.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Disponibil: %3</translation>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Dosarul %1 nu există și nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Cota de disc este epuizată. Eliberați spațiu și citiți din nou jurnalul.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>Чтение остановлено. Повторите, когда устройство будет подключено.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>Гонки %1 нет на устройстве.</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>заголовок журнала получен не полностью</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>получено только %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>данные не совпадают с контрольной суммой устройства</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>устройство ничего не передавало %1 секунд</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>соединение с устройством потеряно</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>чтение остановлено</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>Гонка %1 объявляет больше данных, чем может хранить логгер.</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>Гонка %1 прочитана не полностью: %2.</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>Полученные данные сохранены как неполная гонка (файл с «x»).</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>«Прочитать новые журналы» прочитает её снова.</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>Экспорт сессии %1 в CSV не удалось записать в %2:
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>Журнал сессии %1 не удалось сохранить в %2:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Available: %3</source>
         <translation>Скорость чтения журнала: %1 кбит/с</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>Журнал сессии %1 не удалось сохранить в %2:
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>Экспорт сессии %1 в CSV не удалось записать в %2:
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>Журнал не сохранён</translation>
     </message>
@@ -1602,48 +1660,12 @@ Available: %3</source>
         <translation>Остановить сразу; полученная часть гонки сохраняется как неполная</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>заголовок журнала получен не полностью</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1 (нет на устройстве)</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>получено только %1 из %2 байт</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>данные не совпадают с контрольной суммой устройства</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>устройство ничего не передавало %1 секунд</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>соединение с устройством потеряно</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>чтение остановлено</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>Гонка %1 прочитана не полностью: %2.</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Полученные данные сохранены как неполная гонка (файл с «x»).</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>Ничего не сохранено.</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>«Прочитать новые журналы» прочитает её снова.</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>Чтение остановлено. Повторите, когда устройство будет подключено.</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>Чтение завершено: прочитано гонок %1 из %2, с ошибкой %3, не прочитано %4.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Available: %3</source>
     <message>
         <source>Fsr Logger</source>
         <translation>FSR-логгер</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Журнал не сохранён</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Сохранение журналов гонок; VyrTune закроется, когда они будут сохранены.</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Available: %3</source>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>Папка %1 не существует и не может быть создана.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>Ваша дисковая квота исчерпана. Освободите место и прочитайте журнал снова.</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,76 @@ Available: %3</source>
     </message>
 </context>
 <context>
+    <name>LogDownloader</name>
+    <message>
+        <source>Reading stopped. Try again once the device is connected.</source>
+        <translation>讀取已停止。請在裝置連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>Race %1 is not on the device.</source>
+        <translation>裝置上沒有比賽 %1。</translation>
+    </message>
+    <message>
+        <source>the log header did not arrive whole</source>
+        <translation>記錄標頭未完整收到</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>%2 位元組中只收到 %1</translation>
+    </message>
+    <message>
+        <source>the data does not match the device&apos;s checksum</source>
+        <translation>資料與裝置的校驗和不符</translation>
+    </message>
+    <message>
+        <source>the device sent nothing for %1 seconds</source>
+        <translation>裝置已有 %1 秒未傳送任何資料</translation>
+    </message>
+    <message>
+        <source>the connection to the device was lost</source>
+        <translation>與裝置的連線已中斷</translation>
+    </message>
+    <message>
+        <source>reading was stopped</source>
+        <translation>讀取已停止</translation>
+    </message>
+    <message>
+        <source>Race %1 announces more data than a logger can hold.</source>
+        <translation>比賽 %1 宣告的資料量超過記錄器所能容納的大小。</translation>
+    </message>
+    <message>
+        <source>Race %1 is not complete: %2.</source>
+        <translation>比賽 %1 不完整：%2。</translation>
+    </message>
+    <message>
+        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
+        <translation>已收到的資料保留為不完整的比賽（「x」檔案）。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>未儲存任何資料。</translation>
+    </message>
+    <message>
+        <source>&quot;Read New Logs&quot; reads it again.</source>
+        <translation>「讀取新記錄」會重新讀取。</translation>
+    </message>
+</context>
+<context>
+    <name>LogSaves</name>
+    <message>
+        <source>The CSV export of session %1 could not be written to %2:
+%3</source>
+        <translation>無法將場次 %1 的 CSV 匯出寫入 %2：
+%3</translation>
+    </message>
+    <message>
+        <source>The log of session %1 could not be saved to %2:
+%3</source>
+        <translation>無法將場次 %1 的記錄儲存至 %2：
+%3</translation>
+    </message>
+</context>
+<context>
     <name>LoggerWidget</name>
     <message>
         <source>Form</source>
@@ -1566,18 +1636,6 @@ Available: %3</source>
         <translation>記錄讀取速度：%1 kbit/s</translation>
     </message>
     <message>
-        <source>The log of session %1 could not be saved to %2:
-%3</source>
-        <translation>無法將場次 %1 的記錄儲存至 %2：
-%3</translation>
-    </message>
-    <message>
-        <source>The CSV export of session %1 could not be written to %2:
-%3</source>
-        <translation>無法將場次 %1 的 CSV 匯出寫入 %2：
-%3</translation>
-    </message>
-    <message>
         <source>Log not saved</source>
         <translation>記錄未儲存</translation>
     </message>
@@ -1602,48 +1660,12 @@ Available: %3</source>
         <translation>立即停止；已收到的此比賽資料將保留為不完整</translation>
     </message>
     <message>
-        <source>the log header did not arrive whole</source>
-        <translation>記錄標頭未完整收到</translation>
+        <source>%1 (not on the device)</source>
+        <translation>%1（不在裝置上）</translation>
     </message>
     <message>
-        <source>only %1 of %2 bytes arrived</source>
-        <translation>%2 位元組中只收到 %1</translation>
-    </message>
-    <message>
-        <source>the data does not match the device&apos;s checksum</source>
-        <translation>資料與裝置的校驗和不符</translation>
-    </message>
-    <message>
-        <source>the device sent nothing for %1 seconds</source>
-        <translation>裝置已有 %1 秒未傳送任何資料</translation>
-    </message>
-    <message>
-        <source>the connection to the device was lost</source>
-        <translation>與裝置的連線已中斷</translation>
-    </message>
-    <message>
-        <source>reading was stopped</source>
-        <translation>讀取已停止</translation>
-    </message>
-    <message>
-        <source>Race %1 is not complete: %2.</source>
-        <translation>比賽 %1 不完整：%2。</translation>
-    </message>
-    <message>
-        <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>已收到的資料保留為不完整的比賽（「x」檔案）。</translation>
-    </message>
-    <message>
-        <source>Nothing of it was saved.</source>
-        <translation>未儲存任何資料。</translation>
-    </message>
-    <message>
-        <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>「讀取新記錄」會重新讀取。</translation>
-    </message>
-    <message>
-        <source>Reading stopped. Try again once the device is connected.</source>
-        <translation>讀取已停止。請在裝置連線後再試一次。</translation>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
+        <translation>讀取結束：已讀取 %2 場比賽中的 %1 場，%3 場失敗，%4 場未讀取。</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1713,14 @@ Available: %3</source>
     <message>
         <source>Fsr Logger</source>
         <translation>FSR 記錄器</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>記錄未儲存</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>正在儲存比賽記錄；儲存完成後 VyrTune 將關閉。</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1984,10 @@ Available: %3</source>
     <message>
         <source>The folder %1 does not exist and cannot be created.</source>
         <translation>資料夾 %1 不存在且無法建立。</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up. Free some space and read the log again.</source>
+        <translation>您的磁碟配額已用完。請釋放一些空間後再讀取記錄。</translation>
     </message>
 </context>
 <context>

@@ -708,6 +708,43 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir).entryList({"*.vyrlog"}, QDir::Files).size(), 2);
     }
 
+    void leftoversOfACutOffSaveGoAtTheNextSave()
+    {
+        // A crash during a save leaves the writers' "<name>.XXXXXX" beside the target.
+        const QString dir = folder("leftovers");
+        QVERIFY(QDir().mkpath(dir));
+        const QString base = dir + "/Boat7_(RU-42)_17.05.2024_10.15_007";
+        const QStringList leftovers{base + ".vyrlog.aB3xZ9", base + ".csv.Q1w2E3"};
+        // Not of a save: a longer or shorter suffix, another race.
+        const QStringList others{base + ".vyrlog.notes", base + ".vyrlog.ab12", dir + "/Boat7_(RU-42)_17.05.2024_10.15_008.vyrlog.aB3xZ9"};
+        for (const QString &f : leftovers + others)
+            QVERIFY(QFile(f).open(QIODevice::WriteOnly));
+        QVERIFY(saveToFile(fixedSession(), dir).ok);
+        QVERIFY(exportCsv(fixedSession(), dir).ok);
+        for (const QString &f : leftovers)
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
+        for (const QString &f : others)
+            QVERIFY2(QFile::exists(f), qPrintable(f));
+    }
+
+    void incompleteReadsOfARaceGoOnceItIsWhole()
+    {
+        // Named after whatever the header said, or found again by the device and race number.
+        const QString dir = folder("incomplete");
+        QVERIFY(QDir().mkpath(dir));
+        const QStringList doomed{dir + "/Boat7_(-0)_NoDate_007x.vyrlog", dir + "/Boat7_(-0)_NoDate_007x.csv",
+                                 dir + "/remembered_elsewhere.vyrlog"};
+        const QStringList kept{dir + "/Boat71_(-0)_NoDate_007x.vyrlog", dir + "/Boat7_(-0)_NoDate_017x.vyrlog",
+                               dir + "/Boat7_(-0)_NoDate_007.vyrlog"};
+        for (const QString &f : doomed + kept)
+            QVERIFY(QFile(f).open(QIODevice::WriteOnly));
+        removeIncompleteReads(dir, QStringLiteral("Boat7"), 7, {dir + "/remembered_elsewhere.vyrlog"});
+        for (const QString &f : doomed)
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
+        for (const QString &f : kept)
+            QVERIFY2(QFile::exists(f), qPrintable(f));
+    }
+
     void saveIntoReadOnlyFolderKeepsEarlierFiles_data()
     {
         QTest::addColumn<bool>("namespaced");

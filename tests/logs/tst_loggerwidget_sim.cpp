@@ -448,6 +448,8 @@ void tst_LoggerWidgetSim::sessionListMidQueueKeepsTheQueue()
         QCOMPARE(colourOf(n), QColor(Qt::green));
     QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false)}));
     QVERIFY(finishBox() != nullptr);
+    // Left open, it does not keep the program from ending with its window.
+    QVERIFY(!finishBox()->testAttribute(Qt::WA_QuitOnClose));
 }
 
 void tst_LoggerWidgetSim::missingRaceIsMarkedInTheList()

@@ -23,11 +23,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 constexpr int timeoutMs = 30000;
+
+// A private mount namespace for the whole process, made before any thread exists, so the
+// save thread sees a tmpfs the test mounts. False when the system does not allow it.
+const bool privateMounts = [] {
+    if (::unshare(CLONE_NEWNS) != 0)
+        return false;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}();
 }
 
 class TstQuitSignal : public QObject
@@ -118,6 +133,8 @@ private slots:
     void cleanup()
     {
         window.reset();
+        if (!logsDir.isEmpty())
+            ::umount2(QFile::encodeName(logsDir).constData(), MNT_DETACH);
         LogSaves::waitForAll();
         if (device)
             device->disconnectFromDevice();
@@ -151,9 +168,11 @@ private slots:
                                                   {QStringLiteral("tickMs"), 2}}));
         QSignalSpy closed(window.get(), &MainWindow::closed);
         bool openWhileSaving = false;
+        QObject context; // the connections end with this test
         // Right after the race is read whole and handed to the save.
-        connect(page->downloader(), &LogDownloader::readEnded, this, [] { ::raise(SIGTERM); }, Qt::QueuedConnection);
-        connect(LogSaves::instance(), &LogSaves::idle, this, [&] {
+        connect(page->downloader(), &LogDownloader::readEnded, &context, [] { ::raise(SIGTERM); },
+                Qt::QueuedConnection);
+        connect(LogSaves::instance(), &LogSaves::idle, &context, [&] {
             openWhileSaving = window->isVisible()
                               && window->statusBar()->currentMessage().startsWith(QStringLiteral("Saving race logs"));
         });
@@ -164,6 +183,42 @@ private slots:
 
         QCOMPARE(folder(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false, "vyrlog")}));
         noTemporaryFiles();
+    }
+
+    void aFailedSaveIsShownBeforeTheEnd()
+    {
+        if (!privateMounts)
+            QSKIP("No private mount namespace here (needs CAP_SYS_ADMIN); failed-save case not run");
+        QVERIFY(setUp(300));
+        // A folder that takes no new file.
+        QVERIFY(QDir().mkpath(logsDir));
+        QVERIFY2(::mount("tmpfs", QFile::encodeName(logsDir).constData(), "tmpfs", 0, "size=4m,nr_inodes=3") == 0,
+                 std::strerror(errno));
+        for (int i = 0; i < 8; ++i)
+            QFile(logsDir + QStringLiteral("/filler%1").arg(i)).open(QIODevice::WriteOnly);
+        QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                                  {QStringLiteral("tickMs"), 40}}));
+        QSignalSpy closed(window.get(), &MainWindow::closed);
+        QString shown;
+        bool closedWhileShown = true;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->text().startsWith(QStringLiteral("The log of session 5 could not be saved")))
+                return;
+            shown = box->text();
+            closedWhileShown = closed.count() > 0;
+            box->accept();
+        });
+        watch.start(50);
+        read();
+        auto *bar = page->findChild<QProgressBar *>(QStringLiteral("pbLoading"));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 2000, timeoutMs);
+        ::raise(SIGTERM);
+        QVERIFY(closed.wait(timeoutMs));
+        QVERIFY2(shown.contains(QStringLiteral("The disk is full.")), qPrintable(shown));
+        QVERIFY(!closedWhileShown);
+        QVERIFY(!window->isVisible());
     }
 };
 

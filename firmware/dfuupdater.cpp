@@ -106,6 +106,11 @@ DFUUpdater::DFUUpdater(QObject *parent)
 {
     qRegisterMetaType<StateM>("StateM");
     qRegisterMetaType<uint32_t>("uint32_t");
+    m_resetWait.setSingleShot(true);
+    connect(&m_resetWait, &QTimer::timeout, this, [this] {
+        qWarning() << "DFU: the new bootloader kept its link for" << ResetWaitMs << "ms; searching anyway";
+        resetSeen();
+    });
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, [this] {
         if (!m_active)
@@ -168,6 +173,8 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 void DFUUpdater::reset()
 {
     m_watchdog.stop();
+    m_awaitingReset = false;
+    m_resetWait.stop();
     m_searching = false;
     m_finished = false;
     m_sent = 0;
@@ -185,16 +192,32 @@ void DFUUpdater::setSearchTimeout(int milliseconds)
 
 void DFUUpdater::start(const QString &deviceAddress)
 {
+    m_active = false;
+    m_targetAddress = bootloaderAddress(deviceAddress);
+    // A bootloader that has just replaced itself resets: until then the old one may still be
+    // reached, and the entry BlueZ kept is the old one's. Its reset cuts the link of the
+    // package; the search starts after it and takes only what is heard from then on.
+    const bool afterBootloader = m_resetExpected;
+    m_freshOnly = afterBootloader;
+    m_linkRetries = afterBootloader ? 1 : 0;
+    m_resetExpected = false;
+    if (afterBootloader && m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
+        qDebug() << "Waiting for the new bootloader's reset";
+        m_awaitingReset = true;
+        m_resetWait.start(ResetWaitMs);
+        emit searching();
+        return;
+    }
+    resetSeen();
+}
+
+void DFUUpdater::resetSeen()
+{
+    m_awaitingReset = false;
+    m_resetWait.stop();
     // A link left open by an earlier attempt keeps the bootloader from advertising, and its
     // late disconnection would cut the new link.
     dropLink();
-    m_active = false;
-    m_targetAddress = bootloaderAddress(deviceAddress);
-    // A bootloader that has just replaced itself resets: the entry BlueZ kept from before may
-    // belong to the old one, and a link made to it now would be cut by the reset.
-    m_freshOnly = m_resetExpected;
-    m_linkRetries = m_resetExpected ? 1 : 0;
-    m_resetExpected = false;
     search();
 }
 
@@ -294,6 +317,8 @@ void DFUUpdater::awaitLink()
 void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
 {
     // A controller left from an earlier attempt would keep feeding its notifications in.
+    m_awaitingReset = false;
+    m_resetWait.stop();
     dropLink();
     m_finished = false;
     m_sent = 0;
@@ -334,6 +359,10 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
 {
     const QString text = m_controller ? m_controller->errorString() : QString();
     qDebug() << "Cannot connect to remote device." << error << text;
+    if (m_awaitingReset) {
+        resetSeen();
+        return;
+    }
     if (!m_active)
         return;
     if (m_waitingForLink) {
@@ -353,6 +382,10 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
 void DFUUpdater::onControllerDisconnected()
 {
     qDebug() << "LowEnergy controller disconnected";
+    if (m_awaitingReset) {
+        resetSeen();
+        return;
+    }
     if (!m_active || m_waitingForLink)
         return;
     if (!takeUpLostLink())

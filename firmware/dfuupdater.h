@@ -76,6 +76,8 @@ public:
     // After a bootloader package the new bootloader may reset once more right after it was
     // connected: a link lost this early in the next transfer is taken up again once.
     static constexpr int EarlyLinkLossMs = 5000;
+    // How long the link of a bootloader package may stay up before its reset is no longer waited for.
+    static constexpr int ResetWaitMs = 10000;
 
     explicit DFUUpdater(QObject *parent = nullptr);
     ~DFUUpdater() override;
@@ -150,6 +152,7 @@ private:
     void awaitLink();
     void search();
     bool takeUpLostLink();
+    void resetSeen();
     void continueAfterPrn();
     void resumeData(uint32_t offset);
     void startOver(const QString &why);
@@ -196,4 +199,7 @@ private:
     int m_targetReports = 0;
     int m_linkRetries = 0;
     QElapsedTimer m_linkUp;
+    // start() after a bootloader package whose link is still up: its reset comes first.
+    bool m_awaitingReset = false;
+    QTimer m_resetWait;
 };

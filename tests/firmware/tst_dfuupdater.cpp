@@ -641,8 +641,9 @@ private slots:
         QVERIFY2(packetsAfter <= imagePackets(image.size()) - executedBefore.size() / DFUUpdater::PacketSize
                                      + packetsFor(init.size()),
                  qPrintable(QString::number(packetsAfter)));
-        // The checksums of the second link cover each byte once.
-        QVERIFY2(updater.checksummedBytes() <= init.size() + image.size(),
+        // The checksums of the second link cover each byte once, and the object that a
+        // resume at its end finds dropped a second time.
+        QVERIFY2(updater.checksummedBytes() <= init.size() + image.size() + DFUUpdater::MaxDataObjectSize,
                  qPrintable(QString::number(updater.checksummedBytes())));
     }
 

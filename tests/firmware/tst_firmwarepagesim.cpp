@@ -77,6 +77,16 @@ const QString restartNotConfirmed = QStringLiteral(
     "The device did not confirm its restart into the bootloader within 10 seconds. Check that it is connected and "
     "try again.");
 
+// The recovery dialog's row of a scanned device, -1 while it has none.
+int dialogRow(const FirmwareRecoveryDialog *dialog, const QString &address)
+{
+    const auto list = dialog->devices();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).address().toString() == address)
+            return i;
+    return -1;
+}
+
 // A firmware page wired to its device as the device tab wires them.
 struct Tab
 {
@@ -360,14 +370,8 @@ private slots:
         QVERIFY(!dialog->findChild<QLabel *>("lblRecoveryStatus")->isVisible());
         QVERIFY(!dialog->findChild<QProgressBar *>("pbRecoveryProgress")->isVisible());
 
-        int row = -1;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            const auto list = dialog->devices();
-            for (int i = 0; i < list.size(); ++i)
-                if (list.at(i).address().toString() == address)
-                    row = i;
-            return row >= 0;
-        }(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, address) >= 0, 15000);
+        const int row = dialogRow(dialog, address);
         QCOMPARE(table->item(row, 0)->text(), QStringLiteral("DfuTarg (%1)").arg(address));
         QCOMPARE(table->item(row, 1)->text(), QStringLiteral("-60dBi"));
 
@@ -623,13 +627,7 @@ private slots:
         auto *recover = dialog->findChild<QPushButton *>("pbRecover");
         auto *browse = dialog->findChild<QPushButton *>("pbOpenFile");
         auto *table = dialog->findChild<QTableWidget *>("lwDevices");
-        const auto rowOf = [&](const QString &address) {
-            const auto list = dialog->devices();
-            for (int i = 0; i < list.size(); ++i)
-                if (list.at(i).address().toString() == address)
-                    return i;
-            return -1;
-        };
+        const auto rowOf = [&](const QString &address) { return dialogRow(dialog, address); };
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(first) >= 0 && rowOf(second) >= 0, 15000);
         QVERIFY(dialog->loadFirmware(packageFile("recover2.zip", init, image)));
         table->setCurrentCell(rowOf(first), 0);
@@ -788,14 +786,8 @@ private slots:
         dialog->show();
         auto *recover = dialog->findChild<QPushButton *>("pbRecover");
         auto *table = dialog->findChild<QTableWidget *>("lwDevices");
-        int row = -1;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            const auto list = dialog->devices();
-            for (int i = 0; i < list.size(); ++i)
-                if (list.at(i).address().toString() == address)
-                    row = i;
-            return row >= 0;
-        }(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, address) >= 0, 15000);
+        const int row = dialogRow(dialog, address);
         table->setCurrentCell(row, 0);
         QVERIFY(dialog->loadFirmware(packageFile(QStringLiteral("rec%1.zip").arg(maxCommand), init, image)));
 
@@ -849,6 +841,8 @@ private slots:
         options.insert("expectBootloaderInit", blInit);
         options.insert("expectBootloaderImage", blImage);
         options.insert("resetAgainAfterMs", resetAgainAfterMs);
+        // The old bootloader runs on for a moment, reachable, before its reset.
+        options.insert("resetAfterMs", 1000);
         QString error;
         simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -911,7 +905,11 @@ private slots:
         QVERIFY(usable(tab.page));
 
         const QStringList expectedSteps = {waitingForRestart, searching, "Sending", downloading, searching, "Sending"};
-        QCOMPARE(line.steps, expectedSteps);
+        // A link cut by the second reset is looked for again (after its first step, when that
+        // came before the cut).
+        const QStringList withRetry = expectedSteps + QStringList{searching, "Sending"};
+        QVERIFY2(line.steps == expectedSteps || (resetAgainAfterMs && line.steps == withRetry),
+                 qPrintable(line.steps.join(" | ")));
         QVERIFY(line.rising);
         QVERIFY(line.barMatches);
         QVERIFY(line.busyWhileWaiting);

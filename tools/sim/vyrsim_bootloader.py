@@ -28,7 +28,8 @@ Options:
     The image length decides when the image is complete.
   expectBootloaderInit, expectBootloaderImage (ay): a bootloader package the bootloader
     also takes (its init packet tells it apart). Once its image is executed the
-    bootloader replaces itself and resets: the link drops, it is silent for resetMs
+    bootloader replaces itself and resets resetAfterMs (u, 100) later (until then the
+    old one runs on and can be connected): the link drops, it is silent for resetMs
     (u, 1500), then it advertises again holding nothing, and takes the package of
     expectInit/expectImage next.
   resetAgainAfterMs (u, 0): after such a reset the first link made to the new
@@ -126,6 +127,7 @@ DEFAULTS = {
     'expectBootloaderInit': b'',
     'expectBootloaderImage': b'',
     'resetMs': 1500,
+    'resetAfterMs': 100,
     'resetAgainAfterMs': 0,
     'dropAfterExecutes': 0,
     'unreachable': False,
@@ -457,9 +459,7 @@ class Bootloader:
         self.data_executes += 1
         if last and p.bootloader_update:
             self.bootloader_image = bytes(p.image)
-            # Off the air from now: it resets instead of advertising again.
-            vyrsim_connect.set_silent(self, True)
-            GLib.timeout_add(100, self.reset_into_new_bootloader)
+            GLib.timeout_add(max(1, self.options['resetAfterMs']), self.reset_into_new_bootloader)
         elif last:
             p.complete = True
             # The new firmware starts: the bootloader leaves the link.

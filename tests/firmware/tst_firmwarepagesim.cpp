@@ -77,6 +77,22 @@ const QString restartNotConfirmed = QStringLiteral(
     "The device did not confirm its restart into the bootloader within 10 seconds. Check that it is connected and "
     "try again.");
 
+// What is wrong with a bootloader after a retry that should have gone on where it stopped: it
+// must hold exactly the package, with no new command object since `requestsBefore` (one would
+// have cleared what it held). Empty when nothing is.
+QString resumeFault(const QVariantMap &st, const QByteArray &init, const QByteArray &image, int requestsBefore)
+{
+    if (!st.value("errors").toStringList().isEmpty())
+        return st.value("errors").toStringList().join('\n');
+    if (!st.value("complete").toBool() || st.value("init").toByteArray() != init
+        || st.value("image").toByteArray() != image)
+        return QStringLiteral("the device does not hold the package");
+    const QStringList again = st.value("requests").toStringList().mid(requestsBefore);
+    if (std::any_of(again.begin(), again.end(), [](const QString &r) { return r.startsWith("0101"); }))
+        return QStringLiteral("started over: ") + again.join(' ');
+    return {};
+}
+
 // The recovery dialog's row of a scanned device, -1 while it has none.
 int dialogRow(const FirmwareRecoveryDialog *dialog, const QString &address)
 {
@@ -754,14 +770,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
         QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
         st = dfuState(boot);
-        QVERIFY2(st.value("errors").toStringList().isEmpty(), qPrintable(st.value("errors").toStringList().join('\n')));
-        QVERIFY(st.value("complete").toBool());
-        QCOMPARE(st.value("init").toByteArray(), init);
-        QCOMPARE(st.value("image").toByteArray(), image);
-        // Went on from the device's offset: no new command object, only the packets from there.
-        const QStringList again = st.value("requests").toStringList().mid(requestsBefore);
-        QVERIFY2(std::none_of(again.begin(), again.end(), [](const QString &r) { return r.startsWith("0101"); }),
-                 qPrintable(again.join(' ')));
+        const QString fault = resumeFault(st, init, image, requestsBefore);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Only the packets from the device's offset on.
         QCOMPARE(st.value("packets").toInt() - packetsBefore, (image.size() - (4096 + 9 * 128) + 127) / 128);
         QCOMPARE(buttonlessWrites(m_sim, address), 1);
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
@@ -807,12 +818,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
         QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
         st = dfuState(address);
-        QVERIFY(st.value("complete").toBool());
-        QCOMPARE(st.value("init").toByteArray(), init);
-        QCOMPARE(st.value("image").toByteArray(), image);
-        const QStringList again = st.value("requests").toStringList().mid(requestsBefore);
-        QVERIFY2(std::none_of(again.begin(), again.end(), [](const QString &r) { return r.startsWith("0101"); }),
-                 qPrintable(again.join(' ')));
+        const QString fault = resumeFault(st, init, image, requestsBefore);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(st.value("connections").toUInt(), 2u);
         delete dialog;
     }

@@ -120,6 +120,7 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
     connect(ui->pbOpenFirmware, &QPushButton::clicked, this, &FirmwareUpdateWidget::installFromFile);
     connect(&m_updater, &DFUUpdater::error, this, &FirmwareUpdateWidget::errorMessage);
     connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareUpdateWidget::onUpdateStatus);
+    connect(&m_updater, &DFUUpdater::searching, this, [this] { showStatus(Status::Searching); });
     connect(ui->pbInstallMain, &QPushButton::clicked, this, &FirmwareUpdateWidget::installMainFirmware);
     connect(ui->pbInstallBootloader, &QPushButton::clicked, this, &FirmwareUpdateWidget::installBootloaderFirmware);
     connect(ui->pbInstallESC, &QPushButton::clicked, this, &FirmwareUpdateWidget::installEscFirmware);
@@ -148,6 +149,82 @@ QString FirmwareUpdateWidget::stateText(int state)
     if (state < 0 || state > ExecuteMain)
         return tr("Unknown state: %1").arg(state);
     return tr(stateTexts[state]);
+}
+
+void FirmwareUpdateWidget::showStatus(Status status)
+{
+    m_status = status;
+    if (status == Status::None) {
+        ui->lblUpdateState->hide();
+        ui->pbUpdateProgress->hide();
+        return;
+    }
+    ui->lblUpdateState->show();
+    ui->pbUpdateProgress->show();
+    // Busy while no share is known.
+    if (status == Status::Sending)
+        ui->pbUpdateProgress->setRange(0, 100);
+    else
+        ui->pbUpdateProgress->setRange(0, 0);
+    retranslateStatus();
+}
+
+void FirmwareUpdateWidget::showTransferStatus(int state, uint32_t progress)
+{
+    m_lastState = state;
+    m_lastProgress = std::min<uint32_t>(progress, 100);
+    showStatus(Status::Sending);
+    ui->pbUpdateProgress->setValue(int(m_lastProgress));
+}
+
+void FirmwareUpdateWidget::retranslateStatus()
+{
+    switch (m_status) {
+    case Status::None:
+        break;
+    case Status::Downloading:
+        ui->lblUpdateState->setText(tr("Downloading the firmware…"));
+        break;
+    case Status::Restarting:
+        ui->lblUpdateState->setText(tr("Waiting for the device to restart into its bootloader…"));
+        break;
+    case Status::Searching:
+        ui->lblUpdateState->setText(tr("Searching for the bootloader…"));
+        break;
+    case Status::Sending:
+        ui->lblUpdateState->setText(tr("Sending the firmware… %1 %").arg(m_lastProgress));
+        break;
+    }
+    // The protocol step, for whoever has to tell support where it stopped.
+    ui->lblUpdateState->setToolTip(m_status == Status::Sending && m_lastState >= 0 ? stateText(m_lastState)
+                                                                                  : QString());
+}
+
+bool FirmwareUpdateWidget::holdsDeviceInBootloader() const
+{
+    return m_busy && (m_dfuModeEntered || m_restartTimer.isActive());
+}
+
+bool FirmwareUpdateWidget::confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages)
+{
+    if (std::none_of(pages.begin(), pages.end(),
+                     [](const FirmwareUpdateWidget *p) { return p && p->holdsDeviceInBootloader(); }))
+        return true;
+    QMessageBox ask(QMessageBox::Warning, tr("Firmware update running"),
+                    tr("A firmware update is running. If you close now, the device is left in its bootloader "
+                       "and does not work until its firmware is installed again."),
+                    QMessageBox::NoButton, parent);
+    QPushButton *closeAnyway = ask.addButton(tr("Close anyway"), QMessageBox::AcceptRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+    ask.exec();
+    if (ask.clickedButton() != closeAnyway)
+        return false;
+    QMessageBox told(QMessageBox::Information, tr("Device left in its bootloader"),
+                     tr("The device stays in its bootloader. To bring it back, choose Tools > Recover device, "
+                        "pick the device in the list and install the firmware package."),
+                     QMessageBox::Ok, parent);
+    told.exec();
+    return true;
 }
 
 void FirmwareUpdateWidget::setDevice(std::shared_ptr<LimiterDevice> device)
@@ -365,6 +442,7 @@ void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
 {
     m_offered = true;
     m_busy = true;
+    showStatus(Status::Downloading);
     emit updateRequested();
     m_downloader.download(entry);
 }
@@ -377,6 +455,9 @@ void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
 
 void FirmwareUpdateWidget::becomeIdle()
 {
+    // A wait that ended says no more; a transfer keeps its last step and percentage.
+    if (m_status != Status::Sending)
+        showStatus(Status::None);
     m_restartTimer.stop();
     holdDeviceReconnect(false);
     m_busy = false;
@@ -447,6 +528,7 @@ void FirmwareUpdateWidget::startTransfer()
         return;
     }
     m_restartTimer.start(RestartTimeoutMs);
+    showStatus(Status::Restarting);
     emit enterDFUMode();
 }
 
@@ -469,24 +551,21 @@ void FirmwareUpdateWidget::errorMessage(const QString &message)
 
 void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
 {
-    ui->lblUpdateState->show();
-    ui->pbUpdateProgress->show();
-    ui->lblUpdateState->setText(stateText(int(state)));
-    ui->pbUpdateProgress->setValue(int(std::min<uint32_t>(progress, 100)));
-    m_lastState = int(state);
+    showTransferStatus(int(state), progress);
     if (progress != 100)
         return;
     m_busy = false;
     m_restartTimer.stop();
-    holdDeviceReconnect(false);
     ui->pbOpenFirmware->setEnabled(true);
     const Firmware *firmware = m_updater.firmware();
     if (firmware && firmware->kind() == Firmware::Bootloader) {
         qDebug() << "bootloader updated";
         qDebug() << "now installing main";
-        // The main table keeps the user's choice: it is what follows the bootloader.
+        // The main table keeps the user's choice: it is what follows the bootloader. The
+        // device stays in its bootloader meanwhile: its own link keeps waiting.
         installMainFirmware();
         if (!m_busy) {
+            holdDeviceReconnect(false);
             populateFirmwareTables();
             showMessage(QMessageBox::NoIcon, QString(),
                         tr("The bootloader firmware was installed. No main firmware was chosen to follow it: "
@@ -494,6 +573,7 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
         }
         return;
     }
+    holdDeviceReconnect(false);
     populateFirmwareTables();
     if (firmware)
         showMessage(QMessageBox::NoIcon, QString(), tr("Firmware was uploaded successully. Please reconnect to device."));
@@ -566,8 +646,7 @@ void FirmwareUpdateWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateDeviceInfo();
-        if (m_lastState >= 0)
-            ui->lblUpdateState->setText(stateText(m_lastState));
+        retranslateStatus();
     }
     QWidget::changeEvent(event);
 }

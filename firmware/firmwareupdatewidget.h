@@ -76,6 +76,12 @@ public:
     bool installPackageFile(const QString &path);
 
     bool isBusy() const { return m_busy; }
+    // The device has been sent into its bootloader for an update that has not ended: closing
+    // the page now would leave it there.
+    bool holdsDeviceInBootloader() const;
+    // Asks before pages that hold their device in its bootloader go (their tab or the window
+    // closes); when the user goes on, says how to bring the device back. True: they may go.
+    static bool confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages);
     DFUUpdater *updater() { return &m_updater; }
     FirmwareDownloader *packageDownloader() { return &m_downloader; }
 
@@ -116,6 +122,11 @@ private:
     void holdDeviceReconnect(bool held);
     void startOfferedUpdate(const FirmwareInfo &entry);
     void resizeTableRows();
+    // What the status line says: a wait without a known share, or the transfer's percentage.
+    enum class Status { None, Downloading, Restarting, Searching, Sending };
+    void showStatus(Status status);
+    void showTransferStatus(int state, uint32_t progress);
+    void retranslateStatus();
 
     Ui::FirmwareUpdateWidget *ui;
     DFUUpdater m_updater;
@@ -128,6 +139,8 @@ private:
     bool m_offered = false;
     bool m_busy = false;
     int m_lastState = -1;
+    uint32_t m_lastProgress = 0;
+    Status m_status = Status::None;
     QTimer m_restartTimer;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;

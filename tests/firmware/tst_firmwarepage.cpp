@@ -7,6 +7,7 @@
 #include "packages.h"
 #include "pagetesthelpers.h"
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -602,8 +603,62 @@ private slots:
         emit page.updater()->updateStatus(StateM(state), 37);
         QVERIFY(label->isVisible());
         QVERIFY(bar->isVisible());
-        QCOMPARE(label->text(), text);
+        QCOMPARE(label->text(), QStringLiteral("Sending the firmware… 37 %"));
+        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 37);
+    }
+
+    // Closing a page that holds its device in the bootloader asks first; going on says how to
+    // bring the device back.
+    void closingDuringATransfer_data()
+    {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("close anyway") << true;
+    }
+    void closingDuringATransfer()
+    {
+        QFETCH(bool, closeAnyway);
+        Fixture f(device());
+        Fixture idle(device());
+        QVERIFY(FirmwareUpdateWidget::confirmClosing(&f.page, {&f.page, &idle.page}));
+        QVERIFY(f.page.installPackageFile(writeFile("closing.zip", m_package)));
+        QVERIFY(f.page.holdsDeviceInBootloader());
+        QVERIFY(!idle.page.holdsDeviceInBootloader());
+        QStringList texts;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            QAbstractButton *pick = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                const auto role = box->buttonRole(b);
+                if ((closeAnyway && role == QMessageBox::AcceptRole) || (!closeAnyway && role == QMessageBox::RejectRole)
+                    || (role == QMessageBox::AcceptRole && box->buttons().size() == 1))
+                    pick = b;
+            }
+            if (pick)
+                pick->click();
+        });
+        answer.start(20);
+        QCOMPARE(FirmwareUpdateWidget::confirmClosing(&f.page, {&idle.page, &f.page}), closeAnyway);
+        QCOMPARE(texts.value(0), QStringLiteral("A firmware update is running. If you close now, the device is left in "
+                                                "its bootloader and does not work until its firmware is installed again."));
+        if (closeAnyway) {
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts.at(1).contains("Tools > Recover device"), qPrintable(texts.at(1)));
+        } else {
+            QCOMPARE(texts.size(), 1);
+        }
+        // Once the transfer has ended nothing is asked.
+        BoxCloser boxes;
+        emit f.page.updater()->updateStatus(ExecuteMain, 100);
+        QVERIFY(!f.page.holdsDeviceInBootloader());
+        answer.stop();
+        QVERIFY(FirmwareUpdateWidget::confirmClosing(&f.page, {&f.page}));
     }
 
     void escWidgetsFollowTheHardwareWord_data()

@@ -20,6 +20,9 @@ struct DfuFuzzAccess
         u.m_objectSize = DFUUpdater::MaxDataObjectSize;
         u.m_prnSet = prnSet;
         u.m_resume.reset();
+        // A boundary probe or a start-over reached by earlier notifications of this input.
+        u.m_probing = false;
+        u.m_startedOver = false;
         u.m_initCrc.reset(u.m_firmware->initData());
         u.m_imageCrc.reset(u.m_firmware->image());
     }

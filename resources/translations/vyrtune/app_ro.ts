@@ -440,16 +440,8 @@
         <translation>Bootloader-ul raportează %1 octeți primiți, mai mult decât cei %2 octeți trimiși.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului în %1 secunde.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Bootloader-ul nu mai răspunde: niciun răspuns în %1 secunde.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Firmware-ul a ajuns deteriorat la dispozitiv (sumă de control %1 în loc de %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Bootloader-ul nu a putut fi conectat în %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Bootloader-ul a păstrat datele de firmware ale altei actualizări și nu le-a șters pentru aceasta.</translation>
     </message>
 </context>
 <context>
@@ -885,6 +885,42 @@ Disponibil: %3</translation>
     <message>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Firmware-ul bootloader-ului a fost instalat. Nu a fost ales niciun firmware principal care să urmeze: instalați firmware-ul principal pentru a încheia actualizarea.</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Se descarcă firmware-ul…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Se așteaptă repornirea dispozitivului în bootloader…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Se caută bootloader-ul…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Se trimite firmware-ul… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Actualizare de firmware în curs</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>O actualizare de firmware este în curs. Dacă închideți acum, dispozitivul rămâne în bootloader și nu funcționează până când firmware-ul său este instalat din nou.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Închide oricum</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Dispozitiv rămas în bootloader</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Dispozitivul rămâne în bootloader. Pentru a-l readuce, alegeți Instrumente &gt; Recuperare dispozitiv, selectați dispozitivul din listă și instalați pachetul de firmware.</translation>
     </message>
 </context>
 <context>

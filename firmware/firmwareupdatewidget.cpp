@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableWidget>
@@ -117,6 +118,7 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
 
     connect(&m_downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareUpdateWidget::onDownloadFinished);
     connect(&m_downloader, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onDownloadError);
+    connect(&m_downloader, &FirmwareDownloader::downloadProgress, this, &FirmwareUpdateWidget::onDownloadProgress);
     connect(ui->pbOpenFirmware, &QPushButton::clicked, this, &FirmwareUpdateWidget::installFromFile);
     connect(&m_updater, &DFUUpdater::error, this, &FirmwareUpdateWidget::errorMessage);
     connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareUpdateWidget::onUpdateStatus);
@@ -366,7 +368,41 @@ void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
     m_offered = true;
     m_busy = true;
     emit updateRequested();
+    m_downloadReceived = 0;
+    m_downloadTotal = -1;
+    showDownload();
     m_downloader.download(entry);
+}
+
+void FirmwareUpdateWidget::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (m_downloadReceived < -1)
+        return;
+    m_downloadReceived = received;
+    m_downloadTotal = total;
+    showDownload();
+}
+
+void FirmwareUpdateWidget::showDownload()
+{
+    const QLocale locale;
+    ui->lblUpdateState->show();
+    ui->pbUpdateProgress->show();
+    if (m_downloadTotal > 0) {
+        ui->lblUpdateState->setText(tr("Downloading the firmware… %1 of %2")
+                                        .arg(locale.formattedDataSize(m_downloadReceived),
+                                             locale.formattedDataSize(m_downloadTotal)));
+        ui->pbUpdateProgress->setValue(int(qBound(qint64(0), m_downloadReceived * 100 / m_downloadTotal, qint64(100))));
+    } else {
+        ui->lblUpdateState->setText(
+            tr("Downloading the firmware… %1").arg(locale.formattedDataSize(qMax<qint64>(0, m_downloadReceived))));
+        ui->pbUpdateProgress->setValue(0);
+    }
+}
+
+void FirmwareUpdateWidget::endDownload()
+{
+    m_downloadReceived = -2;
 }
 
 void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
@@ -386,6 +422,7 @@ void FirmwareUpdateWidget::becomeIdle()
 
 void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 {
+    endDownload();
     if (m_deviceInfoKnown || m_dfuModeEntered) {
         qDebug() << "download finished";
         m_updater.setFirmware(firmware);
@@ -398,6 +435,8 @@ void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 
 void FirmwareUpdateWidget::onDownloadError()
 {
+    // The status line keeps what the download reached; the buttons work again.
+    endDownload();
     becomeIdle();
     errorMessage(m_downloader.errorString());
 }
@@ -566,7 +605,9 @@ void FirmwareUpdateWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateDeviceInfo();
-        if (m_lastState >= 0)
+        if (m_downloadReceived >= -1)
+            showDownload();
+        else if (m_lastState >= 0)
             ui->lblUpdateState->setText(stateText(m_lastState));
     }
     QWidget::changeEvent(event);

@@ -98,6 +98,7 @@ public slots:
 private slots:
     void onDownloadFinished(Firmware *firmware);
     void onDownloadError();
+    void onDownloadProgress(qint64 received, qint64 total);
     void onCatalogueError();
     void onUpdateStatus(StateM state, uint32_t progress);
     void onDeviceInformationUpdated();
@@ -116,6 +117,8 @@ private:
     void holdDeviceReconnect(bool held);
     void startOfferedUpdate(const FirmwareInfo &entry);
     void resizeTableRows();
+    void showDownload();
+    void endDownload();
 
     Ui::FirmwareUpdateWidget *ui;
     DFUUpdater m_updater;
@@ -128,6 +131,9 @@ private:
     bool m_offered = false;
     bool m_busy = false;
     int m_lastState = -1;
+    // The package download on show: bytes so far and of how many (-1 unknown); -2 when none runs.
+    qint64 m_downloadReceived = -2;
+    qint64 m_downloadTotal = -1;
     QTimer m_restartTimer;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;

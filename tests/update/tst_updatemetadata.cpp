@@ -406,6 +406,68 @@ private Q_SLOTS:
         QCOMPARE(m.build, build);
     }
 
+    // Numbers anywhere in the payload that Qt's JSON parser refuses (and with them the whole
+    // file) are refused by the script too; the ones it reads are signed.
+    void releaseScriptNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("refused");
+        const QByteArray digits330 = "1" + QByteArray(329, '7');
+        QTest::newRow("1e400") << QByteArray("1e400") << true;
+        QTest::newRow("-1e400") << QByteArray("-1e400") << true;
+        QTest::newRow("1.8e308") << QByteArray("1.8e308") << true;
+        QTest::newRow("1e-400, not zero but rounds to it") << QByteArray("1e-400") << true;
+        QTest::newRow("330-digit integer") << digits330 << true;
+        QTest::newRow("-330-digit integer") << "-" + digits330 << true;
+        QTest::newRow("NaN") << QByteArray("NaN") << true;
+        QTest::newRow("Infinity") << QByteArray("Infinity") << true;
+        QTest::newRow("-Infinity") << QByteArray("-Infinity") << true;
+        QTest::newRow("deep in an array") << QByteArray("[1, [2, 1e400]]") << true;
+        QTest::newRow("deep in an object") << QByteArray("{\"a\": {\"b\": -1.8e308}}") << true;
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << false;
+        QTest::newRow("smallest double") << QByteArray("4.9e-324") << false;
+        QTest::newRow("zero with a large exponent") << QByteArray("0e-400") << false;
+        QTest::newRow("20-digit integer") << QByteArray("12345678901234567890") << false;
+        QTest::newRow("308-digit integer") << "1" + QByteArray(307, '0') << false;
+    }
+
+    void releaseScriptNumbers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, refused);
+        QJsonObject fields = metadataFields(app, ownBuild + 1, image, QDateTime::currentSecsSinceEpoch() + 86400);
+        QByteArray payload = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+        payload.replace(0, 1, "{\"extra\": " + value + ", ");
+        // The case is about the programs' parser: it refuses exactly the refused ones.
+        QCOMPARE(QJsonDocument::fromJson(payload).isNull(), refused);
+
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("key.pem");
+        const QString publicPath = dir.filePath("public.pem");
+        const QString payloadPath = dir.filePath("payload.json");
+        const QString out = dir.filePath("latest.vyrupdate");
+        QVERIFY(writeFile(keyPath, key.privatePem));
+        QVERIFY(writeFile(publicPath, key.publicPem));
+        QVERIFY(writeFile(payloadPath, payload));
+        QProcess script;
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
+                              publicPath, keyPath, payloadPath, out});
+        QVERIFY(script.waitForFinished(60000));
+        const QByteArray err = script.readAllStandardError();
+        if (refused) {
+            QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
+            // Refused for the number's sake, naming it.
+            QVERIFY2(err.startsWith(payloadPath.toUtf8() + ": the number ") && err.contains("; nothing signed"),
+                     err.constData());
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QVERIFY2(script.exitCode() == 0, err.constData());
+        const UpdateMetadata m = parseUpdateMetadata(readFile(out), key.publicPem, app, ownVersion, ownBuild,
+                                                     QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(m.build, ownBuild + 1);
+    }
+
     void releaseScriptChecksAgainstTheBuiltInKey()
     {
         // Without --public-key the script checks with the key the programs carry; a test key is not it.

@@ -1,40 +1,56 @@
 #pragma once
 
-// How much the process's resident memory grew at its peak while something ran:
+// How far the heap in use grew at its peak while something ran:
 //   PeakMemory peak;        // starts measuring
-//   ... run the client ...
+//   ... run the client (in the event loop: QTRY_*, QSignalSpy::wait) ...
 //   QVERIFY(peak.growth() < 16 << 20);
-// The kernel's high-water mark is reset at the start (clear_refs), so an earlier, larger
-// peak of the same process does not hide this one.
-#include <QByteArray>
-#include <QFile>
+// The allocator's count of bytes in use is sampled every millisecond of the event loop.
+// Resident memory would be the wrong measure under AddressSanitizer: its quarantine keeps
+// every freed block for a while, so any churn (of the test server in the same process,
+// of widgets painting) shows up as growth although nothing is kept.
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the AddressSanitizer runtime (GCC installs no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 class PeakMemory
 {
 public:
     PeakMemory()
+        : m_start(inUse())
+        , m_peak(m_start)
     {
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5");
-        m_start = field("VmRSS:");
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sample(); });
+        m_timer.start(1);
     }
 
-    qint64 growth() const { return field("VmHWM:") - m_start; }
+    qint64 growth()
+    {
+        sample();
+        return m_peak - m_start;
+    }
+
+    static qint64 inUse()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+#endif
+    }
 
 private:
-    // A "VmXXX:   1234 kB" line of /proc/self/status, in bytes.
-    static qint64 field(const QByteArray &name)
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith(name))
-                return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-        return 0;
-    }
+    void sample() { m_peak = qMax(m_peak, inUse()); }
 
-    qint64 m_start = 0;
+    qint64 m_start;
+    qint64 m_peak;
+    QTimer m_timer;
 };

@@ -229,7 +229,6 @@ private Q_SLOTS:
         QVERIFY(writeFile(toolFile(".fill"), QByteArray::number(limit + over)));
         d->download->click();
         QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000);
-        QCOMPARE(d->downloadLimit, limit);
         if (over == 0) {
             QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
             QCOMPARE(readFile(d->candidatePath()), newBytes);
@@ -239,6 +238,7 @@ private Q_SLOTS:
             // Stopped while it waited, before it could put the new file in place.
             QVERIFY(!QFile::exists(d->candidatePath() + ".zs-old"));
         }
+        QCOMPARE(d->downloadLimit, limit);
     }
 
     void toolThatCannotStart()

@@ -139,6 +139,24 @@ private:
         void dropped() { emit dev->statusChanged(LimiterConnectionStatus::Disconnected); }
     };
 
+    // The standard catalogue on `server`, this route for its package, offers off.
+    void servePackage(HttpsTestServer &server, const HttpsTestServer &mirror, const Route &package) const
+    {
+        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
+        server.setRoute("/pkg.zip", package);
+        pointAt(server, mirror);
+        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+    }
+
+    // The device's information arrives and the catalogue fills the main table.
+    static bool loadCatalogue(Fixture &f)
+    {
+        f.connected();
+        f.catalogue.refresh();
+        auto *table = f.page.findChild<QTableWidget *>("cbMainFirmware");
+        return QTest::qWaitFor([table] { return table->rowCount() == 2; }, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -497,12 +515,9 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(int, boundMs);
         HttpsTestServer server, mirror;
-        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
-        server.setRoute("/pkg.zip", kind == "lines"  ? Route::endlessHeaders()
-                                    : kind == "line" ? Route::endlessHeaderLine()
-                                                     : Route::drip(m_package, 2000));
-        pointAt(server, mirror);
-        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        servePackage(server, mirror, kind == "lines"  ? Route::endlessHeaders()
+                                     : kind == "line" ? Route::endlessHeaderLine()
+                                                      : Route::drip(m_package, 2000));
         Fixture f(device());
         BoxCloser boxes;
         QCOMPARE(f.page.packageDownloader()->packageDeadline(), 10 * 60 * 1000);
@@ -510,10 +525,8 @@ private slots:
         if (boundMs)
             f.page.packageDownloader()->setDeadlines(60000, boundMs);
         QSignalSpy enter(&f.page, &FirmwareUpdateWidget::enterDFUMode);
-        f.connected();
-        f.catalogue.refresh();
+        QVERIFY(loadCatalogue(f));
         auto *mainTable = f.page.findChild<QTableWidget *>("cbMainFirmware");
-        QTRY_COMPARE_WITH_TIMEOUT(mainTable->rowCount(), 2, 10000);
         auto *install = f.page.findChild<QPushButton *>("pbInstallMain");
         auto *label = f.page.findChild<QLabel *>("lblUpdateState");
         PeakMemory peak;
@@ -544,17 +557,11 @@ private slots:
     void downloadShowsItsProgress()
     {
         HttpsTestServer server, mirror;
-        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
-        server.setRoute("/pkg.zip", Route::slow(m_package, qMax<int>(1, int(m_package.size() / 20)), 100));
-        pointAt(server, mirror);
-        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        servePackage(server, mirror, Route::slow(m_package, qMax<int>(1, int(m_package.size() / 20)), 100));
         Fixture f(device());
         BoxCloser boxes;
         QSignalSpy enter(&f.page, &FirmwareUpdateWidget::enterDFUMode);
-        f.connected();
-        f.catalogue.refresh();
-        auto *mainTable = f.page.findChild<QTableWidget *>("cbMainFirmware");
-        QTRY_COMPARE_WITH_TIMEOUT(mainTable->rowCount(), 2, 10000);
+        QVERIFY(loadCatalogue(f));
         auto *label = f.page.findChild<QLabel *>("lblUpdateState");
         auto *bar = f.page.findChild<QProgressBar *>("pbUpdateProgress");
         QStringList texts;
@@ -587,15 +594,10 @@ private slots:
     void closingThePageEndsTheDownload()
     {
         HttpsTestServer server, mirror;
-        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
-        server.setRoute("/pkg.zip", Route::drip(m_package, 500));
-        pointAt(server, mirror);
-        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        servePackage(server, mirror, Route::drip(m_package, 500));
         auto f = std::make_unique<Fixture>(device());
         BoxCloser boxes;
-        f->connected();
-        f->catalogue.refresh();
-        QTRY_COMPARE_WITH_TIMEOUT(f->page.findChild<QTableWidget *>("cbMainFirmware")->rowCount(), 2, 10000);
+        QVERIFY(loadCatalogue(*f));
         f->page.findChild<QPushButton *>("pbInstallMain")->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/pkg.zip"), 1, 10000);
         QCOMPARE(server.openConnectionCount(), 1);

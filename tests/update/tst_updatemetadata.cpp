@@ -293,6 +293,39 @@ private Q_SLOTS:
         QVERIFY(rsa);
     }
 
+private:
+    struct ScriptRun
+    {
+        std::shared_ptr<QTemporaryDir> dir;
+        QString payloadPath;
+        QString out;
+        int exitCode = -1;  // -1: it did not run
+        QByteArray err;
+    };
+
+    // The signing script on a payload in a folder of its own, checking with the test key.
+    ScriptRun runScript(const QByteArray &payload, const QByteArray &privatePem) const
+    {
+        ScriptRun run;
+        run.dir = std::make_shared<QTemporaryDir>();
+        const QString keyPath = run.dir->filePath("key.pem");
+        const QString publicPath = run.dir->filePath("public.pem");
+        run.payloadPath = run.dir->filePath("payload.json");
+        run.out = run.dir->filePath("latest.vyrupdate");
+        if (!writeFile(keyPath, privatePem) || !writeFile(publicPath, key.publicPem)
+            || !writeFile(run.payloadPath, payload))
+            return run;
+        QProcess script;
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
+                              publicPath, keyPath, run.payloadPath, run.out});
+        if (!script.waitForFinished(60000))
+            return run;
+        run.exitCode = script.exitCode();
+        run.err = script.readAllStandardError();
+        return run;
+    }
+
+private Q_SLOTS:
     void releaseScript_data()
     {
         QTest::addColumn<QByteArray>("payload");
@@ -371,31 +404,23 @@ private Q_SLOTS:
         QFETCH(QByteArray, payload);
         QFETCH(bool, signedWithOtherKey);
         QFETCH(bool, accepted);
-        QTemporaryDir dir;
-        const QString keyPath = dir.filePath("key.pem");
-        const QString publicPath = dir.filePath("public.pem");
-        const QString payloadPath = dir.filePath("payload.json");
-        const QString out = dir.filePath("latest.vyrupdate");
-        QVERIFY(writeFile(keyPath, signedWithOtherKey ? otherKey.privatePem : key.privatePem));
-        QVERIFY(writeFile(publicPath, key.publicPem));
-        QVERIFY(writeFile(payloadPath, payload));
-        QProcess script;
-        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
-                              publicPath, keyPath, payloadPath, out});
-        QVERIFY(script.waitForFinished(60000));
-        const QByteArray err = script.readAllStandardError();
+        const ScriptRun run = runScript(payload, signedWithOtherKey ? otherKey.privatePem : key.privatePem);
+        const QByteArray &err = run.err;
+        const QString &payloadPath = run.payloadPath;
+        const QString &out = run.out;
+        QVERIFY(run.exitCode >= 0);
         if (!accepted) {
-            QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
+            QVERIFY2(run.exitCode != 0, "signed a payload the programs reject");
             QVERIFY2(!err.isEmpty(), "refused without a word");
             // The payload rules refuse before anything is signed; the key check only after.
             QVERIFY2(signedWithOtherKey ? err.contains("does not verify with")
                                         : err.startsWith(payloadPath.toUtf8() + ": ") && err.contains("; nothing signed"),
                      err.constData());
             QVERIFY(!QFile::exists(out));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // nothing half written
+            QCOMPARE(QDir(run.dir->path()).entryList(QDir::Files).size(), 3); // nothing half written
             return;
         }
-        QVERIFY2(script.exitCode() == 0, err.constData());
+        QVERIFY2(run.exitCode == 0, err.constData());
         const QByteArray file = readFile(out);
         QVERIFY(file.endsWith(payload));
         QCOMPARE(file.indexOf('\n'), 512);
@@ -441,29 +466,19 @@ private Q_SLOTS:
         // The case is about the programs' parser: it refuses exactly the refused ones.
         QCOMPARE(QJsonDocument::fromJson(payload).isNull(), refused);
 
-        QTemporaryDir dir;
-        const QString keyPath = dir.filePath("key.pem");
-        const QString publicPath = dir.filePath("public.pem");
-        const QString payloadPath = dir.filePath("payload.json");
-        const QString out = dir.filePath("latest.vyrupdate");
-        QVERIFY(writeFile(keyPath, key.privatePem));
-        QVERIFY(writeFile(publicPath, key.publicPem));
-        QVERIFY(writeFile(payloadPath, payload));
-        QProcess script;
-        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
-                              publicPath, keyPath, payloadPath, out});
-        QVERIFY(script.waitForFinished(60000));
-        const QByteArray err = script.readAllStandardError();
+        const ScriptRun run = runScript(payload, key.privatePem);
+        QVERIFY(run.exitCode >= 0);
         if (refused) {
-            QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
+            QVERIFY2(run.exitCode != 0, "signed a payload the programs reject");
             // Refused for the number's sake, naming it.
-            QVERIFY2(err.startsWith(payloadPath.toUtf8() + ": the number ") && err.contains("; nothing signed"),
-                     err.constData());
-            QVERIFY(!QFile::exists(out));
+            QVERIFY2(run.err.startsWith(run.payloadPath.toUtf8() + ": the number ")
+                         && run.err.contains("; nothing signed"),
+                     run.err.constData());
+            QVERIFY(!QFile::exists(run.out));
             return;
         }
-        QVERIFY2(script.exitCode() == 0, err.constData());
-        const UpdateMetadata m = parseUpdateMetadata(readFile(out), key.publicPem, app, ownVersion, ownBuild,
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const UpdateMetadata m = parseUpdateMetadata(readFile(run.out), key.publicPem, app, ownVersion, ownBuild,
                                                      QDateTime::currentSecsSinceEpoch());
         QCOMPARE(m.build, ownBuild + 1);
     }

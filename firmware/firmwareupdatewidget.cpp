@@ -115,6 +115,8 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
     ui->setupUi(this);
     ui->lblUpdateState->hide();
     ui->pbUpdateProgress->hide();
+    // A download's line ("… 1.2 MiB of 3.4 MiB") is wider than the step names it shares the label with.
+    ui->lblUpdateState->setMaximumWidth(QWIDGETSIZE_MAX);
 
     connect(&m_downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareUpdateWidget::onDownloadFinished);
     connect(&m_downloader, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onDownloadError);

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableWidget>
@@ -114,9 +115,12 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
     ui->setupUi(this);
     ui->lblUpdateState->hide();
     ui->pbUpdateProgress->hide();
+    // A download's line ("… 1.2 MiB of 3.4 MiB") is wider than the step names it shares the label with.
+    ui->lblUpdateState->setMaximumWidth(QWIDGETSIZE_MAX);
 
     connect(&m_downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareUpdateWidget::onDownloadFinished);
     connect(&m_downloader, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onDownloadError);
+    connect(&m_downloader, &FirmwareDownloader::downloadProgress, this, &FirmwareUpdateWidget::onDownloadProgress);
     connect(ui->pbOpenFirmware, &QPushButton::clicked, this, &FirmwareUpdateWidget::installFromFile);
     connect(&m_updater, &DFUUpdater::error, this, &FirmwareUpdateWidget::errorMessage);
     connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareUpdateWidget::onUpdateStatus);
@@ -162,7 +166,7 @@ void FirmwareUpdateWidget::showStatus(Status status)
     ui->lblUpdateState->show();
     ui->pbUpdateProgress->show();
     // Busy while no share is known.
-    if (status == Status::Sending)
+    if (status == Status::Sending || (status == Status::Downloading && m_downloadTotal > 0))
         ui->pbUpdateProgress->setRange(0, 100);
     else
         ui->pbUpdateProgress->setRange(0, 0);
@@ -182,9 +186,22 @@ void FirmwareUpdateWidget::retranslateStatus()
     switch (m_status) {
     case Status::None:
         break;
-    case Status::Downloading:
-        ui->lblUpdateState->setText(tr("Downloading the firmware…"));
+    case Status::Downloading: {
+        const QLocale locale;
+        if (m_downloadTotal > 0) {
+            ui->lblUpdateState->setText(tr("Downloading the firmware… %1 of %2")
+                                            .arg(locale.formattedDataSize(m_downloadReceived),
+                                                 locale.formattedDataSize(m_downloadTotal)));
+            ui->pbUpdateProgress->setValue(
+                int(qBound(qint64(0), m_downloadReceived * 100 / m_downloadTotal, qint64(100))));
+        } else if (m_downloadReceived > 0) {
+            ui->lblUpdateState->setText(
+                tr("Downloading the firmware… %1").arg(locale.formattedDataSize(m_downloadReceived)));
+        } else {
+            ui->lblUpdateState->setText(tr("Downloading the firmware…"));
+        }
         break;
+    }
     case Status::Restarting:
         ui->lblUpdateState->setText(tr("Waiting for the device to restart into its bootloader…"));
         break;
@@ -442,9 +459,25 @@ void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
 {
     m_offered = true;
     m_busy = true;
+    m_downloadReceived = 0;
+    m_downloadTotal = -1;
     showStatus(Status::Downloading);
     emit updateRequested();
     m_downloader.download(entry);
+}
+
+void FirmwareUpdateWidget::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (m_downloadReceived < -1)
+        return;
+    m_downloadReceived = received;
+    m_downloadTotal = total;
+    showStatus(Status::Downloading);
+}
+
+void FirmwareUpdateWidget::endDownload()
+{
+    m_downloadReceived = -2;
 }
 
 void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
@@ -467,6 +500,7 @@ void FirmwareUpdateWidget::becomeIdle()
 
 void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 {
+    endDownload();
     if (m_deviceInfoKnown || m_dfuModeEntered) {
         qDebug() << "download finished";
         m_updater.setFirmware(firmware);
@@ -479,6 +513,8 @@ void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 
 void FirmwareUpdateWidget::onDownloadError()
 {
+    // The buttons work again; the message says why the download ended.
+    endDownload();
     becomeIdle();
     errorMessage(m_downloader.errorString());
 }

@@ -104,6 +104,7 @@ public slots:
 private slots:
     void onDownloadFinished(Firmware *firmware);
     void onDownloadError();
+    void onDownloadProgress(qint64 received, qint64 total);
     void onCatalogueError();
     void onUpdateStatus(StateM state, uint32_t progress);
     void onDeviceInformationUpdated();
@@ -122,11 +123,12 @@ private:
     void holdDeviceReconnect(bool held);
     void startOfferedUpdate(const FirmwareInfo &entry);
     void resizeTableRows();
-    // What the status line says: a wait without a known share, or the transfer's percentage.
+    // What the status line says: a wait without a known share, the download's bytes, or the transfer's percentage.
     enum class Status { None, Downloading, Restarting, Searching, Sending };
     void showStatus(Status status);
     void showTransferStatus(int state, uint32_t progress);
     void retranslateStatus();
+    void endDownload();
 
     Ui::FirmwareUpdateWidget *ui;
     DFUUpdater m_updater;
@@ -141,6 +143,9 @@ private:
     int m_lastState = -1;
     uint32_t m_lastProgress = 0;
     Status m_status = Status::None;
+    // The package download on show: bytes so far and of how many (-1 unknown); -2 when none runs.
+    qint64 m_downloadReceived = -2;
+    qint64 m_downloadTotal = -1;
     QTimer m_restartTimer;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;

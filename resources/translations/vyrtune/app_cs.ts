@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Seznam firmwarů je větší než %1 bajtů</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Nesprávný formát vzdálených dat.
@@ -557,10 +553,6 @@ Očekává se pole.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Chyba při načítání souboru firmwaru: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>soubor je větší než %1 bajtů</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Očekává se pole.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Stahování firmwaru… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Stahování firmwaru… %1 z %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formulář</translation>
@@ -1073,6 +1073,33 @@ K dispozici: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 přesměroval na nepovolenou adresu</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 je příliš pomalý</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 neposlal žádná data po dobu %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 poslal více než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 poslal více dat hlaviček, než je povoleno</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpověděl: %2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Die Firmwareliste ist größer als %1 Byte</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Falsches Format der Serverdaten.
@@ -557,10 +553,6 @@ Array erwartet.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Fehler beim Laden der Firmwaredatei: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>die Datei ist größer als %1 Byte</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Array erwartet.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Firmware wird heruntergeladen… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Firmware wird heruntergeladen… %1 von %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -1073,6 +1073,33 @@ Verfügbar: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 hat auf eine nicht erlaubte Adresse umgeleitet</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 ist zu langsam</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 hat %2 s lang keine Daten gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 hat mehr als %2 Byte gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 hat mehr Kopfdaten gesendet als erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 antwortete %2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>The firmware list is larger than %1 bytes</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Incorrect remote data format.
@@ -557,10 +553,6 @@ Expected array.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Error loading firmware file: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>the file is larger than %1 bytes</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Expected array.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Downloading the firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Downloading the firmware… %1 of %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1073,6 +1073,33 @@ Available: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 redirected to an address that is not allowed</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 is too slow</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 sent no data for %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 sent more than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 sent more header data than allowed</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 answered %2</translation>
     </message>
 </context>
 <context>

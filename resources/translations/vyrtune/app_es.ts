@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>La lista de firmware supera los %1 bytes</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Formato de datos remotos incorrecto.
@@ -557,10 +553,6 @@ Se esperaba una matriz.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Error al cargar el archivo de firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>el archivo supera los %1 bytes</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Se esperaba una matriz.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Descargando el firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Descargando el firmware… %1 de %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
@@ -1073,6 +1073,33 @@ Disponible: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 redirigió a una dirección no permitida</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 es demasiado lento</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 no envió datos durante %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 envió más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 envió más datos de encabezado de los permitidos</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 respondió %2</translation>
     </message>
 </context>
 <context>

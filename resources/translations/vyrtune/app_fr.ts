@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>La liste des firmwares dépasse %1 octets</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Format des données distantes incorrect.
@@ -557,10 +553,6 @@ Tableau attendu.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Erreur lors du chargement du fichier du firmware&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>le fichier dépasse %1 octets</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Tableau attendu.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Téléchargement du firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Téléchargement du firmware… %1 sur %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
@@ -1073,6 +1073,33 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirigé vers une adresse non autorisée</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 est trop lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 n&apos;a envoyé aucune donnée pendant %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a envoyé plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a envoyé plus de données d&apos;en-tête que permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a répondu %2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>L&apos;elenco dei firmware supera i %1 byte</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Formato dei dati remoti non corretto.
@@ -557,10 +553,6 @@ Atteso un array.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Errore durante il caricamento del file del firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>il file supera i %1 byte</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Atteso un array.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Download del firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Download del firmware… %1 di %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
@@ -1073,6 +1073,33 @@ Disponibile: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 ha reindirizzato a un indirizzo non consentito</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 è troppo lento</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 non ha inviato dati per %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 ha inviato più di %2 byte</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 ha inviato più dati di intestazione del consentito</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ha risposto %2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>ファームウェア一覧が %1 バイトを超えています</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>リモートデータの形式が正しくありません。
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>ファームウェアファイルの読み込みエラー：%1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>ファイルが %1 バイトを超えています</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Expected array.</source>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>ファームウェアをダウンロード中… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>ファームウェアをダウンロード中… %1 / %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
@@ -1073,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 が許可されていないアドレスへリダイレクトしました</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 が遅すぎます</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 から %2 秒間データがありません</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 が %2 バイトを超えて送信しました</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 が許容量を超えるヘッダーデータを送信しました</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 の応答：%2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Lista firmware jest większa niż %1 bajtów</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Nieprawidłowy format danych zdalnych.
@@ -557,10 +553,6 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Błąd wczytywania pliku firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>plik jest większy niż %1 bajtów</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Oczekiwano tablicy.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Pobieranie firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Pobieranie firmware… %1 z %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formularz</translation>
@@ -1073,6 +1073,33 @@ Dostępne: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Gotowy</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 przekierował na niedozwolony adres</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 działa zbyt wolno</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 nie wysłał danych przez %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 wysłał więcej niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 wysłał więcej danych nagłówków, niż jest dozwolone</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpowiedział: %2</translation>
     </message>
 </context>
 <context>

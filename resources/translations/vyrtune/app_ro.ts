@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Lista de firmware depășește %1 octeți</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Format incorect al datelor de la distanță.
@@ -557,10 +553,6 @@ Se aștepta o matrice.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Eroare la încărcarea fișierului de firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>fișierul depășește %1 octeți</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Se aștepta o matrice.</translation>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Se descarcă firmware-ul… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Se descarcă firmware-ul… %1 din %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -1073,6 +1073,33 @@ Disponibil: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Pregătit</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirecționat către o adresă nepermisă</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 este prea lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 nu a trimis date timp de %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a trimis mai mult de %2 octeți</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a trimis mai multe date de antet decât este permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a răspuns %2</translation>
     </message>
 </context>
 <context>

@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Список прошивок больше %1 байт</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Неверный формат удалённых данных.
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Ошибка загрузки файла прошивки: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>файл больше %1 байт</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Expected array.</source>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Загрузка прошивки… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Загрузка прошивки… %1 из %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
@@ -1073,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>Готов</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 перенаправил на недопустимый адрес</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 работает слишком медленно</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 не присылал данных %2 с</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 прислал больше %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 прислал больше данных заголовков, чем допустимо</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ответил: %2</translation>
     </message>
 </context>
 <context>

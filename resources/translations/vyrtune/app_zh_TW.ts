@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>韌體清單大於 %1 位元組</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>遠端資料格式不正確。
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>載入韌體檔案時發生錯誤：%1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>檔案大於 %1 位元組</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -730,6 +722,14 @@ Expected array.</source>
 </context>
 <context>
     <name>FirmwareUpdateWidget</name>
+    <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>正在下載韌體… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>正在下載韌體… %1 / %2</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>表單</translation>
@@ -1073,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>就緒</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 重新導向至不允許的位址</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 太慢</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 已 %2 秒未傳送資料</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 傳送了超過 %2 位元組</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 傳送的標頭資料超過允許的上限</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 回應 %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Control point notifications of a Secure DFU bootloader, answered at any step of a
 // transfer. The updater holds a small package; there is no radio, so requests go nowhere
-// and only the response handling runs.
+// and only the response handling runs. Every input first puts the whole transfer state
+// back, so nothing of one input reaches the next.
 #include "fuzzsupport.h"
 
 #include "dfuupdater.h"
@@ -20,6 +21,8 @@ struct DfuFuzzAccess
         u.m_objectSize = DFUUpdater::MaxDataObjectSize;
         u.m_prnSet = prnSet;
         u.m_resume.reset();
+        u.m_waitingForLink = false;
+        u.m_watchdog.stop();
         u.m_initCrc.reset(u.m_firmware->initData());
         u.m_imageCrc.reset(u.m_firmware->image());
     }

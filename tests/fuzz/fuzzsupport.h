@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Fuzz {
 
@@ -24,11 +26,16 @@ void initQt(bool widgets);
 QString scratchFolder();
 
 // Takes bytes off the front of the input. Reads past the end give zeros and empty pieces,
-// so every input is usable.
+// so every input is usable. Each piece lives in memory of exactly its size, which the
+// Input owns until it goes: a read past a piece's end meets AddressSanitizer's red zone,
+// where a QByteArray's terminator and spare capacity would hide it. Whatever holds a
+// piece (they share that memory) must therefore be gone before the Input.
 class Input
 {
 public:
     Input(const uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
 
     bool atEnd() const { return m_pos >= m_size; }
     std::size_t remaining() const { return m_size - m_pos; }
@@ -49,23 +56,33 @@ public:
     QByteArray bytes(std::size_t n)
     {
         n = std::min(n, remaining());
-        const QByteArray out(reinterpret_cast<const char *>(m_data + m_pos), qsizetype(n));
+        auto &copy = m_pieces.emplace_back(new char[n]);
+        std::memcpy(copy.get(), m_data + m_pos, n);
         m_pos += n;
-        return out;
+        return QByteArray::fromRawData(copy.get(), qsizetype(n));
     }
     // A piece whose length is the next byte (0-255).
     QByteArray piece() { return bytes(byte()); }
-    QByteArray rest() { return bytes(remaining()); }
+    // The rest of the input, in place: the fuzzer's buffer ends where the input does.
+    QByteArray rest()
+    {
+        const QByteArray out = QByteArray::fromRawData(reinterpret_cast<const char *>(m_data + m_pos),
+                                                       qsizetype(remaining()));
+        m_pos = m_size;
+        return out;
+    }
 
 private:
     const uint8_t *m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;
+    std::vector<std::unique_ptr<char[]>> m_pieces;
 };
 
+// The whole input, in place (the fuzzer's buffer has exactly its size).
 inline QByteArray asBytes(const uint8_t *data, std::size_t size)
 {
-    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
 } // namespace Fuzz

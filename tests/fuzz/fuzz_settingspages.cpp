@@ -1,0 +1,104 @@
+// Settings records as the radio delivers them, decoded and shown by the settings pages
+// (common settings, an energy-limit set, the speed-controller page with its motor, drive,
+// PPM and timing-table tabs), then taken back as the pages would send them. Shown and
+// taken again, a taken record must come back byte for byte: saving what the page shows
+// without touching it must not change the device. The pages are made once; showing a
+// record sets every control, and the order of shows comes from the input alone.
+#include "fuzzsupport.h"
+
+#include "commonsettingswidget.h"
+#include "escsettings.h"
+#include "limitsettingswidget.h"
+#include "recordstore.h"
+
+#include <array>
+
+namespace {
+
+CommonSettingsWidget *common = nullptr;
+LimitSettingsWidget *limit = nullptr;
+EscSettings *esc = nullptr;
+
+template <typename Record>
+bool sameBytes(const Record &a, const Record &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::initQt(true);
+    common = new CommonSettingsWidget;
+    limit = new LimitSettingsWidget;
+    esc = new EscSettings;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::Input in(data, size);
+    // Every record starts out as the pages' own defaults would send it: all zero.
+    s_DeviceInfoBle info{};
+    s_CommonSettBle commonRecord{};
+    s_MotorSettBle motor{};
+    s_MotorDriveSettBle drive{};
+    s_LimitSettBle limitRecord{};
+    std::array<s_TimingTableBle, 2> tables{};
+    common->setCommonSettings(commonRecord);
+    limit->setSettings(limitRecord, 0, info);
+    esc->setMotorSettings(motor);
+    esc->setMotorDriveSettings(drive);
+    esc->setTimingTable(tables);
+
+    while (!in.atEnd()) {
+        const uint8_t which = in.byte();
+        // Records are up to 336 bytes: two length bytes reach past every one of them.
+        const QByteArray value = in.bytes(std::size_t(in.byte()) * 2 + (which >> 7));
+        switch (which % 7) {
+        case 0:
+            (void)RecordStore::storeDeviceInfo(info, value);
+            break;
+        case 1:
+            if (RecordStore::storeCommonSettings(commonRecord, value)) {
+                common->setCommonSettings(commonRecord);
+                const s_CommonSettBle taken = common->commonSettings();
+                common->setCommonSettings(taken);
+                FUZZ_CHECK(sameBytes(common->commonSettings(), taken));
+            }
+            break;
+        case 2:
+            if (RecordStore::storeLimitSettings(limitRecord, value)) {
+                const int setIndex = (which >> 3) & 7;
+                limit->setSettings(limitRecord, setIndex, info);
+                const s_LimitSettBle taken = limit->settings();
+                limit->setSettings(taken, setIndex, info);
+                FUZZ_CHECK(sameBytes(limit->settings(), taken));
+            }
+            break;
+        case 3:
+            if (RecordStore::storeMotorSettings(motor, value)) {
+                esc->setMotorSettings(motor);
+                const s_MotorSettBle taken = esc->motorSettings();
+                esc->setMotorSettings(taken);
+                FUZZ_CHECK(sameBytes(esc->motorSettings(), taken));
+            }
+            break;
+        case 4:
+            if (RecordStore::storeMotorDriveSettings(drive, value)) {
+                esc->setMotorDriveSettings(drive);
+                const s_MotorDriveSettBle taken = esc->motorDriveSettings();
+                esc->setMotorDriveSettings(taken);
+                FUZZ_CHECK(sameBytes(esc->motorDriveSettings(), taken));
+            }
+            break;
+        case 5:
+        case 6:
+            if (RecordStore::storeTimingTableHalf(tables[std::size_t(which % 7 - 5)], value))
+                esc->setTimingTable(tables);
+            break;
+        }
+    }
+    return 0;
+}

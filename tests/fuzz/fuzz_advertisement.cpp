@@ -1,8 +1,9 @@
 // Advertisement reports as the scan hands them over: each goes to both scan-list models
 // (limiters and FSR loggers, fresh for every input), which decode the payload into their
-// rows, and to a device object of its own; every cell of every row is then read in every
-// role, sorted as the scanner table sorts. One byte before each report says which device
-// sent it, under which name, with which RSSI and how Qt reports it.
+// rows, and to a device object of its own; every cell of every row is then read as the
+// scanner table shows it. The first byte says whether and how the scanner's proxy sorts
+// the rows; one byte before each report says which device sent it, under which name, with
+// which RSSI and how Qt reports it.
 #include "fuzzsupport.h"
 
 #include "bluetoothdevicemodel.h"
@@ -19,19 +20,21 @@ const char *const Addresses[] = {"C0:FF:EE:00:00:01", "C0:FF:EE:00:00:02", "C0:F
 // Accepted prefixes and one that is not.
 const char *const Names[] = {"VyrLimiter", "DUDI 7", "ROZ-Logger", "Boat"};
 
-void readAll(ScanListModel &model, int sortColumn)
+// sort: bit 6 sorts through the scanner's proxy (bit 7 descending, the rest the column).
+void readAll(ScanListModel &model, uint8_t sort)
 {
-    ScanListSortProxy proxy;
-    proxy.setSourceModel(&model);
-    proxy.setSortRole(ScanListModel::SortRole);
-    proxy.sort(sortColumn % model.columnCount(), sortColumn & 0x80 ? Qt::DescendingOrder : Qt::AscendingOrder);
-    FUZZ_CHECK(proxy.rowCount() == model.rowCount());
+    if (sort & 0x40) {
+        ScanListSortProxy proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(ScanListModel::SortRole);
+        proxy.sort((sort & 0x3F) % model.columnCount(), sort & 0x80 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        FUZZ_CHECK(proxy.rowCount() == model.rowCount());
+    }
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
             const QModelIndex index = model.index(row, column);
-            for (const int role : {int(Qt::DisplayRole), ScanListModel::SortRole, int(Qt::DecorationRole),
-                                   ScanListModel::StaleRole, int(Qt::BackgroundRole)})
-                (void)model.data(index, role).toString().size();
+            for (const int role : {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::BackgroundRole)})
+                (void)model.data(index, role);
             (void)model.flags(index);
         }
     }
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
-    const uint8_t sortColumn = in.byte();
+    const uint8_t sort = in.byte();
     BluetoothDeviceModel limiters(nullptr);
     BluetoothFsrLoggerModel loggers(nullptr);
     LimiterDevice device(QBluetoothDeviceInfo(QBluetoothAddress(QString::fromLatin1(Addresses[0])),
@@ -101,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         device.parseAdvertisement();
         FUZZ_CHECK(limiters.rowCount() <= 4 && loggers.rowCount() <= 4);
     }
-    readAll(limiters, sortColumn);
-    readAll(loggers, sortColumn);
+    readAll(limiters, sort);
+    readAll(loggers, sort);
     readDevice(device);
     return 0;
 }

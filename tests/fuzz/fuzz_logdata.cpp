@@ -85,9 +85,16 @@ void compare(const std::string_view text, const DataJson::Result &r, const std::
         FUZZ_CHECK(expected.documented || r.status == DataJson::Result::Invalid);
         return;
     }
-    FUZZ_CHECK(r.status == (root.is_array() ? DataJson::Result::Ok : DataJson::Result::Invalid));
-    if (!root.is_array())
+    if (!root.is_array()) {
+        FUZZ_CHECK(r.status == DataJson::Result::Invalid);
         return;
+    }
+    // nlohmann ends the text at a NUL byte outside strings; the reader refuses it there.
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos)
+        FUZZ_CHECK(r.status == DataJson::Result::Ok);
+    else
+        FUZZ_CHECK(r.status == DataJson::Result::Invalid && r.offset == nul);
 
     std::size_t n = 0;
     for (const json &element : root) {

@@ -3,7 +3,8 @@
 // PPM and timing-table tabs), then taken back as the pages would send them. Shown and
 // taken again, a taken record must come back byte for byte: saving what the page shows
 // without touching it must not change the device. The pages are made once; showing a
-// record sets every control, and the order of shows comes from the input alone.
+// record sets every control, and each page is put back to its defaults before the first
+// record an input shows on it, so nothing of one input reaches the next.
 #include "fuzzsupport.h"
 
 #include "commonsettingswidget.h"
@@ -12,6 +13,7 @@
 #include "recordstore.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -39,23 +41,32 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
-    // Every record starts out as the pages' own defaults would send it: all zero.
+    // Every record starts out as the pages' own defaults would send it: all zero. A page is
+    // put back to them before its first record of this input.
     s_DeviceInfoBle info{};
     s_CommonSettBle commonRecord{};
     s_MotorSettBle motor{};
     s_MotorDriveSettBle drive{};
     s_LimitSettBle limitRecord{};
     std::array<s_TimingTableBle, 2> tables{};
-    common->setCommonSettings(commonRecord);
-    limit->setSettings(limitRecord, 0, info);
-    esc->setMotorSettings(motor);
-    esc->setMotorDriveSettings(drive);
-    esc->setTimingTable(tables);
+    bool commonBack = false, limitBack = false, escBack = false;
+    const auto putBack = [&](int page) {
+        if (page == 1 && !std::exchange(commonBack, true))
+            common->setCommonSettings(s_CommonSettBle{});
+        if (page == 2 && !std::exchange(limitBack, true))
+            limit->setSettings(s_LimitSettBle{}, 0, s_DeviceInfoBle{});
+        if (page >= 3 && !std::exchange(escBack, true)) {
+            esc->setMotorSettings(s_MotorSettBle{});
+            esc->setMotorDriveSettings(s_MotorDriveSettBle{});
+            esc->setTimingTable(std::array<s_TimingTableBle, 2>{});
+        }
+    };
 
     while (!in.atEnd()) {
         const uint8_t which = in.byte();
         // Records are up to 336 bytes: two length bytes reach past every one of them.
         const QByteArray value = in.bytes(std::size_t(in.byte()) * 2 + (which >> 7));
+        putBack(which % 7);
         switch (which % 7) {
         case 0:
             (void)RecordStore::storeDeviceInfo(info, value);

@@ -1,9 +1,8 @@
-// The update metadata file ("latest.vyrupdate"). A forged signature stops the parser at
-// its first check, and reading the PEM key and signing cost far more than the payload
-// checks, so only two of the first byte's values take the signature path: 0 the rest is
-// the whole file; 1 the rest is a payload, signed here with a key of the run's own that
-// the parser is given as the trusted key; anything else the rest is a payload checked on
-// its own.
+// The update metadata file ("latest.vyrupdate"). The first byte chooses: 0 the rest is
+// the whole file (a forged signature stops the parser at its first check); 1 the rest is
+// a payload, checked on its own and, when taken, signed here with a key of the run's own
+// that the parser is given as the trusted key, and must read the same; anything else the
+// rest is a payload checked on its own.
 #include "fuzzsupport.h"
 
 #include "updatemetadata.h"
@@ -63,12 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString version = QStringLiteral("26.2");
     try {
         UpdateMetadata m;
-        if (mode == 0)
+        if (mode == 0) {
             m = parseUpdateMetadata(rest, publicPem, app, version, 5, 1700000000);
-        else if (mode == 1)
-            m = parseUpdateMetadata(sign(rest).toBase64() + '\n' + rest, publicPem, app, version, 5, 1700000000);
-        else
+        } else {
             m = parseUpdatePayload(rest, app, version, 5, 1700000000);
+            if (mode == 1) {
+                // Only a payload the checks take is worth signing (2 ms): signed, a refused
+                // one is refused by the same checks after the signature. Signed, a taken
+                // one must be taken and read the same.
+                UpdateMetadata s;
+                try {
+                    s = parseUpdateMetadata(sign(rest).toBase64() + '\n' + rest, publicPem, app, version, 5,
+                                            1700000000);
+                } catch (const std::runtime_error &) {
+                    FUZZ_CHECK(!"a signed payload that the checks take was refused");
+                }
+                FUZZ_CHECK(s.version == m.version && s.image == m.image && s.zsync == m.zsync
+                           && s.sha256 == m.sha256 && s.build == m.build && s.expires == m.expires
+                           && s.size == m.size);
+            }
+        }
         FUZZ_CHECK(m.build >= 5 && m.expires > 1700000000 && m.size > 0);
         FUZZ_CHECK(m.image == QLatin1String("files/") + m.sha256 + QLatin1String(".AppImage"));
     } catch (const std::runtime_error &) {

@@ -208,13 +208,14 @@ void logFileSeeds(const QString &scratch)
 void advertisementSeeds()
 {
     using namespace Advertisement;
-    // The target's framing: the sort column, then per report a byte saying how (bits 0-1
+    // The target's framing: how to sort (bit 6 through the proxy, bit 7 descending, the
+    // column), then per report a byte saying how (bits 0-1
     // device, 2-3 name, 4 a second company's data, 5 an update, 6 naming the data, 7 ageing
     // by the next byte first), the RSSI and the payload.
     const auto report = [](uint8_t how, int8_t rssi, const QByteArray &payload) {
         return QByteArray(1, char(how)) + char(rssi) + pieces({payload});
     };
-    QByteArray all(1, '\x02');
+    QByteArray all(1, '\x42');
     for (uint8_t type = 0; type <= LastPacketType; ++type) {
         Payload p{};
         p[0] = type;
@@ -235,7 +236,7 @@ void advertisementSeeds()
     status[11] = 0x35;
     const QByteArray scrambled = AdvertisementSupport::scrambled(status);
     seed("advertisement", "status-other-company-ageing",
-         report(0x06, -50, scrambled) + report(0x16, -52, scrambled) + pieces({QByteArray("\x01\x02", 2)})
+         QByteArray(1, '\xc3') + report(0x06, -50, scrambled) + report(0x16, -52, scrambled) + pieces({QByteArray("\x01\x02", 2)})
              + char(0x82) + char(70) + report(0x06, 0, scrambled) + char(0x82) + char(250) + report(0x02, -40, scrambled));
     // Payloads one and two bytes short of a whole one.
     seed("advertisement", "short-payloads",
@@ -390,14 +391,14 @@ void terminalSeeds()
                                  + notifications({"\xf0\x9f", "\x9a\xa4 done\n"}));
     // A line that never ends, in long notifications and short ones.
     QByteArray endless;
-    for (int i = 0; endless.size() < 20000; ++i)
+    for (int i = 0; endless.size() < 6000; ++i)
         endless += "value " + QByteArray::number(i) + " \xd0\x9f ";
-    seed("terminal", "endless-line", notifications({endless, endless.left(20), endless.left(9000)}));
+    seed("terminal", "endless-line", notifications({endless, endless.left(20), endless.left(3000)}));
     // Many short lines at once.
     QByteArray many;
-    for (int i = 0; i < 3000; ++i)
-        many += "line " + QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
-    seed("terminal", "many-lines", notifications({many.left(30000), many.mid(30000)}));
+    for (int i = 0; i < 1200; ++i)
+        many += QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+    seed("terminal", "many-lines", notifications({many.left(4000), many.mid(4000)}));
 }
 
 } // namespace

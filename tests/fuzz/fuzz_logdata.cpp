@@ -1,11 +1,13 @@
 // data.json of a packed log file, with the metadata.json beside it, as the viewer's plot
 // tab reads them, then the same text again through the data.json reader in chunks whose
-// sizes the input gives (1 to 256 bytes, repeated), checked against nlohmann's strict
-// parser: the same texts accepted, the same samples with the same numbers bit for bit,
-// except where the reader says it differs (datajson.h).
+// sizes the input chooses, checked against nlohmann's strict parser: the same texts
+// accepted, the same samples with the same numbers bit for bit, except where the reader
+// says it differs (datajson.h).
 //
-// Input: metadata length (u16), metadata, count of chunk sizes (u8), the sizes (each
-// byte one less than its size; none: the reader's own chunk size), the data.json text.
+// Input: metadata length (u16), metadata, a chunking byte c, the data.json text. The plot
+// tab's reading takes the text whole; the second reading takes it in chunks of 1 to c + 1
+// bytes each, in an order that c seeds (c = 0: byte by byte), so every input crosses
+// chunk boundaries. A mutated c shifts no text.
 #include "fuzzsupport.h"
 #include "viewerreaders.h"
 
@@ -139,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
     const QByteArray metadata = in.bytes(in.value<uint16_t>());
-    const QByteArray chunks = in.bytes(in.byte());
+    const uint8_t chunking = in.byte();
     const QByteArray samples = in.rest();
 
     ViewerReaders::PlotInput plot;
@@ -152,11 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int parameters = usable ? int(plot.names.size()) : DataJson::MaxParameters;
     const std::string_view text(samples.constData(), std::size_t(samples.size()));
     std::size_t at = 0;
-    qsizetype next = 0;
+    uint32_t state = chunking;
     const DataJson::Source source = [&](char *buffer, std::size_t room) {
-        std::size_t n = std::min(room, text.size() - at);
-        if (!chunks.isEmpty())
-            n = std::min(n, std::size_t(uint8_t(chunks[next++ % chunks.size()])) + 1);
+        state = state * 1103515245u + 12345u;
+        const std::size_t n = std::min({room, text.size() - at, std::size_t(1 + (state >> 16) % (chunking + 1u))});
         std::memcpy(buffer, text.data() + at, n);
         at += n;
         return n;

@@ -144,15 +144,15 @@ void packedLogSeeds()
     odd.versions(0x0F03, 0x0105, 0x0102, 0).position(LogNoPosition, 0).dotsCount(0xFFFFFFFFu);
     seed("logmetadata", "no-position-incomplete", metadataJson(session(odd, {})));
 
-    // The target's framing: metadata length, metadata, chunk sizes (each one less), data.json.
+    // The target's framing: metadata length, metadata, the chunking byte (c: chunks of 1 to
+    // c + 1 bytes), data.json.
     const QByteArray data = dataJson(s);
     const QByteArray withMetadata = le(uint16_t(metadata.size())) + metadata;
-    seed("logdata", "race", withMetadata + char(0) + data);
-    seed("logdata", "race-byte-by-byte", withMetadata + char(1) + char(0) + data);
-    seed("logdata", "race-uneven-chunks", withMetadata + char(3) + QByteArray("\x06\x00\xfa", 3) + data);
+    seed("logdata", "race-byte-by-byte", withMetadata + char(0) + data);
+    seed("logdata", "race-uneven-chunks", withMetadata + char(200) + data);
     seed("logdata", "empty", withMetadata + char(0) + "[]");
     // No usable metadata: every parameter is read.
-    seed("logdata", "numbers", QByteArray(2, '\0') + char(2) + QByteArray("\x02\x04", 2)
+    seed("logdata", "numbers", QByteArray(2, '\0') + char(5)
                                    + R"([{"common":{"time_ms":-0.5e1},"data":[0.1,1E2,-0,12345678901234567890,)"
                                      R"(1e-400,4.9e-324,null,"x",[1],{"a":2},true],"data":[7]},42,)"
                                      R"({"common":{"time_ms":1.7976931348623157e308,"time_ms":3}}])");

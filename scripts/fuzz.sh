@@ -67,7 +67,8 @@ run_target() {
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
               -print_final_stats=1 -artifact_prefix="$dir/artifacts/")
   [ -f "tests/fuzz/dict/$name.dict" ] && args+=(-dict="tests/fuzz/dict/$name.dict")
-  [ -f "tests/fuzz/options/$name.options" ] && mapfile -t -O "${#args[@]}" args < "tests/fuzz/options/$name.options"
+  [ -f "tests/fuzz/options/$name.options" ] \
+    && mapfile -t -O "${#args[@]}" args < <(grep -v -e '^#' -e '^$' "tests/fuzz/options/$name.options")
   local rc=0
   HOME="$dir/home" VYR_FUZZ_SCRATCH="$dir/scratch" \
     "$build/tests/fuzz/fuzz_$name" "${args[@]}" "$dir/corpus" >"$dir/log" 2>&1 || rc=$?

@@ -9,8 +9,6 @@
 #include "packedlog.h"
 #include "plotdata.h"
 
-#include <QFile>
-
 namespace {
 QString path;
 // Enough points for every sample of the seeds; more ends the load as too large.
@@ -26,11 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
-    }
+    Fuzz::writeFile(path, data, size);
 
     try {
         const LogSession session = loadMetadata(path);

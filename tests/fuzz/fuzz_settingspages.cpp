@@ -21,10 +21,16 @@ CommonSettingsWidget *common = nullptr;
 LimitSettingsWidget *limit = nullptr;
 EscSettings *esc = nullptr;
 
-template <typename Record>
-bool sameBytes(const Record &a, const Record &b)
+// Shows the record, takes it back, shows and takes that again: the second take must
+// equal the first byte for byte.
+template <typename Record, typename Show, typename Take>
+void roundTrip(const Record &record, Show show, Take take)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    show(record);
+    const Record taken = take();
+    show(taken);
+    const Record again = take();
+    FUZZ_CHECK(std::memcmp(&again, &taken, sizeof taken) == 0);
 }
 
 } // namespace
@@ -72,37 +78,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)RecordStore::storeDeviceInfo(info, value);
             break;
         case 1:
-            if (RecordStore::storeCommonSettings(commonRecord, value)) {
-                common->setCommonSettings(commonRecord);
-                const s_CommonSettBle taken = common->commonSettings();
-                common->setCommonSettings(taken);
-                FUZZ_CHECK(sameBytes(common->commonSettings(), taken));
-            }
+            if (RecordStore::storeCommonSettings(commonRecord, value))
+                roundTrip(commonRecord, [](const s_CommonSettBle &r) { common->setCommonSettings(r); },
+                          [] { return common->commonSettings(); });
             break;
         case 2:
             if (RecordStore::storeLimitSettings(limitRecord, value)) {
                 const int setIndex = (which >> 3) & 7;
-                limit->setSettings(limitRecord, setIndex, info);
-                const s_LimitSettBle taken = limit->settings();
-                limit->setSettings(taken, setIndex, info);
-                FUZZ_CHECK(sameBytes(limit->settings(), taken));
+                roundTrip(limitRecord, [&](const s_LimitSettBle &r) { limit->setSettings(r, setIndex, info); },
+                          [] { return limit->settings(); });
             }
             break;
         case 3:
-            if (RecordStore::storeMotorSettings(motor, value)) {
-                esc->setMotorSettings(motor);
-                const s_MotorSettBle taken = esc->motorSettings();
-                esc->setMotorSettings(taken);
-                FUZZ_CHECK(sameBytes(esc->motorSettings(), taken));
-            }
+            if (RecordStore::storeMotorSettings(motor, value))
+                roundTrip(motor, [](const s_MotorSettBle &r) { esc->setMotorSettings(r); },
+                          [] { return esc->motorSettings(); });
             break;
         case 4:
-            if (RecordStore::storeMotorDriveSettings(drive, value)) {
-                esc->setMotorDriveSettings(drive);
-                const s_MotorDriveSettBle taken = esc->motorDriveSettings();
-                esc->setMotorDriveSettings(taken);
-                FUZZ_CHECK(sameBytes(esc->motorDriveSettings(), taken));
-            }
+            if (RecordStore::storeMotorDriveSettings(drive, value))
+                roundTrip(drive, [](const s_MotorDriveSettBle &r) { esc->setMotorDriveSettings(r); },
+                          [] { return esc->motorDriveSettings(); });
             break;
         case 5:
         case 6:

@@ -25,6 +25,9 @@ void initQt(bool widgets);
 // A folder of the run's own for parsers that take files, removed when the process ends.
 QString scratchFolder();
 
+// Writes the input as the whole content of the file at path (for readers that take files).
+void writeFile(const QString &path, const uint8_t *data, std::size_t size);
+
 // Takes bytes off the front of the input. Reads past the end give zeros and empty pieces,
 // so every input is usable. Each piece lives in memory of exactly its size, which the
 // Input owns until it goes: a read past a piece's end meets AddressSanitizer's red zone,

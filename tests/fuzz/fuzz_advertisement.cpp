@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BluetoothFsrLoggerModel loggers(nullptr);
     LimiterDevice device(QBluetoothDeviceInfo(QBluetoothAddress(QString::fromLatin1(Addresses[0])),
                                               QString::fromLatin1(Names[0]), 0));
+    const Fuzz::PostedEventsDelivered delivered;
     while (!in.atEnd()) {
         // bits 0-1 device, 2-3 name, 4 a second company's data beside ours, 5 an update
         // rather than a discovery, 6 the update names the manufacturer data, 7 the rows

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
+    const Fuzz::PostedEventsDelivered delivered;
     const StateM state = StateM(in.byte() % (ExecuteMain + 1));
     // Where a data transfer stands: a multiple of the object size or anywhere.
     const uint16_t where = in.value<uint16_t>();

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray text = Fuzz::asBytes(data, size);
+    const Fuzz::PostedEventsDelivered delivered;
     pane->clear();
     try {
         const LogSession session = parseMetadata(text);

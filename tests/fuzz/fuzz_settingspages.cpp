@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
+    const Fuzz::PostedEventsDelivered delivered;
     // Every record starts out as the pages' own defaults would send it: all zero. A page is
     // put back to them before its first record of this input.
     s_DeviceInfoBle info{};

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QBluetoothAddress(QStringLiteral("C0:FF:EE:00:00:02")), QStringLiteral("VyrLimiter"), 0));
     LimiterTerminal page;
     page.setDevice(device);
+    const Fuzz::PostedEventsDelivered delivered;
 
     QStringDecoder pieces(QStringDecoder::Utf8);
     QString text;

@@ -1,6 +1,7 @@
 #include "fuzzsupport.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -50,6 +51,12 @@ QString scratchFolder()
         std::atexit([] { delete dir; });
     }
     return dir->path();
+}
+
+PostedEventsDelivered::~PostedEventsDelivered()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void writeFile(const QString &path, const uint8_t *data, std::size_t size)

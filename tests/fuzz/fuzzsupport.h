@@ -25,6 +25,17 @@ void initQt(bool widgets);
 // A folder of the run's own for parsers that take files, removed when the process ends.
 QString scratchFolder();
 
+// Declared after the objects an input works on, delivers what the input left in the event
+// queue (queued signals, deferred deletes) before they go, whichever way the input ends:
+// no event loop runs here, so it would otherwise pile up and reach the next input.
+struct PostedEventsDelivered
+{
+    PostedEventsDelivered() = default;
+    PostedEventsDelivered(const PostedEventsDelivered &) = delete;
+    PostedEventsDelivered &operator=(const PostedEventsDelivered &) = delete;
+    ~PostedEventsDelivered();
+};
+
 // Writes the input as the whole content of the file at path (for readers that take files).
 void writeFile(const QString &path, const uint8_t *data, std::size_t size);
 

@@ -9,7 +9,10 @@
 // Reader of a packed log file's data.json: one pass over the text, in chunks, straight
 // into the caller's arrays, without building a document. The text is outside input: it is
 // checked as strict JSON, nesting costs one bit per level, and no token is kept whole but
-// numbers (at most MaxNumberLength characters).
+// numbers (at most MaxNumberLength characters). Where it differs from a strict parser that
+// keeps a document: strings are not checked for UTF-8 or for paired \u surrogates (none is
+// kept), a byte-order mark is not skipped, a longer number is refused, and a number
+// outside the range of a double (above it or underflowing to zero) counts as no number.
 namespace DataJson {
 
 // The device logs at most 32 parameters; values past the plotted ones are ignored.

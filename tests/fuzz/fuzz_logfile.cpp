@@ -1,0 +1,56 @@
+// A packed log file (*.vyrlog) end to end: the input is the file's bytes, written to a
+// scratch file and opened by both programs' own readers: VyrTune's loadMetadata (its log
+// list and description pane) and VyrScope's listing of the entries, its list row, and the
+// plot tab's loading of data.json (zip stream, inflating thread, reader, series).
+#include "fuzzsupport.h"
+#include "viewerreaders.h"
+
+#include "logfile.h"
+#include "packedlog.h"
+#include "plotdata.h"
+
+namespace {
+QString path;
+// Enough points for every sample of the seeds; more ends the load as too large.
+constexpr quint64 MaxPoints = 100000;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::initQt(false);
+    path = Fuzz::scratchFolder() + QStringLiteral("/race.vyrlog");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::writeFile(path, data, size);
+
+    try {
+        const LogSession session = loadMetadata(path);
+        (void)session.header().parametersDesc.usableParameterCount();
+    } catch (const LogFileError &) {
+    }
+
+    PackedLog::Entries entries;
+    try {
+        entries = PackedLog::readEntries(path);
+    } catch (const std::exception &) {
+        return 0; // the list shows "File corrupted"
+    }
+    try {
+        (void)ViewerReaders::listRow(entries.metadata);
+    } catch (const std::exception &) {
+    }
+    ViewerReaders::PlotInput plot;
+    if (!entries.hasData || !ViewerReaders::plotInput(entries.metadata, QByteArray(), plot))
+        return 0;
+    PlotLoad load;
+    loadPlotData(path, int(plot.names.size()), MaxPoints, load);
+    FUZZ_CHECK(load.status != PlotLoad::Loading && load.status != PlotLoad::Cancelled);
+    if (load.status == PlotLoad::Loaded) {
+        FUZZ_CHECK(load.series && load.series->count() == int(plot.names.size()));
+        FUZZ_CHECK(load.series->points() <= MaxPoints);
+    }
+    return 0;
+}

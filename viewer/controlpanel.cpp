@@ -6,13 +6,17 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr int TimeColumn = 0;
+// The widest text of a read-out (six significant digits): sign, digits, point, exponent.
+const QString WidestNumber = QStringLiteral("-8.88888e-308");
 
 // Whole milliseconds, rounded to the nearest; out-of-range values saturate.
 qint64 toMilliseconds(double seconds)
@@ -98,10 +102,7 @@ int ControlPanel::addParameter(const QString &name, const Statistics &stats)
         table->setItem(row, column, item);
     }
 
-    const QFontMetrics metrics(table->font());
-    const int textWidth = metrics.horizontalAdvance(QStringLiteral("000.000XX"))
-                          + metrics.horizontalAdvance(QStringLiteral("00"));
-    table->setColumnWidth(column, qMax(textWidth, b->sizeHint().width()));
+    table->setColumnWidth(column, qMax(cellWidth(WidestNumber), b->sizeHint().width()));
 
     updateColumn(column, stats);
     disable(column);
@@ -136,8 +137,23 @@ void ControlPanel::writeColumn(int column, const Statistics &s)
         texts = {numberText(s.min), numberText(s.avg), numberText(s.delta), numberText(s.max),
                  numberText(s.cursor)};
     }
-    for (int row = 1; row <= 5; ++row)
+    int widest = 0;
+    for (int row = 1; row <= 5; ++row) {
         table->item(row, column)->setText(texts.at(row - 1));
+        widest = std::max(widest, cellWidth(texts.at(row - 1)));
+    }
+    // Every number shows whole: a time beyond what the column was made for widens it.
+    if (widest > table->columnWidth(column))
+        table->setColumnWidth(column, widest);
+}
+
+int ControlPanel::cellWidth(const QString &text) const
+{
+    // A cell draws its text inside the style's focus margins on both sides, and the grid
+    // line takes one pixel.
+    const QTableWidget *table = ui->tableWidget;
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return QFontMetrics(table->font()).horizontalAdvance(text) + 2 * margin + 1;
 }
 
 void ControlPanel::updateColumn(int column, const Statistics &stats)

@@ -15,6 +15,8 @@ namespace DataJson {
 // The device logs at most 32 parameters; values past the plotted ones are ignored.
 constexpr int MaxParameters = 32;
 constexpr std::size_t MaxNumberLength = 512;
+// The reader asks its source for this many bytes at a time; a source may give fewer.
+constexpr std::size_t ChunkSize = 256 * 1024;
 
 // One element of the top-level array that is an object with a usable "common"."time_ms".
 struct Sample
@@ -54,7 +56,8 @@ struct Result
     uint64_t samples = 0;
 };
 
-// parameterCount is clamped to 0..MaxParameters.
+// parameterCount is clamped to 0..MaxParameters. A UTF-8 byte-order mark at the start of
+// the text is skipped, as nlohmann's parser does.
 Result read(const Source &source, int parameterCount, Sink &sink);
 Result read(std::string_view text, int parameterCount, Sink &sink);
 

@@ -2,7 +2,6 @@
 // (which the log page shows in the description pane), the viewer's folder list, and the
 // description pane filled from the JSON as the viewer does.
 #include "fuzzsupport.h"
-#include "viewerreaders.h"
 
 #include "logdescriptionwidget.h"
 #include "logfile.h"
@@ -34,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     try {
-        (void)ViewerReaders::listRow(text);
+        (void)PackedLog::listFields(text);
     } catch (const std::exception &) {
         // The list shows "File corrupted".
     }

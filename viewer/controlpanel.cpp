@@ -6,17 +6,25 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr int TimeColumn = 0;
-// The widest text of a read-out (six significant digits): sign, digits, point, exponent.
-const QString WidestNumber = QStringLiteral("-8.88888e-308");
+// The widest a read-out of six significant digits can be, in the table's font: signs,
+// digits, point and exponent, or leading zeros.
+QString widestNumber(const QFontMetrics &metrics)
+{
+    QString widest;
+    for (const QString &text : {QStringLiteral("-8.88888e+308"), QStringLiteral("-8.88888e-308"),
+                                QStringLiteral("-0.000888888")}) {
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
 
 // Whole milliseconds, rounded to the nearest; out-of-range values saturate.
 qint64 toMilliseconds(double seconds)
@@ -102,7 +110,11 @@ int ControlPanel::addParameter(const QString &name, const Statistics &stats)
         table->setItem(row, column, item);
     }
 
-    table->setColumnWidth(column, qMax(cellWidth(WidestNumber), b->sizeHint().width()));
+    // As wide as the table itself asks for the widest number beside the button.
+    const QString widest = widestNumber(QFontMetrics(table->font()));
+    for (int row = 1; row <= 5; ++row)
+        table->item(row, column)->setText(widest);
+    table->setColumnWidth(column, static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column));
 
     updateColumn(column, stats);
     disable(column);
@@ -137,23 +149,19 @@ void ControlPanel::writeColumn(int column, const Statistics &s)
         texts = {numberText(s.min), numberText(s.avg), numberText(s.delta), numberText(s.max),
                  numberText(s.cursor)};
     }
-    int widest = 0;
+    const QFontMetrics metrics(table->font());
+    const int widest = metrics.horizontalAdvance(widestNumber(metrics));
+    bool wider = false;
     for (int row = 1; row <= 5; ++row) {
         table->item(row, column)->setText(texts.at(row - 1));
-        widest = std::max(widest, cellWidth(texts.at(row - 1)));
+        wider = wider || metrics.horizontalAdvance(texts.at(row - 1)) > widest;
     }
-    // Every number shows whole: a time beyond what the column was made for widens it.
-    if (widest > table->columnWidth(column))
-        table->setColumnWidth(column, widest);
-}
-
-int ControlPanel::cellWidth(const QString &text) const
-{
-    // A cell draws its text inside the style's focus margins on both sides, and the grid
-    // line takes one pixel.
-    const QTableWidget *table = ui->tableWidget;
-    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    return QFontMetrics(table->font()).horizontalAdvance(text) + 2 * margin + 1;
+    // Every read-out shows whole: a time longer than any number widens its column.
+    if (wider) {
+        const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column);
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
 }
 
 void ControlPanel::updateColumn(int column, const Statistics &stats)

@@ -51,8 +51,6 @@ private:
     QPushButton *button(int column) const;
     int columnOf(const QPushButton *button) const;
     void writeColumn(int column, const Statistics &statistics);
-    // The width a column needs to show text whole.
-    int cellWidth(const QString &text) const;
     void adjustHeight();
 
     Ui::ControlPanel *ui;

@@ -83,25 +83,31 @@ private slots:
         QCOMPARE(out, text);
     }
 
-    // One cap for metadata.json in both programs: up to it the file reads, beyond it it is
-    // refused without being inflated further, whatever size the zip states.
-    void metadataCap_data()
+    // Both programs read metadata.json alike. One cap for both: up to it the file reads,
+    // beyond it it is refused without being inflated further, whatever size the zip
+    // states. A byte-order mark before the text is skipped.
+    void metadataInBothPrograms_data()
     {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<bool>("stateTheSize");
+        QTest::addColumn<bool>("byteOrderMark");
         QTest::addColumn<bool>("readable");
         const qsizetype cap = qsizetype(JsonFields::MetadataMaxSize);
-        QTest::newRow("at the cap") << cap << true << true;
-        QTest::newRow("one byte over") << cap + 1 << true << false;
-        QTest::newRow("4 MiB") << qsizetype(4 << 20) << true << false;
-        QTest::newRow("4 MiB stated as 1000 bytes") << qsizetype(4 << 20) << false << false;
+        QTest::newRow("at the cap") << cap << true << false << true;
+        QTest::newRow("one byte over") << cap + 1 << true << false << false;
+        QTest::newRow("4 MiB") << qsizetype(4 << 20) << true << false << false;
+        QTest::newRow("4 MiB stated as 1000 bytes") << qsizetype(4 << 20) << false << false << false;
+        QTest::newRow("byte-order mark") << qsizetype(2000) << true << true << true;
     }
-    void metadataCap()
+    void metadataInBothPrograms()
     {
         QFETCH(qsizetype, size);
         QFETCH(bool, stateTheSize);
+        QFETCH(bool, byteOrderMark);
         QFETCH(bool, readable);
         QByteArray metadata = ViewerTest::metadata(Race{});
+        if (byteOrderMark)
+            metadata.prepend("\xEF\xBB\xBF");
         metadata += QByteArray(size - metadata.size(), ' ');
         const QString path = dir.filePath("meta.vyrlog");
         ViewerTest::RawEntry entry{"metadata.json", metadata, {}, {}, {}};

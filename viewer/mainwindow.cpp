@@ -307,8 +307,11 @@ std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
         if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
             return std::nullopt;
         const PackedLog::ListFields fields = PackedLog::listFields(entries.metadata);
+        const PackedLog::Identity &identity = fields.identity;
         QString name = relative
-                       + fields.identity.name(tr("No Name", "The name of the device for the log"));
+                       + identity.name(identity.deviceName
+                                           ? QString()
+                                           : tr("No Name", "The name of the device for the log"));
         if (fields.incomplete)
             name += tr(" (not complete race)", "Added to the log name if the log is not complete");
         const QString created = fields.created.isEmpty()
@@ -399,10 +402,11 @@ void MainWindow::logSelected()
 
 void MainWindow::fitDescription()
 {
-    // The table gives up what the pane needs to show its texts whole.
+    // The table gives up what the pane needs to show its texts whole, unless the user has
+    // folded the pane away.
     const int needed = ui->logDescription->widthForContents();
     const QList<int> sizes = ui->splitter->sizes();
-    if (sizes.size() != 2 || sizes.at(1) >= needed)
+    if (sizes.size() != 2 || sizes.at(1) == 0 || sizes.at(1) >= needed)
         return;
     const int total = sizes.at(0) + sizes.at(1);
     ui->splitter->setSizes({std::max(0, total - needed), needed});

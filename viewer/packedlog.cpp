@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <memory>
@@ -112,41 +113,41 @@ PlotFields plotFields(const QByteArray &metadata)
 }
 
 SampleSeries::SampleSeries(int parameterCount, quint64 maxPoints)
-    : m_lastKey(std::size_t(std::clamp(parameterCount, 0, DataJson::MaxParameters)),
-                -std::numeric_limits<double>::infinity())
-    , m_sorted(m_lastKey.size(), true)
+    : m_count(std::clamp(parameterCount, 0, DataJson::MaxParameters))
     , m_maxPoints(maxPoints)
 {
 }
 
-void SampleSeries::add(int index, double key, double value)
+void SampleSeries::add(double key, uint32_t present, const double *values)
 {
-    const std::size_t i = std::size_t(index);
-    if (key < m_lastKey[i])
-        m_sorted[i] = false;
-    m_lastKey[i] = key;
-    append(index, key, value);
+    if (key < m_lastKey)
+        m_ordered = false;
+    m_lastKey = key;
+    append(key, present, values);
 }
 
 bool SampleSeries::sample(const DataJson::Sample &s)
 {
+    static constexpr auto Gap = [] {
+        std::array<double, DataJson::MaxParameters> nan{};
+        nan.fill(std::numeric_limits<double>::quiet_NaN());
+        return nan;
+    }();
     const double t = s.timeMs / 1000.0;
     const int n = std::min(s.count, count());
+    const uint32_t first = n >= 32 ? ~uint32_t(0) : (uint32_t(1) << n) - 1;
+    const uint32_t present = s.present & first;
     const bool gap = t - m_previous > GapThreshold;
-    const quint64 adding = quint64(gap ? n : 0) + quint64(std::popcount(s.present));
+    const quint64 adding = quint64(gap ? n : 0) + quint64(std::popcount(present));
     if (m_points + adding > m_maxPoints) {
         m_exceeded = true;
         return false;
     }
     m_points += adding;
-    if (gap) {
-        for (int i = 0; i < n; ++i)
-            add(i, m_previous + GapOffset, qQNaN());
-    }
-    for (int i = 0; i < n; ++i) {
-        if (s.present & (uint32_t(1) << i))
-            add(i, t, s.values[i]);
-    }
+    if (gap && n > 0)
+        add(m_previous + GapOffset, first, Gap.data());
+    if (present)
+        add(t, present, s.values);
     m_previous = t;
     return true;
 }
@@ -154,12 +155,11 @@ bool SampleSeries::sample(const DataJson::Sample &s)
 void SampleSeries::finish()
 {
     for (int i = 0; i < count(); ++i) {
-        if (!m_sorted[std::size_t(i)]) {
+        if (!m_ordered)
             sortByKey(i);
-            m_sorted[std::size_t(i)] = true;
-        }
         finished(i);
     }
+    m_ordered = true;
 }
 
 DataOutcome readSamples(const DataJson::Source &source, SampleSeries &series)

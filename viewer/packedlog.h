@@ -10,9 +10,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 // Everything the viewer reads from a packed log file (*.vyrlog: a zip with metadata.json
 // and data.json), without any widget: the entries, what the folder list and a plot tab
@@ -104,23 +104,27 @@ public:
     // insertion per point).
     void finish();
 
-    int count() const { return int(m_lastKey.size()); }
+    int count() const { return m_count; }
     quint64 points() const { return m_points; }
     bool exceeded() const { return m_exceeded; }
 
 protected:
-    virtual void append(int index, double key, double value) = 0;
+    // One point at key for every parameter i whose bit is set in present, of value
+    // values[i]. Called once per sample (and once per gap), in the order of the file.
+    virtual void append(double key, uint32_t present, const double *values) = 0;
     // Sorts the points of a parameter by key, keeping points of equal keys in their order.
     virtual void sortByKey(int index) = 0;
     // Called for every parameter once all its points are in order.
     virtual void finished(int /*index*/) {}
 
 private:
-    void add(int index, double key, double value);
+    void add(double key, uint32_t present, const double *values);
 
-    std::vector<double> m_lastKey;
-    std::vector<bool> m_sorted;
+    int m_count;
     quint64 m_maxPoints;
+    // Every key so far came in order: each parameter's points are then in order too.
+    bool m_ordered = true;
+    double m_lastKey = -std::numeric_limits<double>::infinity();
     quint64 m_points = 0;
     double m_previous = 0;
     bool m_exceeded = false;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -28,9 +29,12 @@ PlotSeries::PlotSeries(int parameterCount, quint64 maxPoints)
 
 PlotSeries::~PlotSeries() = default;
 
-void PlotSeries::append(int index, double key, double value)
+void PlotSeries::append(double key, uint32_t present, const double *values)
 {
-    m_series[std::size_t(index)]->points().append(QCPGraphData(key, value));
+    for (uint32_t bits = present; bits; bits &= bits - 1) {
+        const int i = std::countr_zero(bits);
+        m_series[std::size_t(i)]->points().append(QCPGraphData(key, values[i]));
+    }
 }
 
 void PlotSeries::sortByKey(int index)

@@ -21,7 +21,7 @@ public:
     QSharedPointer<QCPGraphDataContainer> series(int index) const;
 
 protected:
-    void append(int index, double key, double value) override;
+    void append(double key, uint32_t present, const double *values) override;
     void sortByKey(int index) override;
     void finished(int index) override;
 

@@ -21,7 +21,13 @@ public:
     std::vector<std::vector<double>> keys;
 
 protected:
-    void append(int index, double key, double) override { keys[std::size_t(index)].push_back(key); }
+    void append(double key, uint32_t present, const double *) override
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (present & (uint32_t(1) << i))
+                keys[std::size_t(i)].push_back(key);
+        }
+    }
     void sortByKey(int index) override
     {
         std::vector<double> &k = keys[std::size_t(index)];

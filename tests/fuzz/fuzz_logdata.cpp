@@ -9,7 +9,9 @@
 // bytes each, in an order that c seeds (c = 0: byte by byte), so every input crosses
 // chunk boundaries. A mutated c shifts no text.
 #include "fuzzsupport.h"
-#include "viewerreaders.h"
+
+#include "keyseries.h"
+#include "packedlog.h"
 
 #include "datajson.h"
 
@@ -76,8 +78,6 @@ bool sameNumber(const json &j, double value)
 void compare(const std::string_view text, const DataJson::Result &r, const std::vector<DataJson::Sample> &got,
              int parameters)
 {
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0)
-        return; // nlohmann skips a byte-order mark
     if (r.status == DataJson::Result::Invalid && r.error == "number too long")
         return;
     json root;
@@ -144,14 +144,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t chunking = in.byte();
     const QByteArray samples = in.rest();
 
-    ViewerReaders::PlotInput plot;
-    const bool usable = ViewerReaders::plotInput(metadata, samples, plot);
+    // The plot tab's reading: the whole text, as its thread hands it over.
+    bool usable = true;
+    PackedLog::PlotFields fields;
+    try {
+        fields = PackedLog::plotFields(metadata);
+    } catch (const std::exception &) {
+        usable = false; // the tab stays empty
+    }
+    PackedLog::DataOutcome outcome;
     if (usable) {
-        FUZZ_CHECK(plot.names.size() <= 32);
-        FUZZ_CHECK(plot.values <= plot.samples * uint64_t(plot.names.size()));
+        FUZZ_CHECK(int(fields.names.size()) <= DataJson::MaxParameters);
+        Fuzz::KeySeries series(int(fields.names.size()), 1u << 24);
+        std::size_t whole = 0;
+        const DataJson::Source all = [&](char *buffer, std::size_t max) {
+            const std::size_t n = std::min(max, std::size_t(samples.size()) - whole);
+            std::memcpy(buffer, samples.constData() + whole, n);
+            whole += n;
+            return n;
+        };
+        outcome = PackedLog::readSamples(all, series);
+        FUZZ_CHECK(outcome.status == PackedLog::DataStatus::Read || outcome.status == PackedLog::DataStatus::Damaged);
+        if (outcome.status == PackedLog::DataStatus::Read)
+            FUZZ_CHECK(series.inOrder());
+    }
     }
 
-    const int parameters = usable ? int(plot.names.size()) : DataJson::MaxParameters;
+    const int parameters = usable ? int(fields.names.size()) : DataJson::MaxParameters;
     const std::string_view text(samples.constData(), std::size_t(samples.size()));
     std::size_t at = 0;
     uint32_t state = chunking;
@@ -166,11 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const DataJson::Result r = DataJson::read(source, parameters, recorder);
     FUZZ_CHECK(r.samples == recorder.samples.size());
     // Whole or in pieces, the text reads the same.
-    if (usable) {
-        FUZZ_CHECK(plot.readable == (r.status == DataJson::Result::Ok));
-        if (plot.readable)
-            FUZZ_CHECK(plot.samples == r.samples);
-    }
+    if (usable)
+        FUZZ_CHECK((outcome.status == PackedLog::DataStatus::Read) == (r.status == DataJson::Result::Ok));
     compare(text, r, recorder.samples, parameters);
     return 0;
 }

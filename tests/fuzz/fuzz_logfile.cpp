@@ -1,17 +1,16 @@
 // A packed log file (*.vyrlog) end to end: the input is the file's bytes, written to a
 // scratch file and opened by both programs' own readers: VyrTune's loadMetadata (its log
 // list and description pane) and VyrScope's listing of the entries, its list row, and the
-// plot tab's loading of data.json (zip stream, inflating thread, reader, series).
+// plot tab's reading of data.json (zip stream, inflating thread, reader, series).
 #include "fuzzsupport.h"
-#include "viewerreaders.h"
+#include "keyseries.h"
 
 #include "logfile.h"
 #include "packedlog.h"
-#include "plotdata.h"
 
 namespace {
 QString path;
-// Enough points for every sample of the seeds; more ends the load as too large.
+// Enough points for every sample of the seeds; more ends the reading as too large.
 constexpr quint64 MaxPoints = 100000;
 }
 
@@ -39,18 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0; // the list shows "File corrupted"
     }
     try {
-        (void)ViewerReaders::listRow(entries.metadata);
+        (void)PackedLog::listFields(entries.metadata);
     } catch (const std::exception &) {
     }
-    ViewerReaders::PlotInput plot;
-    if (!entries.hasData || !ViewerReaders::plotInput(entries.metadata, QByteArray(), plot))
-        return 0;
-    PlotLoad load;
-    loadPlotData(path, int(plot.names.size()), MaxPoints, load);
-    FUZZ_CHECK(load.status != PlotLoad::Loading && load.status != PlotLoad::Cancelled);
-    if (load.status == PlotLoad::Loaded) {
-        FUZZ_CHECK(load.series && load.series->count() == int(plot.names.size()));
-        FUZZ_CHECK(load.series->points() <= MaxPoints);
+    PackedLog::PlotFields fields;
+    try {
+        fields = PackedLog::plotFields(entries.metadata);
+    } catch (const std::exception &) {
+        return 0; // the tab stays empty
     }
+    if (!entries.hasData)
+        return 0;
+    Fuzz::KeySeries series(int(fields.names.size()), MaxPoints);
+    PackedLog::ReadControl control;
+    const PackedLog::DataOutcome outcome = PackedLog::readData(path, series, control);
+    FUZZ_CHECK(outcome.status != PackedLog::DataStatus::Cancelled);
+    FUZZ_CHECK(series.points() <= MaxPoints);
+    if (outcome.status == PackedLog::DataStatus::Read)
+        FUZZ_CHECK(series.inOrder());
     return 0;
 }

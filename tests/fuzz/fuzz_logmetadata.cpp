@@ -3,7 +3,6 @@
 // description pane filled from the JSON as the viewer does. The pane is made once and
 // cleared before every input.
 #include "fuzzsupport.h"
-#include "viewerreaders.h"
 
 #include "logdescriptionwidget.h"
 #include "logfile.h"
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     try {
-        (void)ViewerReaders::listRow(text);
+        (void)PackedLog::listFields(text);
     } catch (const std::exception &) {
         // The list shows "File corrupted".
     }

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 nelze zobrazit: obsahuje více než %2 hodnot, víc, než tento počítač dokáže vykreslit.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 nelze zobrazit: jeho data jsou poškozená.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 kann nicht angezeigt werden: Die Datei enthält mehr als %2 Werte, mehr als dieser Computer darstellen kann.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 kann nicht angezeigt werden: Die Daten der Datei sind beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 cannot be shown: its data is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>No se puede mostrar %1: contiene más de %2 valores, más de los que este equipo puede representar.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>No se puede mostrar %1: sus datos están dañados.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Impossible d’afficher %1 : il contient plus de %2 valeurs, davantage que cet ordinateur ne peut tracer.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Impossible d’afficher %1 : ses données sont endommagées.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Impossibile mostrare %1: contiene più di %2 valori, più di quanti questo computer possa tracciare.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Impossibile mostrare %1: i suoi dati sono danneggiati.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

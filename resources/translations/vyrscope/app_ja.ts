@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 は表示できません。値が %2 個を超えており、このコンピューターで描画できる量を超えています。</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 は表示できません。データが破損しています。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Nie można wyświetlić %1: zawiera ponad %2 wartości, więcej, niż ten komputer może narysować.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Nie można wyświetlić %1: jego dane są uszkodzone.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

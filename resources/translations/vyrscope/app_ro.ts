@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 nu poate fi afișat: conține peste %2 valori, mai multe decât poate reprezenta acest calculator.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 nu poate fi afișat: datele sale sunt deteriorate.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Файл %1 нельзя показать: в нём больше %2 значений, больше, чем этот компьютер может построить.</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Файл %1 нельзя показать: его данные повреждены.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -196,6 +196,10 @@
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>無法顯示 %1：其中超過 %2 個數值，超出這台電腦能繪製的範圍。</translation>
     </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>無法顯示 %1：其資料已損壞。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateController</name>

@@ -43,6 +43,11 @@ int systemErrorOf(zip_t *archive)
     return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
 }
 
+[[noreturn]] void failEntry(const QString &entry, const QString &text)
+{
+    fail(QStringLiteral("%1: %2").arg(entry, text));
+}
+
 } // namespace
 
 struct ZipArchive::Impl
@@ -150,18 +155,21 @@ struct ZipArchive::Impl
 
     QByteArray read(zip_int64_t index, qint64 maxSize) const
     {
+        // Every failure names its entry: a package or a log holds several.
+        const char *rawName = zip_get_name(reader, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString::number(index);
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(reader, zip_uint64_t(index), 0, &st) != 0)
-            fail(libzipError(reader));
+            failEntry(name, libzipError(reader));
         if (!(st.valid & ZIP_STAT_SIZE))
-            fail(QStringLiteral("Entry size unknown"));
+            failEntry(name, QStringLiteral("Entry size unknown"));
         if (st.size > zip_uint64_t(maxSize))
-            fail(QStringLiteral("Entry too large: %1 bytes").arg(QString::number(st.size)));
+            failEntry(name, QStringLiteral("Entry too large: %1 bytes").arg(QString::number(st.size)));
 
         zip_file_t *file = zip_fopen_index(reader, zip_uint64_t(index), 0);
         if (!file)
-            fail(libzipError(reader));
+            failEntry(name, libzipError(reader));
         QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
         zip_int64_t total = 0;
         while (total < zip_int64_t(st.size)) {
@@ -169,7 +177,7 @@ struct ZipArchive::Impl
             if (n < 0) {
                 const QString text = QString::fromUtf8(zip_file_strerror(file));
                 zip_fclose(file);
-                fail(text);
+                failEntry(name, text);
             }
             if (n == 0)
                 break;
@@ -181,9 +189,9 @@ struct ZipArchive::Impl
         const QString tailError = tail < 0 ? QString::fromUtf8(zip_file_strerror(file)) : QString();
         zip_fclose(file);
         if (tail < 0)
-            fail(tailError);
+            failEntry(name, tailError);
         if (tail > 0 || total != zip_int64_t(st.size))
-            fail(QStringLiteral("Entry size does not match its header"));
+            failEntry(name, QStringLiteral("Entry size does not match its header"));
         return bytes;
     }
 };

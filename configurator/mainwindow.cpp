@@ -7,6 +7,7 @@
 #include "logdownloader.h"
 #include "loggerwidget.h"
 #include "firmwarerecoverydialog.h"
+#include "firmwareupdatewidget.h"
 #include "progressbardelegate.h"
 #include "scannercolumns.h"
 #include "updatecontroller.h"
@@ -195,6 +196,8 @@ void MainWindow::disconnectFromLimiter(int index)
     // The scanner tab shows no close button; it is never closed.
     if (!page || page == ui->tab)
         return;
+    if (!FirmwareUpdateWidget::confirmClosing(this, page->findChildren<FirmwareUpdateWidget *>()))
+        return;
     if (const LimiterDevicePtr device = tabDevice(page))
         device->disconnectFromDevice();
     // Out of the tab bar at once: a double-click before the deletion opens a new tab.
@@ -212,6 +215,15 @@ void MainWindow::recoverDevice()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A firmware transfer in a tab: the user decides (an application update never closes the
+    // window while a device tab is open). Asked once: a close put off for saves comes back here.
+    QList<FirmwareUpdateWidget *> firmwarePages;
+    for (int i = 1; i < ui->tabWidget->count(); ++i)
+        firmwarePages += ui->tabWidget->widget(i)->findChildren<FirmwareUpdateWidget *>();
+    if (!m_closeAfterSaves && !FirmwareUpdateWidget::confirmClosing(this, firmwarePages)) {
+        event->ignore();
+        return;
+    }
     if (waitForLogSaves()) {
         event->ignore();
         return;
@@ -220,7 +232,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (const LimiterDevicePtr device = tabDevice(ui->tabWidget->widget(i)))
             device->disconnectFromDevice();
     }
-    // Never refused: an application update relies on the window closing.
     event->accept();
     emit closed();
 }

@@ -83,6 +83,7 @@ void RunningCrc::reset(const QByteArray &data)
 {
     m_data = data;
     m_known = {{0, 0}};
+    m_hashed = 0;
 }
 
 std::optional<uint32_t> RunningCrc::prefix(uint32_t length)
@@ -95,6 +96,7 @@ std::optional<uint32_t> RunningCrc::prefix(uint32_t length)
     const auto *bytes = reinterpret_cast<const Bytef *>(m_data.constData());
     const uint32_t crc =
         uint32_t(::crc32(below->second, bytes + below->first, uInt(length - below->first)));
+    m_hashed += length - below->first;
     m_known.emplace_hint(std::next(below), length, crc);
     return crc;
 }
@@ -104,6 +106,11 @@ DFUUpdater::DFUUpdater(QObject *parent)
 {
     qRegisterMetaType<StateM>("StateM");
     qRegisterMetaType<uint32_t>("uint32_t");
+    m_resetWait.setSingleShot(true);
+    connect(&m_resetWait, &QTimer::timeout, this, [this] {
+        qWarning() << "DFU: the new bootloader kept its link for" << ResetWaitMs << "ms; searching anyway";
+        resetSeen();
+    });
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, [this] {
         if (!m_active)
@@ -116,8 +123,7 @@ DFUUpdater::DFUUpdater(QObject *parent)
         }
         if (m_waitingForLink) {
             qWarning() << "DFU: no link to the bootloader after" << ConnectTimeoutMs << "ms";
-            fail(tr("The device's bootloader could not be connected within %1 seconds.")
-                     .arg(ConnectTimeoutMs / 1000));
+            fail(tr("The bootloader could not be connected within %1 s.").arg(ConnectTimeoutMs / 1000));
         } else {
             qWarning() << "DFU: no answer in state" << int(m_state) << "after" << ResponseTimeoutMs << "ms";
             fail(tr("The bootloader stopped answering: no reply within %1 seconds.").arg(ResponseTimeoutMs / 1000));
@@ -167,11 +173,16 @@ void DFUUpdater::setFirmware(Firmware *firmware)
 void DFUUpdater::reset()
 {
     m_watchdog.stop();
+    m_awaitingReset = false;
+    m_resetWait.stop();
     m_searching = false;
     m_finished = false;
     m_sent = 0;
     m_targetAddress.clear();
     m_state = SelectInit;
+    m_resetExpected = false;
+    m_freshOnly = false;
+    m_linkRetries = 0;
 }
 
 void DFUUpdater::setSearchTimeout(int milliseconds)
@@ -181,19 +192,53 @@ void DFUUpdater::setSearchTimeout(int milliseconds)
 
 void DFUUpdater::start(const QString &deviceAddress)
 {
+    m_active = false;
+    m_targetAddress = bootloaderAddress(deviceAddress);
+    // A bootloader that has just replaced itself resets: until then the old one may still be
+    // reached, and the entry BlueZ kept is the old one's. Its reset cuts the link of the
+    // package; the search starts after it and takes only what is heard from then on.
+    const bool afterBootloader = m_resetExpected;
+    m_freshOnly = afterBootloader;
+    m_linkRetries = afterBootloader ? 1 : 0;
+    m_resetExpected = false;
+    if (afterBootloader && m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
+        qDebug() << "Waiting for the new bootloader's reset";
+        m_awaitingReset = true;
+        m_resetWait.start(ResetWaitMs);
+        emit searching();
+        return;
+    }
+    resetSeen();
+}
+
+void DFUUpdater::resetSeen()
+{
+    m_awaitingReset = false;
+    m_resetWait.stop();
     // A link left open by an earlier attempt keeps the bootloader from advertising, and its
     // late disconnection would cut the new link.
     dropLink();
-    m_active = false;
-    m_targetAddress = bootloaderAddress(deviceAddress);
+    search();
+}
+
+void DFUUpdater::search()
+{
     m_searching = true;
     m_sent = 0;
+    m_targetReports = 0;
+    emit searching();
 
     delete m_discoveryAgent;
     m_discoveryAgent = new QBluetoothDeviceDiscoveryAgent();
     m_discoveryAgent->setLowEnergyDiscoveryTimeout(m_searchTimeout);
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
             &DFUUpdater::onDeviceDiscovered, Qt::QueuedConnection);
+    // An advertisement of a device Qt already knows only updates it.
+    connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
+            [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
+                if (m_freshOnly && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
+                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
+            });
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::finished, this,
             &DFUUpdater::onDeviceDiscoveryFinished);
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
@@ -212,6 +257,10 @@ void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
     if (!m_searching || m_targetAddress.isEmpty())
         return;
     if (LimiterDevice::addressString(info) != m_targetAddress)
+        return;
+    // The first report may be BlueZ's cache, listed when the search starts; any later one with
+    // a signal strength is an advertisement heard since.
+    if (m_freshOnly && (++m_targetReports < 2 || info.rssi() == 0))
         return;
     // Qt reports a device again whenever its advertisement changes: a second connection
     // to the same bootloader would interleave two transfers, so the first report ends the search.
@@ -268,6 +317,8 @@ void DFUUpdater::awaitLink()
 void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
 {
     // A controller left from an earlier attempt would keep feeding its notifications in.
+    m_awaitingReset = false;
+    m_resetWait.stop();
     dropLink();
     m_finished = false;
     m_sent = 0;
@@ -275,6 +326,9 @@ void DFUUpdater::connectToDevice(const QBluetoothDeviceInfo &info)
     m_objectSize = MaxDataObjectSize;
     m_prnSet = false;
     m_resume.reset();
+    m_startedOver = false;
+    m_probing = false;
+    m_linkUp.invalidate();
     if (!m_firmware || !m_firmware->isLoaded()) {
         emit error(tr("No firmware package to send."));
         return;
@@ -305,26 +359,55 @@ void DFUUpdater::onControllerError(QLowEnergyController::Error error)
 {
     const QString text = m_controller ? m_controller->errorString() : QString();
     qDebug() << "Cannot connect to remote device." << error << text;
+    if (m_awaitingReset) {
+        resetSeen();
+        return;
+    }
     if (!m_active)
         return;
-    if (error == QLowEnergyController::RemoteHostClosedError)
-        fail(tr("The connection to the device was lost before the update was complete."));
-    else if (m_waitingForLink)
-        fail(tr("The device's bootloader could not be connected: %1").arg(text));
-    else
+    if (m_waitingForLink) {
+        // Qt gives up on its own, earlier and with texts of its own ("Unknown Error"): the wait
+        // ends with ours when its time is up.
+        qWarning().noquote() << "DFU: connecting the bootloader failed:" << text;
+        return;
+    }
+    if (error == QLowEnergyController::RemoteHostClosedError) {
+        if (!takeUpLostLink())
+            fail(tr("The connection to the device was lost before the update was complete."));
+    } else {
         fail(tr("Bluetooth error during the firmware update: %1").arg(text));
+    }
 }
 
 void DFUUpdater::onControllerDisconnected()
 {
     qDebug() << "LowEnergy controller disconnected";
-    if (m_active)
+    if (m_awaitingReset) {
+        resetSeen();
+        return;
+    }
+    if (!m_active || m_waitingForLink)
+        return;
+    if (!takeUpLostLink())
         fail(tr("The connection to the device was lost before the update was complete."));
+}
+
+bool DFUUpdater::takeUpLostLink()
+{
+    if (m_linkRetries <= 0 || m_targetAddress.isEmpty() || !m_linkUp.isValid() || m_linkUp.elapsed() > EarlyLinkLossMs)
+        return false;
+    --m_linkRetries;
+    qWarning() << "DFU: link lost" << m_linkUp.elapsed() << "ms after connecting; looking for the bootloader again";
+    dropLink();
+    m_active = false;
+    search();
+    return true;
 }
 
 void DFUUpdater::onControllerConnected()
 {
     qDebug() << "Connected to device. Searching services...";
+    m_linkUp.start();
     m_controller->discoverServices();
 }
 
@@ -480,6 +563,7 @@ void DFUUpdater::fail(const QString &message)
     m_active = false;
     m_searching = false;
     m_resume.reset();
+    m_probing = false;
     // Nothing more is sent: the link goes, so the bootloader advertises for the next try.
     dropLink();
     emit error(message);
@@ -545,10 +629,16 @@ void DFUUpdater::handleControlPointValue(const QByteArray &value)
     case ExecuteMain:
         handleExecuteResponse(value);
         break;
+    case CheckMain:
+        if (m_probing) {
+            handleProbe(value);
+            break;
+        }
+        handlePacketReceipt(value);
+        break;
     case UploadInit:
     case CheckInit:
     case UploadMain:
-    case CheckMain:
         handlePacketReceipt(value);
         break;
     }
@@ -581,8 +671,6 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
     const uint32_t maxSize = readU32(value, 3);
     const uint32_t offset = readU32(value, 7);
     const uint32_t crc = readU32(value, 11);
-    const QByteArray data = objectData(type);
-    const uint32_t bound = type == CommandObject ? CommandResumeBound : uint32_t(data.size());
     if (type == DataObject) {
         // Objects no larger than the bootloader takes; a Create of more is refused.
         if (maxSize < uint32_t(PacketSize)) {
@@ -593,23 +681,52 @@ void DFUUpdater::handleSelectResponse(ObjectType type, const QByteArray &value)
         qDebug() << "Data objects of" << m_objectSize << "bytes";
     }
 
-    // An offset past our data cannot be ours, and at offset 0 there is no object to go on
-    // with (packets without one would be dropped by the device): start the object afresh.
-    const std::optional<uint32_t> ours = offset > 0 ? runningCrc(type).prefix(offset) : std::nullopt;
-    const bool resumable = ours && crc == *ours && maxSize >= bound;
-    if (!resumable) {
-        qDebug() << "crc or size is incorrect,  recreating object";
-        createObject(type);
+    // The device holds the first <offset> bytes of ours only when its CRC says so; an offset
+    // past our data cannot be ours.
+    const std::optional<uint32_t> ours = runningCrc(type).prefix(offset);
+    const bool matches = ours && crc == *ours;
+    qDebug() << "Select" << int(type) << "offset" << offset << (matches ? "crc32 is correct" : "crc or size is incorrect");
+
+    if (type == CommandObject) {
+        // Nothing of the init packet yet, or another one: a new command object, which also
+        // clears whatever image the device held.
+        if (offset == 0 || !matches) {
+            startOver(QStringLiteral("command object at %1 not ours").arg(offset));
+            return;
+        }
+        // The init packet (or its beginning) is there: it is executed again, which keeps the
+        // image the device holds, so the data Select below can tell how far that got.
+        m_resume = std::make_pair(CommandObject, offset);
+    } else if (offset == 0) {
+        m_sent = 0;
+        createObject(DataObject);
         return;
+    } else if (!matches) {
+        startOver(QStringLiteral("data object at %1 not ours").arg(offset));
+        return;
+    } else {
+        m_resume = std::make_pair(DataObject, offset);
     }
-    qDebug() << "crc32 is correct";
     // A new link may have forgotten the packet receipt interval: without it no packet would
     // ever be confirmed.
-    m_resume = std::make_pair(type, offset);
     if (!m_prnSet)
         setPrn(1);
     else
         continueAfterPrn();
+}
+
+void DFUUpdater::startOver(const QString &why)
+{
+    qDebug() << "Starting the update over:" << why;
+    if (m_startedOver) {
+        // The new command object should have cleared it: going round again would not help.
+        qWarning().noquote() << "DFU: again after a new command object:" << why;
+        fail(tr("The bootloader kept firmware data of another update and did not clear it for this one."));
+        return;
+    }
+    m_startedOver = true;
+    m_sent = 0;
+    createObject(CommandObject);
 }
 
 void DFUUpdater::continueAfterPrn()
@@ -620,22 +737,60 @@ void DFUUpdater::continueAfterPrn()
     }
     const auto [type, offset] = *m_resume;
     m_resume.reset();
-    const uint32_t length = uint32_t(objectData(type).size());
     if (type == DataObject) {
-        if (offset == length) {
-            qDebug() << "Firmware uploaded successfully";
-            m_finished = true;
-            execute(DataObject);
-        } else {
-            qDebug() << "Resuming sending Firmware packet...";
-            sendData(DataObject, offset);
-        }
-    } else if (offset == length) {
+        resumeData(offset);
+    } else if (offset == uint32_t(objectData(CommandObject).size())) {
         qDebug() << "Init uploaded successfully";
         execute(CommandObject);
     } else {
         qDebug() << "Resuming sending Init packet...";
         sendData(CommandObject, offset);
+    }
+}
+
+// Goes on after the first <offset> bytes of the image, which the device holds.
+void DFUUpdater::resumeData(uint32_t offset)
+{
+    m_sent = offset;
+    if (offset == uint32_t(objectData(DataObject).size())) {
+        qDebug() << "Firmware uploaded successfully";
+        m_finished = true;
+        execute(DataObject);
+    } else if (offset % m_objectSize != 0) {
+        qDebug() << "Resuming sending Firmware packet...";
+        sendData(DataObject, offset);
+    } else {
+        // At an object's end the device may or may not have executed it. Creating the next
+        // object drops it if it was not: the checksum after the Create says which.
+        qDebug() << "Resuming at an object boundary" << offset;
+        m_probing = true;
+        createObject(DataObject);
+    }
+}
+
+void DFUUpdater::handleProbe(const QByteArray &value)
+{
+    m_probing = false;
+    if (value.size() < 11 || uint8_t(value.at(1)) != OpChecksum || uint8_t(value.at(2)) != ResultSuccess) {
+        refused(Step::Receipt, value, QStringLiteral("Checksum after resuming: %1").arg(hexBytes(value)));
+        return;
+    }
+    const uint32_t offset = readU32(value, 3);
+    const uint32_t crc = readU32(value, 7);
+    const std::optional<uint32_t> ours = m_imageCrc.prefix(offset);
+    qDebug() << "Checksum after the Create:" << offset << "of" << m_sent;
+    if (!ours || crc != *ours) {
+        startOver(QStringLiteral("checksum at %1 not ours").arg(offset));
+        return;
+    }
+    if (offset == m_sent) {
+        sendData(DataObject, m_sent);
+    } else if (offset < m_sent && offset % m_objectSize == 0) {
+        // The object before was dropped unexecuted: it goes again.
+        m_sent = offset;
+        createObject(DataObject);
+    } else {
+        startOver(QStringLiteral("checksum at %1, expected %2").arg(offset).arg(m_sent));
     }
 }
 
@@ -652,6 +807,8 @@ void DFUUpdater::handleCreateResponse(const QByteArray &value)
     qDebug() << "Object created";
     if (m_state == CreateInit)
         setPrn(1);
+    else if (m_probing)
+        requestChecksum(DataObject);
     else
         sendData(DataObject, m_sent);
 }
@@ -696,6 +853,8 @@ void DFUUpdater::handleExecuteResponse(const QByteArray &value)
         qDebug() << "I hope..";
         m_active = false;
         m_watchdog.stop();
+        // A new bootloader resets into itself before anything else can be sent to it.
+        m_resetExpected = m_firmware && m_firmware->kind() == Firmware::Bootloader;
         emit updateStatus(m_state, 100);
         m_sent = 0;
     }

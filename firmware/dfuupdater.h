@@ -48,10 +48,14 @@ public:
     void reset(const QByteArray &data);
     // Empty when the prefix is longer than the data.
     std::optional<uint32_t> prefix(uint32_t length);
+    // Bytes fed to the checksum since the last reset: about the data's length for a whole
+    // transfer, however many packets it took.
+    qint64 bytesHashed() const { return m_hashed; }
 
 private:
     QByteArray m_data;
     std::map<uint32_t, uint32_t> m_known{{0, 0}};
+    qint64 m_hashed = 0;
 };
 
 class DFUUpdater : public QObject
@@ -65,12 +69,15 @@ public:
     };
     static constexpr uint32_t MaxDataObjectSize = 4096;
     static constexpr int PacketSize = 128;
-    // A command object is resumed only when the device takes objects of this size.
-    static constexpr uint32_t CommandResumeBound = 1024;
     // Every wait ends: a bootloader that does not answer a request or confirm a packet
     // within ResponseTimeoutMs, or a link not up within ConnectTimeoutMs, ends the update.
     static constexpr int ResponseTimeoutMs = 10000;
     static constexpr int ConnectTimeoutMs = 30000;
+    // After a bootloader package the new bootloader may reset once more right after it was
+    // connected: a link lost this early in the next transfer is taken up again once.
+    static constexpr int EarlyLinkLossMs = 5000;
+    // How long the link of a bootloader package may stay up before its reset is no longer waited for.
+    static constexpr int ResetWaitMs = 10000;
 
     explicit DFUUpdater(QObject *parent = nullptr);
     ~DFUUpdater() override;
@@ -91,6 +98,8 @@ public:
     void setSearchTimeout(int milliseconds);
 
     StateM state() const { return m_state; }
+    // Bytes of the init packet and the image fed to the checksum on the current link.
+    qint64 checksummedBytes() const { return m_initCrc.bytesHashed() + m_imageCrc.bytesHashed(); }
     // The size of the data objects of this transfer: 4096 or the smaller maximum the
     // bootloader reports.
     uint32_t dataObjectSize() const { return m_objectSize; }
@@ -98,6 +107,8 @@ public:
 signals:
     void error(const QString &message);
     void updateStatus(StateM state, uint32_t progress);
+    // start() looks for the bootloader (again, after a link lost early).
+    void searching();
 
 private slots:
     void onServiceDiscovered(const QBluetoothUuid &newService);
@@ -139,7 +150,13 @@ private:
     void dropLink();
     void awaitAnswer();
     void awaitLink();
+    void search();
+    bool takeUpLostLink();
+    void resetSeen();
     void continueAfterPrn();
+    void resumeData(uint32_t offset);
+    void startOver(const QString &why);
+    void handleProbe(const QByteArray &value);
     QByteArray objectData(ObjectType type) const;
     RunningCrc &runningCrc(ObjectType type) { return type == CommandObject ? m_initCrc : m_imageCrc; }
 
@@ -169,4 +186,20 @@ private:
     QTimer m_watchdog;
     QElapsedTimer m_sinceRequest;
     bool m_waitingForLink = false;
+    // This link created the command object afresh, which clears what the device held: a data
+    // object it still reports as not ours cannot be cleared by starting over again.
+    bool m_startedOver = false;
+    // A data object was created at an object boundary the device reported; its checksum
+    // answer tells whether the object before it had been executed.
+    bool m_probing = false;
+    // The last package completed was a bootloader: the device resets into the new one.
+    bool m_resetExpected = false;
+    // The search takes only an advertisement heard after it started, not BlueZ's cached entry.
+    bool m_freshOnly = false;
+    int m_targetReports = 0;
+    int m_linkRetries = 0;
+    QElapsedTimer m_linkUp;
+    // start() after a bootloader package whose link is still up: its reset comes first.
+    bool m_awaitingReset = false;
+    QTimer m_resetWait;
 };

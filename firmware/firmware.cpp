@@ -28,9 +28,12 @@ Firmware::Firmware(const QString &path)
 
 Firmware::Status Firmware::load(const QString &path)
 {
-    // A package is a file; a folder at the path is no package either.
-    if (!QFileInfo(path).isFile())
+    // A package is a regular file. Opening a named pipe would wait for a writer for ever.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return FileNotFound;
+    if (!info.isFile())
+        return info.exists() ? NotAFile : FileNotFound;
 
     Zippy::ZipArchive archive;  // closed by its destructor on every way out
     if (!archive.Open(path) || !archive.IsOpen())
@@ -89,6 +92,7 @@ QString Firmware::statusText() const
     case NoInitFile: return QStringLiteral("No init file (*.dat) in the archive");
     case NoImageFile: return QStringLiteral("No firmware file (*.bin) in the archive");
     case Loaded: return QStringLiteral("File successully loaded");
+    case NotAFile: return QStringLiteral("Not a regular file");
     }
     return QString();
 }

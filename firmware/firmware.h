@@ -18,6 +18,8 @@ public:
         NoInitFile = 6,
         NoImageFile = 7,
         Loaded = 8,
+        // Something is at the path, but no regular file (a folder, a named pipe, a device).
+        NotAFile = 9,
     };
     enum Kind {
         Bootloader = 0,

@@ -1,6 +1,7 @@
 #include "firmwaredownloader.h"
 
 #include "firmware.h"
+#include "httpsfetch.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -8,10 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QMap>
 #include <QMetaMethod>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -22,9 +21,6 @@ const QString FirmwareDownloader::DefaultMirrorServer = QStringLiteral("https://
 const QString FirmwareDownloader::CatalogueFileName = QStringLiteral("upd-fw.json");
 
 namespace {
-
-const char *const TooLargeProperty = "vyrBodyTooLarge";
-const char *const HashProperty = "vyrExpectedHash";
 
 QUrl catalogueUrl(const QString &server, const QString &fallback, const QString &key)
 {
@@ -54,9 +50,8 @@ QVersionNumber strictVersion(const QString &text)
 } // namespace
 
 FirmwareDownloader::FirmwareDownloader(QObject *parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this))
+    : QObject(parent)
 {
-    m_network->setTransferTimeout(DefaultTransferTimeoutMs);
 }
 
 FirmwareDownloader::~FirmwareDownloader() = default;
@@ -74,27 +69,24 @@ QList<QUrl> FirmwareDownloader::catalogueUrls()
 
 void FirmwareDownloader::setTransferTimeout(int ms)
 {
-    m_network->setTransferTimeout(ms);
+    m_transferTimeout = ms;
 }
 
-int FirmwareDownloader::transferTimeout() const
+void FirmwareDownloader::setDeadlines(int catalogueMs, int packageMs)
 {
-    return m_network->transferTimeout();
+    m_catalogueDeadline = catalogueMs;
+    m_packageDeadline = packageMs;
 }
 
-QNetworkReply *FirmwareDownloader::get(const QUrl &url, qint64 maxBody)
+HttpsFetch *FirmwareDownloader::get(const QUrl &url, qint64 maxBody, int deadlineMs)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    // Stop a body that grows past its bound instead of buffering it.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBody](qint64 received, qint64 total) {
-        if ((received > maxBody || total > maxBody) && !reply->property(TooLargeProperty).toBool()) {
-            reply->setProperty(TooLargeProperty, true);
-            reply->abort();
-        }
-    });
-    return reply;
+    HttpsFetch::Limits limits;
+    limits.bodyBytes = maxBody;
+    limits.idleMs = m_transferTimeout;
+    limits.deadlineMs = deadlineMs;
+    // Redirects only to https addresses, never down to http.
+    auto *fetch = new HttpsFetch(url, limits, HttpsFetch::Redirects::HttpsOnly, this);
+    return fetch;
 }
 
 void FirmwareDownloader::refresh()
@@ -110,24 +102,20 @@ void FirmwareDownloader::refresh()
 void FirmwareDownloader::requestCatalogue()
 {
     m_catalogue.clear();
-    QNetworkReply *reply = get(m_urls.value(m_urlIndex), MaxCatalogueSize);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { refreshRequestFinished(reply); });
+    HttpsFetch *fetch = get(m_urls.value(m_urlIndex), MaxCatalogueSize, m_catalogueDeadline);
+    connect(fetch, &HttpsFetch::finished, this, [this, fetch] { refreshRequestFinished(fetch); });
+    fetch->start();
 }
 
-void FirmwareDownloader::refreshRequestFinished(QNetworkReply *reply)
+void FirmwareDownloader::refreshRequestFinished(HttpsFetch *fetch)
 {
-    reply->deleteLater();
-    if (reply->property(TooLargeProperty).toBool()) {
-        tryNextUrl(tr("The firmware list is larger than %1 bytes").arg(MaxCatalogueSize));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
-        tryNextUrl(reply->errorString());
+    fetch->deleteLater();
+    if (!fetch->succeeded()) {
+        tryNextUrl(fetch->errorString());
         return;
     }
 
-    m_lastResponse = reply->readAll();
+    m_lastResponse = fetch->body();
     qDebug() << "response: " << m_lastResponse.size();
     qDebug() << m_lastResponse;
 
@@ -175,21 +163,37 @@ std::optional<QList<FirmwareInfo>> FirmwareDownloader::parseCatalogue(const QByt
         return std::nullopt;
     }
     QList<FirmwareInfo> entries;
+    // One line for all rejected elements: a catalogue of a million bad ones is one line.
+    QMap<QString, qsizetype> rejected;
     for (qsizetype i = 0; i < array.size(); ++i) {
-        qDebug() << "Parsing remote firmware data" << i;
-        if (const auto entry = readEntry(array.at(i)))
+        QString rejection;
+        if (const auto entry = readEntry(array.at(i), &rejection))
             entries.append(*entry);
+        else
+            ++rejected[rejection];
+    }
+    if (!rejected.isEmpty()) {
+        QStringList parts;
+        for (auto it = rejected.cbegin(); it != rejected.cend(); ++it)
+            parts << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+        qDebug().noquote() << QStringLiteral("Parsing remote firmware data: skipped %1 of %2 entries (%3)")
+                                  .arg(array.size() - entries.size())
+                                  .arg(array.size())
+                                  .arg(parts.join(QStringLiteral("; ")));
     }
     return entries;
 }
 
-std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &element)
+std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &element, QString *rejection)
 {
-    const QJsonObject object = element.toObject();
-    if (object.isEmpty()) {
-        qDebug() << "Failed to parse data. Empty Object";
+    const auto reject = [rejection](const char *why, const QString &value = QString()) {
+        if (rejection)
+            *rejection = value.isNull() ? QString::fromLatin1(why) : QString::fromLatin1(why) + u' ' + value;
         return std::nullopt;
-    }
+    };
+    const QJsonObject object = element.toObject();
+    if (object.isEmpty())
+        return reject("Failed to parse data. Empty Object");
     FirmwareInfo info;
     const QString typeWord = object.value(QLatin1String("firmware_type")).toString();
     if (typeWord == QLatin1String("main")) {
@@ -199,8 +203,7 @@ std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &elem
     } else if (typeWord == QLatin1String("esc")) {
         info.type = Esc;
     } else {
-        qDebug() << "Failed to parse data. Incorrect firmware type:" << typeWord;
-        return std::nullopt;
+        return reject("Failed to parse data. Incorrect firmware type");
     }
     info.description = object.value(QLatin1String("description")).toString().trimmed();
     info.name = object.value(QLatin1String("name")).toString();
@@ -215,25 +218,25 @@ std::optional<FirmwareInfo> FirmwareDownloader::readEntry(const QJsonValue &elem
 
     if (info.hardwareVersion.isNull() || info.firmwareVersion.isNull() || info.hash.size() != 20
         || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
-        return std::nullopt;
+        return reject("Incomplete entry");
 
     const QString dateText = object.value(QLatin1String("firmware_date")).toString();
     info.date = QDateTime::fromString(dateText, QStringLiteral("dd.MM.yyyy"));
-    if (!info.date.isValid()) {
-        qDebug() << "Failed to parse data. Incorrect firmware date" << dateText;
-        return std::nullopt;
-    }
+    if (!info.date.isValid())
+        return reject("Failed to parse data. Incorrect firmware date");
     return info;
 }
 
 void FirmwareDownloader::download(const FirmwareInfo &entry)
 {
     m_downloading = entry;
-    QNetworkReply *reply = get(QUrl(entry.url), MaxPackageSize);
-    // Each reply is checked against the entry it was asked for, even if another download
+    HttpsFetch *fetch = get(QUrl(entry.url), MaxPackageSize, m_packageDeadline);
+    // Each fetch is checked against the entry it was asked for, even if another download
     // was started meanwhile.
-    reply->setProperty(HashProperty, entry.hash);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { downloadRequestFinished(reply); });
+    const QByteArray hash = entry.hash;
+    connect(fetch, &HttpsFetch::finished, this, [this, fetch, hash] { downloadRequestFinished(fetch, hash); });
+    connect(fetch, &HttpsFetch::progress, this, &FirmwareDownloader::downloadProgress);
+    fetch->start();
 }
 
 void FirmwareDownloader::fail(const QString &text)
@@ -242,17 +245,11 @@ void FirmwareDownloader::fail(const QString &text)
     emit error();
 }
 
-void FirmwareDownloader::downloadRequestFinished(QNetworkReply *reply)
+void FirmwareDownloader::downloadRequestFinished(HttpsFetch *fetch, const QByteArray &expected)
 {
-    reply->deleteLater();
-    if (reply->property(TooLargeProperty).toBool()) {
-        fail(tr("Error loading firmware file: %1")
-                 .arg(tr("the file is larger than %1 bytes").arg(MaxPackageSize)));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
-        fail(tr("Error loading firmware file: %1").arg(reply->errorString()));
+    fetch->deleteLater();
+    if (!fetch->succeeded()) {
+        fail(tr("Error loading firmware file: %1").arg(fetch->errorString()));
         return;
     }
 
@@ -263,8 +260,7 @@ void FirmwareDownloader::downloadRequestFinished(QNetworkReply *reply)
     }
     qDebug() << "saved at" << file.fileName();
 
-    const QByteArray body = reply->readAll();
-    const QByteArray expected = reply->property(HashProperty).toByteArray();
+    const QByteArray body = fetch->body();
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha1) != expected) {
         fail(tr("Firmware file corrupted, can't update"));
         return;
@@ -288,11 +284,4 @@ void FirmwareDownloader::downloadRequestFinished(QNetworkReply *reply)
         return;
     }
     emit downloadFinished(firmware);
-}
-
-void FirmwareDownloader::sslError(QNetworkReply *reply)
-{
-    m_state = Idle;
-    m_errorString = reply->errorString();
-    emit error();
 }

@@ -12,8 +12,7 @@
 #include <optional>
 
 class Firmware;
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpsFetch;
 
 // Fetches the firmware catalogue ("upd-fw.json" on our server, then on its mirror) and
 // downloads packages named by its entries, checked against their SHA-1.
@@ -41,6 +40,9 @@ public:
     static constexpr qint64 MaxPackageSize = 32 * 1024 * 1024;
 
     static constexpr int DefaultTransferTimeoutMs = 30000;
+    // Each fetch ends by this time, however steadily the server sends.
+    static constexpr int CatalogueDeadlineMs = 60000;
+    static constexpr int PackageDeadlineMs = 10 * 60 * 1000;
 
     explicit FirmwareDownloader(QObject *parent = nullptr);
     ~FirmwareDownloader() override;
@@ -51,7 +53,8 @@ public:
     // not a non-empty JSON array. Rejected elements are left out.
     static std::optional<QList<FirmwareInfo>> parseCatalogue(const QByteArray &body, QString *failure);
     // One catalogue element, or nothing when it is rejected.
-    static std::optional<FirmwareInfo> readEntry(const QJsonValue &element);
+    // With a reason, a rejected element names why (for the summary of a refresh).
+    static std::optional<FirmwareInfo> readEntry(const QJsonValue &element, QString *rejection = nullptr);
 
     void refresh();
     void download(const FirmwareInfo &entry);
@@ -62,26 +65,33 @@ public:
     // The body of the last catalogue response.
     QByteArray lastCatalogueResponse() const { return m_lastResponse; }
 
+    // The no-data time-out and the deadlines of later fetches.
     void setTransferTimeout(int ms);
-    int transferTimeout() const;
+    int transferTimeout() const { return m_transferTimeout; }
+    void setDeadlines(int catalogueMs, int packageMs);
+    int catalogueDeadline() const { return m_catalogueDeadline; }
+    int packageDeadline() const { return m_packageDeadline; }
 
 Q_SIGNALS:
     void error();
     void refreshFinished();
     void downloadFinished(Firmware *firmware);
+    // Package bytes so far and the announced size (-1 when unknown).
+    void downloadProgress(qint64 received, qint64 total);
 
 public Q_SLOTS:
-    void refreshRequestFinished(QNetworkReply *reply);
-    void downloadRequestFinished(QNetworkReply *reply);
-    void sslError(QNetworkReply *reply);
+    void refreshRequestFinished(HttpsFetch *fetch);
+    void downloadRequestFinished(HttpsFetch *fetch, const QByteArray &expectedHash);
 
 private:
     void requestCatalogue();
     void tryNextUrl(const QString &text);
-    QNetworkReply *get(const QUrl &url, qint64 maxBody);
+    HttpsFetch *get(const QUrl &url, qint64 maxBody, int deadlineMs);
     void fail(const QString &text);
 
-    QNetworkAccessManager *m_network = nullptr;
+    int m_transferTimeout = DefaultTransferTimeoutMs;
+    int m_catalogueDeadline = CatalogueDeadlineMs;
+    int m_packageDeadline = PackageDeadlineMs;
     QString m_errorString;
     QByteArray m_lastResponse;
     int m_state = Idle;

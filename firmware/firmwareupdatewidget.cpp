@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableWidget>
@@ -114,12 +115,16 @@ FirmwareUpdateWidget::FirmwareUpdateWidget(QWidget *parent)
     ui->setupUi(this);
     ui->lblUpdateState->hide();
     ui->pbUpdateProgress->hide();
+    // A download's line ("… 1.2 MiB of 3.4 MiB") is wider than the step names it shares the label with.
+    ui->lblUpdateState->setMaximumWidth(QWIDGETSIZE_MAX);
 
     connect(&m_downloader, &FirmwareDownloader::downloadFinished, this, &FirmwareUpdateWidget::onDownloadFinished);
     connect(&m_downloader, &FirmwareDownloader::error, this, &FirmwareUpdateWidget::onDownloadError);
+    connect(&m_downloader, &FirmwareDownloader::downloadProgress, this, &FirmwareUpdateWidget::onDownloadProgress);
     connect(ui->pbOpenFirmware, &QPushButton::clicked, this, &FirmwareUpdateWidget::installFromFile);
     connect(&m_updater, &DFUUpdater::error, this, &FirmwareUpdateWidget::errorMessage);
     connect(&m_updater, &DFUUpdater::updateStatus, this, &FirmwareUpdateWidget::onUpdateStatus);
+    connect(&m_updater, &DFUUpdater::searching, this, [this] { showStatus(Status::Searching); });
     connect(ui->pbInstallMain, &QPushButton::clicked, this, &FirmwareUpdateWidget::installMainFirmware);
     connect(ui->pbInstallBootloader, &QPushButton::clicked, this, &FirmwareUpdateWidget::installBootloaderFirmware);
     connect(ui->pbInstallESC, &QPushButton::clicked, this, &FirmwareUpdateWidget::installEscFirmware);
@@ -148,6 +153,95 @@ QString FirmwareUpdateWidget::stateText(int state)
     if (state < 0 || state > ExecuteMain)
         return tr("Unknown state: %1").arg(state);
     return tr(stateTexts[state]);
+}
+
+void FirmwareUpdateWidget::showStatus(Status status)
+{
+    m_status = status;
+    if (status == Status::None) {
+        ui->lblUpdateState->hide();
+        ui->pbUpdateProgress->hide();
+        return;
+    }
+    ui->lblUpdateState->show();
+    ui->pbUpdateProgress->show();
+    // Busy while no share is known.
+    if (status == Status::Sending || (status == Status::Downloading && m_downloadTotal > 0))
+        ui->pbUpdateProgress->setRange(0, 100);
+    else
+        ui->pbUpdateProgress->setRange(0, 0);
+    retranslateStatus();
+}
+
+void FirmwareUpdateWidget::showTransferStatus(int state, uint32_t progress)
+{
+    m_lastState = state;
+    m_lastProgress = std::min<uint32_t>(progress, 100);
+    showStatus(Status::Sending);
+    ui->pbUpdateProgress->setValue(int(m_lastProgress));
+}
+
+void FirmwareUpdateWidget::retranslateStatus()
+{
+    switch (m_status) {
+    case Status::None:
+        break;
+    case Status::Downloading: {
+        const QLocale locale;
+        if (m_downloadTotal > 0) {
+            ui->lblUpdateState->setText(tr("Downloading the firmware… %1 of %2")
+                                            .arg(locale.formattedDataSize(m_downloadReceived),
+                                                 locale.formattedDataSize(m_downloadTotal)));
+            ui->pbUpdateProgress->setValue(
+                int(qBound(qint64(0), m_downloadReceived * 100 / m_downloadTotal, qint64(100))));
+        } else if (m_downloadReceived > 0) {
+            ui->lblUpdateState->setText(
+                tr("Downloading the firmware… %1").arg(locale.formattedDataSize(m_downloadReceived)));
+        } else {
+            ui->lblUpdateState->setText(tr("Downloading the firmware…"));
+        }
+        break;
+    }
+    case Status::Restarting:
+        ui->lblUpdateState->setText(tr("Waiting for the device to restart into its bootloader…"));
+        break;
+    case Status::Searching:
+        ui->lblUpdateState->setText(tr("Searching for the bootloader…"));
+        break;
+    case Status::Sending:
+        ui->lblUpdateState->setText(tr("Sending the firmware… %1 %").arg(m_lastProgress));
+        break;
+    }
+    // The protocol step, for whoever has to tell support where it stopped.
+    ui->lblUpdateState->setToolTip(m_status == Status::Sending && m_lastState >= 0 ? stateText(m_lastState)
+                                                                                  : QString());
+}
+
+bool FirmwareUpdateWidget::holdsDeviceInBootloader() const
+{
+    return m_busy && (m_dfuModeEntered || m_restartTimer.isActive());
+}
+
+bool FirmwareUpdateWidget::confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages)
+{
+    if (std::none_of(pages.begin(), pages.end(),
+                     [](const FirmwareUpdateWidget *p) { return p && p->holdsDeviceInBootloader(); }))
+        return true;
+    QMessageBox ask(QMessageBox::Warning, tr("Firmware update running"),
+                    tr("A firmware update is running. If you close now, the device is left in its bootloader "
+                       "and does not work until its firmware is installed again."),
+                    QMessageBox::NoButton, parent);
+    QPushButton *closeAnyway = ask.addButton(tr("Close anyway"), QMessageBox::AcceptRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+    ask.exec();
+    if (ask.clickedButton() != closeAnyway)
+        return false;
+    QMessageBox told(QMessageBox::Information, tr("Device left in its bootloader"),
+                     tr("The device stays in its bootloader. To bring it back, choose Tools > Recover device, "
+                        "pick the device in the list and install the firmware package."),
+                     QMessageBox::Ok, parent);
+    told.exec();
+    return true;
 }
 
 void FirmwareUpdateWidget::setDevice(std::shared_ptr<LimiterDevice> device)
@@ -365,8 +459,25 @@ void FirmwareUpdateWidget::requestUpdate(const FirmwareInfo &entry)
 {
     m_offered = true;
     m_busy = true;
+    m_downloadReceived = 0;
+    m_downloadTotal = -1;
+    showStatus(Status::Downloading);
     emit updateRequested();
     m_downloader.download(entry);
+}
+
+void FirmwareUpdateWidget::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (m_downloadReceived < -1)
+        return;
+    m_downloadReceived = received;
+    m_downloadTotal = total;
+    showStatus(Status::Downloading);
+}
+
+void FirmwareUpdateWidget::endDownload()
+{
+    m_downloadReceived = -2;
 }
 
 void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
@@ -377,6 +488,9 @@ void FirmwareUpdateWidget::holdDeviceReconnect(bool held)
 
 void FirmwareUpdateWidget::becomeIdle()
 {
+    // A wait that ended says no more; a transfer keeps its last step and percentage.
+    if (m_status != Status::Sending)
+        showStatus(Status::None);
     m_restartTimer.stop();
     holdDeviceReconnect(false);
     m_busy = false;
@@ -386,6 +500,7 @@ void FirmwareUpdateWidget::becomeIdle()
 
 void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 {
+    endDownload();
     if (m_deviceInfoKnown || m_dfuModeEntered) {
         qDebug() << "download finished";
         m_updater.setFirmware(firmware);
@@ -398,6 +513,8 @@ void FirmwareUpdateWidget::onDownloadFinished(Firmware *firmware)
 
 void FirmwareUpdateWidget::onDownloadError()
 {
+    // The buttons work again; the message says why the download ended.
+    endDownload();
     becomeIdle();
     errorMessage(m_downloader.errorString());
 }
@@ -447,6 +564,7 @@ void FirmwareUpdateWidget::startTransfer()
         return;
     }
     m_restartTimer.start(RestartTimeoutMs);
+    showStatus(Status::Restarting);
     emit enterDFUMode();
 }
 
@@ -469,24 +587,21 @@ void FirmwareUpdateWidget::errorMessage(const QString &message)
 
 void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
 {
-    ui->lblUpdateState->show();
-    ui->pbUpdateProgress->show();
-    ui->lblUpdateState->setText(stateText(int(state)));
-    ui->pbUpdateProgress->setValue(int(std::min<uint32_t>(progress, 100)));
-    m_lastState = int(state);
+    showTransferStatus(int(state), progress);
     if (progress != 100)
         return;
     m_busy = false;
     m_restartTimer.stop();
-    holdDeviceReconnect(false);
     ui->pbOpenFirmware->setEnabled(true);
     const Firmware *firmware = m_updater.firmware();
     if (firmware && firmware->kind() == Firmware::Bootloader) {
         qDebug() << "bootloader updated";
         qDebug() << "now installing main";
-        // The main table keeps the user's choice: it is what follows the bootloader.
+        // The main table keeps the user's choice: it is what follows the bootloader. The
+        // device stays in its bootloader meanwhile: its own link keeps waiting.
         installMainFirmware();
         if (!m_busy) {
+            holdDeviceReconnect(false);
             populateFirmwareTables();
             showMessage(QMessageBox::NoIcon, QString(),
                         tr("The bootloader firmware was installed. No main firmware was chosen to follow it: "
@@ -494,6 +609,7 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
         }
         return;
     }
+    holdDeviceReconnect(false);
     populateFirmwareTables();
     if (firmware)
         showMessage(QMessageBox::NoIcon, QString(), tr("Firmware was uploaded successully. Please reconnect to device."));
@@ -566,8 +682,7 @@ void FirmwareUpdateWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateDeviceInfo();
-        if (m_lastState >= 0)
-            ui->lblUpdateState->setText(stateText(m_lastState));
+        retranslateStatus();
     }
     QWidget::changeEvent(event);
 }

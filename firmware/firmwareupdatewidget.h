@@ -76,6 +76,12 @@ public:
     bool installPackageFile(const QString &path);
 
     bool isBusy() const { return m_busy; }
+    // The device has been sent into its bootloader for an update that has not ended: closing
+    // the page now would leave it there.
+    bool holdsDeviceInBootloader() const;
+    // Asks before pages that hold their device in its bootloader go (their tab or the window
+    // closes); when the user goes on, says how to bring the device back. True: they may go.
+    static bool confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages);
     DFUUpdater *updater() { return &m_updater; }
     FirmwareDownloader *packageDownloader() { return &m_downloader; }
 
@@ -98,6 +104,7 @@ public slots:
 private slots:
     void onDownloadFinished(Firmware *firmware);
     void onDownloadError();
+    void onDownloadProgress(qint64 received, qint64 total);
     void onCatalogueError();
     void onUpdateStatus(StateM state, uint32_t progress);
     void onDeviceInformationUpdated();
@@ -116,6 +123,12 @@ private:
     void holdDeviceReconnect(bool held);
     void startOfferedUpdate(const FirmwareInfo &entry);
     void resizeTableRows();
+    // What the status line says: a wait without a known share, the download's bytes, or the transfer's percentage.
+    enum class Status { None, Downloading, Restarting, Searching, Sending };
+    void showStatus(Status status);
+    void showTransferStatus(int state, uint32_t progress);
+    void retranslateStatus();
+    void endDownload();
 
     Ui::FirmwareUpdateWidget *ui;
     DFUUpdater m_updater;
@@ -128,6 +141,11 @@ private:
     bool m_offered = false;
     bool m_busy = false;
     int m_lastState = -1;
+    uint32_t m_lastProgress = 0;
+    Status m_status = Status::None;
+    // The package download on show: bytes so far and of how many (-1 unknown); -2 when none runs.
+    qint64 m_downloadReceived = -2;
+    qint64 m_downloadTotal = -1;
     QTimer m_restartTimer;
     QPointer<FirmwareUpdatePrompt> m_prompt;
     std::vector<FirmwareInfo> m_mainRows;

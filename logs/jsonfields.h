@@ -15,6 +15,10 @@
 // file is outside input: every number is range-checked before it is converted.
 namespace JsonFields {
 
+// The most metadata.json may inflate to, in both programs: a real one is about 1 KiB. A
+// larger entry is refused before anything is parsed, and its reading stops at the cap.
+constexpr qint64 MetadataMaxSize = 64 * 1024;
+
 struct Error : std::runtime_error
 {
     using std::runtime_error::runtime_error;

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -242,6 +245,42 @@ void LogDescriptionWidget::showReadError()
 {
     clear();
     ui->leCreatedAt->setText(tr("Error reading log file"));
+}
+
+int LogDescriptionWidget::widthForContents() const
+{
+    // What a field adds around its text, as QLineEdit reckons its own size hint (frame,
+    // margins) around 17 characters, and one pixel for the cursor.
+    auto fieldWidth = [](const QLineEdit *field, const QString &text) {
+        const QFontMetrics metrics(field->font());
+        const int around = field->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        return metrics.horizontalAdvance(text) + around + 1;
+    };
+    const QString longestCoordinates = QStringLiteral("[ -88.8888; -188.8888 ]");
+
+    int labels = 0;
+    for (const QLabel *label : findChildren<QLabel *>())
+        labels = std::max(labels, label->sizeHint().width());
+    const QGridLayout *grid = ui->gridLayout;
+    const int spacing = grid->horizontalSpacing();
+    // Room for any creation time: every month's name with every day's name.
+    int fields = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 20; day < 27; ++day) {
+            const QDateTime t(QDate(2028, month, day), QTime(23, 59, 59));
+            fields = std::max(fields, fieldWidth(ui->leCreatedAt, t.toString(Qt::TextDate)));
+        }
+    }
+    for (const QLineEdit *field : findChildren<QLineEdit *>()) {
+        if (field != ui->leCoordinates)
+            fields = std::max(fields, fieldWidth(field, field->text()));
+    }
+    // The coordinates share their row with the map button.
+    const int coordinates = std::max(fieldWidth(ui->leCoordinates, ui->leCoordinates->text()),
+                                     fieldWidth(ui->leCoordinates, longestCoordinates));
+    fields = std::max(fields, coordinates + spacing + ui->pbOpenMap->sizeHint().width());
+    const QMargins margins = grid->contentsMargins() + contentsMargins();
+    return margins.left() + labels + spacing + fields + margins.right();
 }
 
 QUrl LogDescriptionWidget::mapUrl() const

@@ -34,6 +34,10 @@ public:
     // Address of the map page for the coordinates shown last.
     QUrl mapUrl() const;
 
+    // The width at which every label and every field's text show whole: the texts shown
+    // now, and at least the longest creation time and coordinates a log can give.
+    int widthForContents() const;
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int DeviceNameMaxBytes = 100;
 constexpr int CountryMaxBytes = 16;
-// metadata.json is a few kilobytes; refuse to inflate anything much larger.
-constexpr qint64 MetadataMaxSize = 4 * 1024 * 1024;
 
 const char *const MetadataEntry = "metadata.json";
 const char *const DataEntry = "data.json";
@@ -668,7 +666,7 @@ LogSession loadMetadata(const QString &path)
             fail("not a readable zip archive: " + path.toStdString());
         if (!zip.HasEntry(QString::fromLatin1(MetadataEntry)))
             fail("no metadata.json in " + path.toStdString());
-        const QByteArray bytes = zip.GetEntry(QString::fromLatin1(MetadataEntry), MetadataMaxSize);
+        const QByteArray bytes = zip.GetEntry(QString::fromLatin1(MetadataEntry), JsonFields::MetadataMaxSize);
         return parseMetadata(bytes);
     } catch (const LogFileError &) {
         throw;

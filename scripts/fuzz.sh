@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang-14 (AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build/fuzz) and runs each on its seed corpus, several at
-# once. Any finding fails the run and prints its reproducer.
+# UndefinedBehaviorSanitizer, in build/fuzz) and runs each on its seed corpus, nproc (or
+# --jobs) at a time. Any finding fails the run and prints its reproducer.
 #
 #   bash scripts/fuzz.sh [--seconds N | --minutes N] [--jobs J] [--keep DIR] [target...]
 #
@@ -67,6 +67,8 @@ run_target() {
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
               -print_final_stats=1 -artifact_prefix="$dir/artifacts/")
   [ -f "tests/fuzz/dict/$name.dict" ] && args+=(-dict="tests/fuzz/dict/$name.dict")
+  [ -f "tests/fuzz/options/$name.options" ] \
+    && mapfile -t -O "${#args[@]}" args < <(grep -v -e '^#' -e '^$' "tests/fuzz/options/$name.options")
   local rc=0
   HOME="$dir/home" VYR_FUZZ_SCRATCH="$dir/scratch" \
     "$build/tests/fuzz/fuzz_$name" "${args[@]}" "$dir/corpus" >"$dir/log" 2>&1 || rc=$?

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-connectivity-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n libqt6opengl6-dev qt6-qpa-plugins
   libqcustomplot-dev libqcustomplot2.1-qt6
-  libzip-dev zlib1g-dev nlohmann-json3-dev libssl-dev openssl
+  libzip-dev zlib1g-dev nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev
   dbus dbus-daemon python3 python3-dbus python3-dbusmock python3-gi
   xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
   util-linux procps fonts-dejavu-core

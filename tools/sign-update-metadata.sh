@@ -24,7 +24,7 @@ key=$1 payload=$2 out=${3:-latest.vyrupdate}
 
 # The same rules, in the same terms, as the programs' own check of the metadata.
 python3 - "$payload" <<'PY'
-import json, re, sys, time
+import json, math, re, sys, time
 
 path = sys.argv[1]
 # Builds and version of the first release; every program in the field rejects lower ones.
@@ -43,13 +43,33 @@ def no_duplicates(pairs):
         refuse("a key appears twice")
     return dict(pairs)
 
+# The programs' JSON parser (Qt's) refuses the whole document for one number it cannot
+# hold as a double: one that overflows (1e400, a 330-digit integer) or one that is not zero
+# but rounds to zero (1e-400). Integers beyond 64 bits become doubles there.
+def shown(text):
+    return text if len(text) <= 40 else f"{text[:20]}...{text[-10:]} ({len(text)} characters)"
+
 def no_constant(name):
-    refuse(f"{name} is not JSON")
+    refuse(f"the number {name} is not JSON; the programs cannot read it")
+
+def checked_float(text):
+    value = float(text)
+    mantissa = re.split(r"[eE]", text)[0]
+    if math.isinf(value) or (value == 0 and re.search(r"[1-9]", mantissa)):
+        refuse(f"the number {shown(text)} does not fit a double; the programs cannot read it")
+    return value
+
+def checked_int(text):
+    digits = len(text.lstrip("-"))
+    if digits <= 19 and INT64[0] <= int(text) <= INT64[1]:
+        return int(text)
+    return checked_float(text)
 
 try:
     with open(path, "rb") as f:
         raw = f.read()
-    doc = json.loads(raw.decode("utf-8"), object_pairs_hook=no_duplicates, parse_constant=no_constant)
+    doc = json.loads(raw.decode("utf-8"), object_pairs_hook=no_duplicates, parse_constant=no_constant,
+                     parse_float=checked_float, parse_int=checked_int)
 except (OSError, UnicodeDecodeError, ValueError) as e:
     refuse(f"not a UTF-8 JSON document ({e})")
 if not isinstance(doc, dict):
@@ -101,8 +121,9 @@ if doc.get("zsync") != image + ".zsync":
 PY
 
 bits=$(openssl pkey -pubin -in "$public" -noout -text_pub 2>/dev/null | sed -n 's/^\(RSA \)\{0,1\}Public-Key: (\([0-9]*\) bit)$/\2/p')
-if ! openssl pkey -pubin -in "$public" -noout -text_pub 2>/dev/null | grep -q '^Modulus:' || [ "${bits:-0}" -lt 3072 ]; then
-  echo "$public: not an RSA public key of at least 3072 bits; nothing signed" >&2
+if ! openssl pkey -pubin -in "$public" -noout -text_pub 2>/dev/null | grep -q '^Modulus:' \
+   || [ "${bits:-0}" -lt 3072 ] || [ "${bits:-0}" -gt 4096 ]; then
+  echo "$public: not an RSA public key of 3072 to 4096 bits; nothing signed" >&2
   exit 1
 fi
 

@@ -1,4 +1,5 @@
 #include "updatecontroller_p.h"
+#include "httpsfetch.h"
 #include "ui_vyrupdatedialog.h"
 
 #include <QAction>
@@ -9,8 +10,6 @@
 #include <QFutureWatcher>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
@@ -146,9 +145,9 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
         if (isAcceptableUpdateKey(configured))
             d->publicKey = configured;
         else
-            qWarning("Ignoring the update setting \"%s\" (not an RSA public key of at least %d bits); "
+            qWarning("Ignoring the update setting \"%s\" (not an RSA public key of %d to %d bits); "
                      "using the built-in key",
-                     updatePublicKeyKey, minimumUpdateKeyBits);
+                     updatePublicKeyKey, minimumUpdateKeyBits, maximumUpdateKeyBits);
     }
 
     d->automaticCheck->setChecked(d->settings.value(QStringLiteral("automaticCheck"), true).toBool());
@@ -174,12 +173,6 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
     });
     connect(&d->watchdog, &QTimer::timeout, this, [this] { d->stopTool(); });
     d->watchdog.setSingleShot(true);
-    d->requestDeadline.setSingleShot(true);
-    connect(&d->requestDeadline, &QTimer::timeout, this, [this] {
-        // Counts as this mirror's failure: the reply finishes with an error.
-        if (d->reply)
-            d->reply->abort();
-    });
     connect(&d->sizeWatch, &QTimer::timeout, this, [this] { d->checkDownloadSize(); });
 
     // The tool gets a process group of its own, so stopping it stops whatever it started.
@@ -203,10 +196,8 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
 
 UpdateController::~UpdateController()
 {
-    if (d->reply) {
-        d->reply->disconnect(this);
-        d->reply->abort();
-    }
+    // Stops a pending metadata request and waits for its thread.
+    delete d->reply;
     d->process.disconnect(this);
     d->stopTool();
     d->process.waitForFinished(1000);
@@ -242,7 +233,6 @@ void UpdateController::Impl::finish()
 {
     busy = false;
     watchdog.stop();
-    requestDeadline.stop();
     sizeWatch.stop();
     progress->hide();
     check->setEnabled(canUpdate);
@@ -273,8 +263,11 @@ bool UpdateController::Impl::acquireLock()
         qint64 pid = 0;
         QString host, app;
         const QFileInfo there(lock->fileName());
+        // A time far in the future (the clock was set back since) says nothing about a
+        // writer at work either.
+        const qint64 age = there.lastModified().secsTo(QDateTime::currentDateTime());
         if (there.isFile() && !there.isSymLink() && !lock->getLockInfo(&pid, &host, &app)
-            && there.lastModified().secsTo(QDateTime::currentDateTime()) > UnreadableLockSeconds) {
+            && (age > UnreadableLockSeconds || age < -UnreadableLockSeconds)) {
             qWarning() << "Taking over an update lock file that names no owner:" << lock->fileName();
             lock->removeStaleLockFile();
             locked = lock->tryLock(0);
@@ -344,35 +337,32 @@ void UpdateController::Impl::requestMetadata()
         fail(QStringLiteral("Update server is unavailable"));
         return;
     }
-    QNetworkRequest request(QUrl(baseUrls.at(mirrorIndex) + QLatin1String("latest.vyrupdate")));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(transferTimeout);
-    QNetworkReply *r = network.get(request);
+    HttpsFetch::Limits limits;
+    limits.bodyBytes = maxMetadataBody;
+    limits.idleMs = transferTimeout;
+    limits.deadlineMs = metadataDeadline;
+    auto *r = new HttpsFetch(QUrl(baseUrls.at(mirrorIndex) + QLatin1String("latest.vyrupdate")), limits,
+                             HttpsFetch::Redirects::SameOrigin, q);
     reply = r;
-    requestDeadline.start(metadataDeadline);
-    auto body = std::make_shared<QByteArray>();
-    QObject::connect(r, &QNetworkReply::readyRead, q, [r, body] {
-        body->append(r->readAll());
-        if (body->size() > maxMetadataBody)
-            r->abort();
-    });
-    QObject::connect(r, &QNetworkReply::finished, q, [this, r, body] { metadataReceived(r, body); });
+    QObject::connect(r, &HttpsFetch::finished, q, [this, r] { metadataReceived(r); });
+    r->start();
 }
 
-void UpdateController::Impl::metadataReceived(QNetworkReply *finished, const std::shared_ptr<QByteArray> &body)
+void UpdateController::Impl::metadataReceived(HttpsFetch *finished)
 {
-    requestDeadline.stop();
-    body->append(finished->readAll());
     finished->deleteLater();
     reply = nullptr;
 
     QString failure;
-    if (finished->error() != QNetworkReply::NoError
-        || finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+    if (finished->exceededBound()) {
+        // The server and the bound it broke, so a misbehaving mirror can be told apart.
+        failure = finished->errorString();
+    } else if (!finished->succeeded()) {
         failure = QStringLiteral("Update server is unavailable");
     } else {
         try {
-            metadata = parseUpdateMetadata(*body, publicKey, applicationName, ownVersion, ownBuild, nowSeconds());
+            metadata = parseUpdateMetadata(finished->body(), publicKey, applicationName, ownVersion, ownBuild,
+                                           nowSeconds());
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         }

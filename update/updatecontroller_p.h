@@ -4,7 +4,6 @@
 #include "updatemetadata.h"
 
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -17,8 +16,8 @@ class QCheckBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class HttpsFetch;
 class QLockFile;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTemporaryDir;
@@ -54,15 +53,13 @@ struct UpdateController::Impl
     QPushButton *download = nullptr;
     QPushButton *install = nullptr;
     QPushButton *later = nullptr;
-    QNetworkAccessManager network;
     QSettings settings;
     QProcess process;
     QTimer watchdog;
-    // Ends a metadata request that has not finished in time, however steadily data trickles in.
-    QTimer requestDeadline;
     // Watches the download folder while the updater tool runs.
     QTimer sizeWatch;
-    QPointer<QNetworkReply> reply;
+    // The pending metadata request (a child of the controller), null when none.
+    QPointer<HttpsFetch> reply;
     std::function<bool()> mayInstallNow;
     QString appImage;
     QString updaterTool;
@@ -107,7 +104,7 @@ struct UpdateController::Impl
     void retranslate();
 
     void requestMetadata();
-    void metadataReceived(QNetworkReply *finished, const std::shared_ptr<QByteArray> &body);
+    void metadataReceived(HttpsFetch *finished);
     void startDownload();
     void candidateCopied(bool ok);
     void downloaded(int exitCode, QProcess::ExitStatus exitStatus);

@@ -50,7 +50,8 @@ std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QByteArray &pem)
 
 bool strongEnough(EVP_PKEY *key)
 {
-    return EVP_PKEY_is_a(key, "RSA") && EVP_PKEY_get_bits(key) >= minimumUpdateKeyBits;
+    const int bits = EVP_PKEY_get_bits(key);
+    return EVP_PKEY_is_a(key, "RSA") && bits >= minimumUpdateKeyBits && bits <= maximumUpdateKeyBits;
 }
 
 bool verifySignature(const QByteArray &signature, const QByteArray &payload, const QByteArray &pem)

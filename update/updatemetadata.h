@@ -16,10 +16,12 @@ struct UpdateMetadata
     qint64 size = 0;
 };
 
-// The least modulus size of an RSA key that may sign update metadata.
+// The modulus sizes of an RSA key that may sign update metadata. A larger key's signature
+// would not fit the signature line (1023 characters of Base64).
 inline constexpr int minimumUpdateKeyBits = 3072;
+inline constexpr int maximumUpdateKeyBits = 4096;
 
-// True when the PEM text holds an RSA public key of at least minimumUpdateKeyBits.
+// True when the PEM text holds an RSA public key of minimumUpdateKeyBits to maximumUpdateKeyBits.
 bool isAcceptableUpdateKey(const QByteArray &publicKeyPem);
 
 // Checks the signature and every field of a "latest.vyrupdate" file.

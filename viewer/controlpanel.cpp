@@ -13,6 +13,18 @@
 namespace {
 
 constexpr int TimeColumn = 0;
+// The widest a read-out of six significant digits can be, in the table's font: signs,
+// digits, point and exponent, or leading zeros.
+QString widestNumber(const QFontMetrics &metrics)
+{
+    QString widest;
+    for (const QString &text : {QStringLiteral("-8.88888e+308"), QStringLiteral("-8.88888e-308"),
+                                QStringLiteral("-0.000888888")}) {
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
 
 // Whole milliseconds, rounded to the nearest; out-of-range values saturate.
 qint64 toMilliseconds(double seconds)
@@ -98,10 +110,11 @@ int ControlPanel::addParameter(const QString &name, const Statistics &stats)
         table->setItem(row, column, item);
     }
 
-    const QFontMetrics metrics(table->font());
-    const int textWidth = metrics.horizontalAdvance(QStringLiteral("000.000XX"))
-                          + metrics.horizontalAdvance(QStringLiteral("00"));
-    table->setColumnWidth(column, qMax(textWidth, b->sizeHint().width()));
+    // As wide as the table itself asks for the widest number beside the button.
+    const QString widest = widestNumber(QFontMetrics(table->font()));
+    for (int row = 1; row <= 5; ++row)
+        table->item(row, column)->setText(widest);
+    table->setColumnWidth(column, static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column));
 
     updateColumn(column, stats);
     disable(column);
@@ -136,8 +149,19 @@ void ControlPanel::writeColumn(int column, const Statistics &s)
         texts = {numberText(s.min), numberText(s.avg), numberText(s.delta), numberText(s.max),
                  numberText(s.cursor)};
     }
-    for (int row = 1; row <= 5; ++row)
+    const QFontMetrics metrics(table->font());
+    const int widest = metrics.horizontalAdvance(widestNumber(metrics));
+    bool wider = false;
+    for (int row = 1; row <= 5; ++row) {
         table->item(row, column)->setText(texts.at(row - 1));
+        wider = wider || metrics.horizontalAdvance(texts.at(row - 1)) > widest;
+    }
+    // Every read-out shows whole: a time longer than any number widens its column.
+    if (wider) {
+        const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column);
+        if (needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
 }
 
 void ControlPanel::updateColumn(int column, const Statistics &stats)

@@ -11,7 +11,6 @@ namespace DataJson {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 256 * 1024;
 // One bit per open array or object; deeper text is refused rather than followed.
 constexpr std::size_t MaxDepth = std::size_t(1) << 26;
 // Keys are compared with a few short names; longer keys only need to be told apart.
@@ -86,6 +85,7 @@ public:
     {
         Result result;
         try {
+            skipByteOrderMark();
             if (peek() != '[')
                 fail("the text is not an array");
             ++p;
@@ -124,6 +124,19 @@ public:
 
 private:
     uint64_t offset() const { return consumed - uint64_t(end - p); }
+
+    // Some editors save UTF-8 text with a byte-order mark; anything else starting with its
+    // first byte is no JSON.
+    void skipByteOrderMark()
+    {
+        if (p == end && !refill())
+            return;
+        if (static_cast<unsigned char>(*p) != 0xEF)
+            return;
+        ++p;
+        if (raw() != 0xBB || raw() != 0xBF)
+            fail("invalid byte-order mark");
+    }
 
     // Only called once the buffer is used up: nothing in it is kept.
     bool refill()

@@ -9,12 +9,17 @@
 // Reader of a packed log file's data.json: one pass over the text, in chunks, straight
 // into the caller's arrays, without building a document. The text is outside input: it is
 // checked as strict JSON, nesting costs one bit per level, and no token is kept whole but
-// numbers (at most MaxNumberLength characters).
+// numbers (at most MaxNumberLength characters). Where it differs from a strict parser that
+// keeps a document: strings are not checked for UTF-8 or for paired \u surrogates (none is
+// kept), a longer number is refused, and a number outside the range of a double (above it
+// or underflowing to zero) counts as no number.
 namespace DataJson {
 
 // The device logs at most 32 parameters; values past the plotted ones are ignored.
 constexpr int MaxParameters = 32;
 constexpr std::size_t MaxNumberLength = 512;
+// The reader asks its source for this many bytes at a time; a source may give fewer.
+constexpr std::size_t ChunkSize = 256 * 1024;
 
 // One element of the top-level array that is an object with a usable "common"."time_ms".
 struct Sample
@@ -54,7 +59,8 @@ struct Result
     uint64_t samples = 0;
 };
 
-// parameterCount is clamped to 0..MaxParameters.
+// parameterCount is clamped to 0..MaxParameters. A UTF-8 byte-order mark at the start of
+// the text is skipped, as nlohmann's parser does.
 Result read(const Source &source, int parameterCount, Sink &sink);
 Result read(std::string_view text, int parameterCount, Sink &sink);
 

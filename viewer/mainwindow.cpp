@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "jsonfields.h"
-#include "logsession.h"
+#include "logdescriptionwidget.h"
 #include "packedlog.h"
 #include "plotview.h"
 #include "updatecontroller.h"
@@ -22,11 +21,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 #include <sys/stat.h>
-
-using nlohmann::json;
 
 namespace {
 
@@ -94,8 +92,13 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     ui->pbOpenFolder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->pbRefreshFolder->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
-    ui->splitter->setSizes({width() - 300, 300});
+    // The pane starts with the room its fields need (at least 300 pixels); the table takes
+    // the rest and every later change of the window's width.
+    const int pane = std::max(300, ui->logDescription->widthForContents());
+    ui->splitter->setSizes({width() - pane, pane});
     ui->splitter->setStretchFactor(0, 666);
+    // The rows show what the files hold: a double click opens the log, it edits nothing.
+    ui->lwLogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     connect(ui->pbOpenFolder, &QPushButton::clicked, this, &MainWindow::selectDirectory);
     connect(ui->pbRefreshFolder, &QPushButton::clicked, this, [this] {
@@ -150,6 +153,8 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         ui->leCurrentFolder->setText(folder);
         setWindowTitle(title); // the form's own title would replace it
+        // The pane's labels took the new language's widths.
+        QTimer::singleShot(0, this, &MainWindow::fitDescription);
     }
     QMainWindow::changeEvent(event);
 }
@@ -174,6 +179,7 @@ void MainWindow::scanDirectory(QString directory)
     changeTimer.stop();
     changedFiles.clear();
     changedFolder.clear();
+    ui->lwLogs->selectionModel()->clear();
     ui->lwLogs->setRowCount(0);
     listedFiles.clear();
 
@@ -235,8 +241,15 @@ void MainWindow::removeFile(const QString &path)
     const auto f = listedFiles.constFind(path);
     if (f == listedFiles.constEnd())
         return;
-    if (f->item && f->item->row() >= 0)
-        ui->lwLogs->removeRow(f->item->row());
+    if (f->item && f->item->row() >= 0) {
+        QTableWidget *table = ui->lwLogs;
+        const int row = f->item->row();
+        // Removing the current row would make the table select its neighbour, and the
+        // pane would describe a file nobody chose: nothing is selected instead.
+        if (row == table->currentRow() || table->selectionModel()->isRowSelected(row, QModelIndex()))
+            table->selectionModel()->clear();
+        table->removeRow(row);
+    }
     if (f->failed)
         watcher.removePath(path);
     listedFiles.erase(f);
@@ -247,6 +260,8 @@ void MainWindow::putRows(const QList<Row> &rows)
     if (rows.isEmpty())
         return;
     QTableWidget *table = ui->lwLogs;
+    // A file read again keeps its row selected.
+    const QString selected = selectedFile();
     // Sorting would move a row away while its cells are being set.
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
@@ -270,6 +285,9 @@ void MainWindow::putRows(const QList<Row> &rows)
             watcher.addPath(row.path);
     }
     table->setSortingEnabled(sorting);
+    const auto reread = listedFiles.constFind(selected);
+    if (!selected.isEmpty() && table->selectedItems().isEmpty() && reread != listedFiles.constEnd())
+        table->selectRow(reread->item->row());
 }
 
 std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
@@ -288,40 +306,18 @@ std::optional<MainWindow::Row> MainWindow::readLogFile(const QString &baseDir,
         const PackedLog::Entries entries = PackedLog::readEntries(filename);
         if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
             return std::nullopt;
-        const json m = PackedLog::parse(entries.metadata);
-
-        QString device;
-        if (m.is_object() && m.contains("deviceName"))
-            device = JsonFields::text(m, "deviceName");
-        else
-            device = tr("No Name", "The name of the device for the log");
-        const json &reg = JsonFields::member(m, "userRegNum");
-        const QString country = JsonFields::text(reg, "country");
-        const QString userName = JsonFields::text(m, "userName");
-        const QString settSetName = JsonFields::text(m, "settSetName");
-        const int32_t num = PackedLog::int32(reg, "num");
-        const json &head = JsonFields::member(m, "head");
-        const int32_t session = PackedLog::int32(head, "sessionNumber");
-        const int32_t dots = PackedLog::int32(head, "dotsCount");
-        const int32_t time = PackedLog::int32(m, "time");
-        const int32_t date = PackedLog::int32(m, "date");
-
-        // Formatted from its parts: a local date-time would cost time-zone look-ups per row.
-        const QDate createdDate = bcdToDate(uint32_t(date));
-        const QTime createdTime = bcdToTime(uint32_t(time));
-        QString created;
-        if (createdDate.isValid() && createdTime.isValid() && createdDate.year() > 2021)
-            created = createdDate.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char(' ')
-                      + createdTime.toString(QStringLiteral("hh:mm:ss"));
-        else
-            created = info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-
-        QString name = QStringLiteral("%1%2 (%3-%4): %5")
-                           .arg(relative, device, country, QString::number(num),
-                                QString::number(session));
-        if (dots == -1)
+        const PackedLog::ListFields fields = PackedLog::listFields(entries.metadata);
+        const PackedLog::Identity &identity = fields.identity;
+        QString name = relative
+                       + identity.name(identity.deviceName
+                                           ? QString()
+                                           : tr("No Name", "The name of the device for the log"));
+        if (fields.incomplete)
             name += tr(" (not complete race)", "Added to the log name if the log is not complete");
-        row.cells = {name, userName, settSetName, created};
+        const QString created = fields.created.isEmpty()
+            ? info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))
+            : fields.created;
+        row.cells = {name, fields.user, fields.settingsSet, created};
     } catch (const std::exception &e) {
         qDebug() << "Cannot list" << filename << e.what();
         row.cells = {QStringLiteral("File corrupted"), relative, info.fileName(), QString()};
@@ -356,29 +352,64 @@ void MainWindow::resizeColumnsToContents()
     ui->lwLogs->resizeColumnsToContents();
 }
 
-QString MainWindow::selectedPath() const
+QTableWidgetItem *MainWindow::selectedRowItem() const
 {
     const QList<QTableWidgetItem *> selected = ui->lwLogs->selectedItems();
     if (selected.isEmpty())
-        return QString();
+        return nullptr;
     // The path lives in the row's first cell, whichever cell was selected first.
-    const QTableWidgetItem *first = ui->lwLogs->item(selected.first()->row(), 0);
+    return ui->lwLogs->item(selected.first()->row(), 0);
+}
+
+QString MainWindow::selectedPath() const
+{
+    const QTableWidgetItem *first = selectedRowItem();
     return first ? first->data(Qt::UserRole).toString() : QString();
+}
+
+QString MainWindow::selectedFile() const
+{
+    const QTableWidgetItem *first = selectedRowItem();
+    if (!first)
+        return QString();
+    const QString path = first->data(Qt::UserRole).toString();
+    return path.isEmpty() ? first->data(FailurePathRole).toString() : path;
 }
 
 void MainWindow::logSelected()
 {
+    // The pane describes the selected log or nothing: never a log that is no longer
+    // selected beside a row it does not belong to.
+    LogDescriptionWidget *pane = ui->logDescription;
     const QString path = selectedPath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        pane->clear();
         return;
+    }
     try {
         const PackedLog::Entries entries = PackedLog::readEntries(path);
-        if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty())
+        if (!entries.hasMetadata || !entries.hasData || entries.metadata.isEmpty()) {
+            pane->clear();
             return;
-        ui->logDescription->setLogMetadata(PackedLog::parse(entries.metadata));
+        }
+        pane->setLogMetadata(PackedLog::parse(entries.metadata));
     } catch (const std::exception &e) {
         qDebug() << "Cannot describe" << path << e.what();
+        pane->clear();
     }
+    fitDescription();
+}
+
+void MainWindow::fitDescription()
+{
+    // The table gives up what the pane needs to show its texts whole, unless the user has
+    // folded the pane away.
+    const int needed = ui->logDescription->widthForContents();
+    const QList<int> sizes = ui->splitter->sizes();
+    if (sizes.size() != 2 || sizes.at(1) == 0 || sizes.at(1) >= needed)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    ui->splitter->setSizes({std::max(0, total - needed), needed});
 }
 
 void MainWindow::openLogInTab(const QString &path)

@@ -94,7 +94,13 @@ private:
     void refreshFile(const QString &baseDir, const QString &path, QList<Row> &rows);
     void processChanges();
     void logRefused(QWidget *view, const QString &message);
+    // Widens the description pane (at the table's cost) until its texts show whole.
+    void fitDescription();
+    QTableWidgetItem *selectedRowItem() const;
+    // The log file of the selected proper row, or empty.
     QString selectedPath() const;
+    // The file of the selected row, proper or "File corrupted", or empty.
+    QString selectedFile() const;
 
     Ui::MainWindow *ui;
     QFileSystemWatcher watcher;

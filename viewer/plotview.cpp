@@ -2,7 +2,6 @@
 #include "ui_plotview.h"
 
 #include "controlpanel.h"
-#include "jsonfields.h"
 #include "packedlog.h"
 #include "plotdata.h"
 #include "progressmessagebox.h"
@@ -14,14 +13,10 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <limits>
-
-using nlohmann::json;
 
 namespace {
 
@@ -29,6 +24,7 @@ const QString TimeName = QStringLiteral("Time");
 constexpr int TimeColumn = 0;
 // The progress dialog shows this long after a load starts, if it still runs.
 constexpr int ProgressDelayMs = 100;
+constexpr int AxisLabelPadding = 4;
 
 constexpr QCPAxis::SelectableParts AllAxisParts =
     QCPAxis::spAxis | QCPAxis::spTickLabels | QCPAxis::spAxisLabel;
@@ -153,40 +149,17 @@ void PlotView::resizeEvent(QResizeEvent *event)
 void PlotView::readMetadata(const QByteArray &metadataText)
 {
     try {
-        const json metadata = PackedLog::parse(metadataText);
-        const json &list = JsonFields::member(JsonFields::member(metadata, "parametersDesc"), "parameters");
-        if (!list.is_array())
-            throw PackedLog::Error("parameters is not an array");
-
-        QString device = QStringLiteral("No Name");
-        if (metadata.contains("deviceName"))
-            device = JsonFields::text(metadata, "deviceName");
-        const json &reg = JsonFields::member(metadata, "userRegNum");
-        const QString title = QStringLiteral("%1 (%2-%3): %4")
-                                  .arg(device, JsonFields::text(reg, "country"),
-                                       QString::number(PackedLog::int32(reg, "num")),
-                                       QString::number(PackedLog::int32(
-                                           JsonFields::member(metadata, "head"), "sessionNumber")));
-
-        // Bounded before anything is built: the device never logs more.
-        const std::size_t count = std::min<std::size_t>(list.size(), MaxParameters);
-        if (list.size() > count)
-            qWarning() << "The log" << m_path << "lists" << list.size()
+        const PackedLog::PlotFields fields = PackedLog::plotFields(metadataText);
+        if (fields.listed > std::size_t(fields.names.size()))
+            qWarning() << "The log" << m_path << "lists" << fields.listed
                        << "parameters; only the first" << MaxParameters << "are plotted";
-        // Values are matched to parameters by position, so an entry without a usable
-        // name still holds its place.
-        QStringList names;
-        for (std::size_t i = 0; i < count; ++i) {
-            const json &entry = list[i];
-            if (entry.is_array() && !entry.empty() && entry[0].is_string()) {
-                const std::string &s = entry[0].get_ref<const std::string &>();
-                names << QString::fromUtf8(s.data(), qsizetype(s.size()));
-            } else {
-                names << tr("Parameter %1").arg(i + 1);
-            }
+        QStringList names = fields.names;
+        for (int i = 0; i < names.size(); ++i) {
+            if (names.at(i).isNull())
+                names[i] = tr("Parameter %1").arg(i + 1);
         }
         m_names = names;
-        m_title = title;
+        m_title = fields.identity.name(QStringLiteral("No Name"));
     } catch (const std::exception &e) {
         qDebug() << "Log file not plotted:" << m_path << e.what();
     }
@@ -216,13 +189,36 @@ void PlotView::showProgress()
 {
     if (!m_loading)
         return;
+    // The dialog belongs to this tab: while another tab is current the view is hidden,
+    // and so is its dialog.
+    if (!isVisible()) {
+        if (m_progress)
+            m_progress->hide();
+        return;
+    }
     if (!m_progress) {
         // A child window of the view: it goes with the view and never keeps the program
         // running once the main window is closed.
         m_progress = new ProgressMessageBox(this);
-        m_progress->show();
     }
     m_progress->setPercent(m_load->permille.load(std::memory_order_relaxed) / 10);
+    if (!m_progress->isVisible())
+        m_progress->show();
+}
+
+void PlotView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Back on its tab after the dialog's delay: at once, not at the next tick.
+    if (m_progress)
+        showProgress();
+}
+
+void PlotView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_progress)
+        m_progress->hide();
 }
 
 void PlotView::loadFinished()
@@ -245,10 +241,11 @@ void PlotView::loadFinished()
         emit refused(message);
         break;
     }
-    case PlotLoad::Unreadable:
-        qDebug() << "Log file not plotted:" << m_path << m_load->error;
+    case PlotLoad::Damaged:
+        // Never a tab that shows part of a log, or none of it, as if that were all.
+        qDebug() << "Log file refused:" << m_path << m_load->error;
         m_title.clear();
-        emit titleChanged(m_title);
+        emit refused(tr("%1 cannot be shown: its data is damaged.").arg(QFileInfo(m_path).fileName()));
         break;
     case PlotLoad::Loading:
     case PlotLoad::Cancelled:
@@ -281,7 +278,8 @@ void PlotView::buildPlot(const PlotSeries &series)
         p.axis = rect->addAxis(QCPAxis::atLeft);
         p.axis->setLabel(name);
         p.axis->setTickLabels(true);
-        p.axis->setLabelPadding(-5);
+        // Space between the numbers and the name: never drawn over each other.
+        p.axis->setLabelPadding(AxisLabelPadding);
         p.axis->setPadding(20);
         p.graph = plot->addGraph(timeAxis, p.axis);
         p.graph->setName(name);

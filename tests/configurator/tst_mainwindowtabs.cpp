@@ -3,15 +3,20 @@
 #include "bluetoothdevicemodel.h"
 #include "bluetoothfsrloggermodel.h"
 #include "firmwarerecoverydialog.h"
+#include "firmwareupdatewidget.h"
 #include "fsrloggersettingswidget.h"
 #include "limiterdevice.h"
 #include "limitersettingswidget.h"
 #include "mainwindow.h"
 #include "simcontrol.h"
+#include "zippy.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLowEnergyController>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -354,6 +359,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(a->status() == LimiterConnectionStatus::Disconnected
                                      && b->status() == LimiterConnectionStatus::Disconnected,
                                  timeoutMs);
+    }
+
+    // A tab whose device was sent into its bootloader for an update: closing the tab or the
+    // window asks first, and going on says how to bring the device back.
+    void closingDuringAFirmwareTransferAsks()
+    {
+        const QString address = addListed({{"name", "VyrFw"}, {"userName", "F"}, {"country", "CZ"}, {"regNumber", 21}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QPointer<QWidget> tab = tabs()->widget(1);
+        auto *firmware = tab->findChild<FirmwareUpdateWidget *>();
+        QVERIFY(firmware);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(MainWindow::tabDevice(tab)), timeoutMs);
+        QTemporaryDir dir;
+        const QString package = dir.filePath(QStringLiteral("app.zip"));
+        Zippy::ZipArchive zip;
+        zip.Create(package);
+        zip.AddEntry(QStringLiteral("app.bin"), QByteArray(400000, 'b')); // still sending while the test closes
+        zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
+        zip.AddEntry(QStringLiteral("manifest.json"),
+                     R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
+        zip.Save();
+        QVERIFY(firmware->installPackageFile(package));
+        QVERIFY(firmware->holdsDeviceInBootloader());
+
+        // Answers each box with the button of the role asked for, keeping its text.
+        QStringList texts;
+        QMessageBox::ButtonRole answerRole = QMessageBox::RejectRole;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            const auto buttons = box->buttons();
+            for (QAbstractButton *b : buttons) {
+                if (box->buttonRole(b) == answerRole || buttons.size() == 1) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        answer.start(20);
+
+        emit tabs()->tabCloseRequested(1);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts.first().contains("left in its bootloader"));
+        QCOMPARE(tabs()->count(), 2); // kept
+        QVERIFY(!window->close());
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(window->isVisible());
+
+        answerRole = QMessageBox::AcceptRole;
+        emit tabs()->tabCloseRequested(1);
+        QCOMPARE(texts.size(), 4);
+        QVERIFY2(texts.last().contains("Tools > Recover device"), qPrintable(texts.last()));
+        QCOMPARE(tabs()->count(), 1);
+        QTRY_VERIFY(tab.isNull());
+        answer.stop();
     }
 
     void exitLeavesTheLinksToTheWindowsEnd()

@@ -12,6 +12,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QSignalSpy>
@@ -281,6 +282,9 @@ private slots:
             creates += request.startsWith(QStringLiteral("0102"));
         QCOMPARE(creates, (imageSize + objectSize - 1) / objectSize);
         QCOMPARE(st.value(QStringLiteral("connections")).toUInt(), 1u);
+        // Each byte goes through the checksum once, however many packets confirmed it.
+        QVERIFY2(updater.checksummedBytes() <= initSize + imageSize,
+                 qPrintable(QString::number(updater.checksummedBytes())));
 
         // The bootloader starts the new firmware and leaves the link: no error after success.
         QTest::qWait(400);
@@ -559,33 +563,41 @@ private slots:
         QCOMPARE(m_sim.state(address).value(QStringLiteral("image")).toByteArray(), image);
     }
 
-    // A bootloader that keeps a whole command object and the image in one data object lets
-    // a new connection go on where the lost one stopped.
+    // A new connection goes on where the lost one stopped, whatever size of command object the
+    // bootloader takes and wherever the link went: inside an object, at an object's end before
+    // its Execute, right after it.
     void resumesWhereTheDeviceStopped_data()
     {
-        QTest::addColumn<int>("dropAfter");
-        QTest::addColumn<int>("packetsAfter");
+        QTest::addColumn<int>("maxCommand");
+        QTest::addColumn<QVariantMap>("fault");
         QTest::addColumn<bool>("forgetPrn");
-        // Image of 3000 bytes: 24 packets, after the 2 of the init packet.
-        for (bool forget : {false, true}) {
-            const char *prn = forget ? ", bootloader forgets PRN" : "";
-            QTest::addRow("in the middle of the image%s", prn) << 12 << 24 - 10 << forget;
-            QTest::addRow("after the last packet, before Execute%s", prn) << 26 << 0 << forget;
+        // Init 140 bytes (2 packets); image 2 * 4096 + 1000 bytes (32 + 32 + 8 packets).
+        const auto drop = [](const char *key, int n) { return QVariantMap{{QString::fromLatin1(key), n}}; };
+        for (int maxCommand : {256, 512, 1024, 4096}) {
+            QTest::addRow("%d, inside the second object", maxCommand)
+                << maxCommand << drop("dropAfterPackets", 2 + 32 + 10) << false;
+            QTest::addRow("%d, first object complete, not executed", maxCommand)
+                << maxCommand << drop("dropAfterPackets", 2 + 32) << false;
+            QTest::addRow("%d, right after the first Execute", maxCommand)
+                << maxCommand << drop("dropAfterExecutes", 1) << false;
         }
+        QTest::newRow("inside the first object") << 512 << drop("dropAfterPackets", 2 + 12) << false;
+        QTest::newRow("inside the init packet") << 512 << drop("dropAfterPackets", 1) << false;
+        QTest::newRow("after the last packet, before Execute") << 512 << drop("dropAfterPackets", 2 + 72) << false;
+        QTest::newRow("bootloader forgets PRN") << 512 << drop("dropAfterPackets", 2 + 40) << true;
     }
     void resumesWhereTheDeviceStopped()
     {
-        QFETCH(int, dropAfter);
-        QFETCH(int, packetsAfter);
+        QFETCH(int, maxCommand);
+        QFETCH(QVariantMap, fault);
         QFETCH(bool, forgetPrn);
         const QByteArray init = TestPackages::noise(140, 71);
-        const QByteArray image = TestPackages::noise(3000, 72);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 1000, 72);
         const QString address = newAddress();
-        QVERIFY(!m_sim.addBootloader(address, expecting(init, image,
-                                                        {{QStringLiteral("maxCommandSize"), 1024},
-                                                         {QStringLiteral("dropAfterPackets"), dropAfter},
-                                                         {QStringLiteral("forgetPrn"), forgetPrn}}))
-                     .isEmpty());
+        QVariantMap options = fault;
+        options.insert(QStringLiteral("maxCommandSize"), maxCommand);
+        options.insert(QStringLiteral("forgetPrn"), forgetPrn);
+        QVERIFY(!m_sim.addBootloader(address, expecting(init, image, options)).isEmpty());
         const QBluetoothDeviceInfo info = scanFor(address);
         QVERIFY(info.isValid());
 
@@ -595,10 +607,17 @@ private slots:
         QSignalSpy errors(&updater, &DFUUpdater::error);
         updater.connectToDevice(info);
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+        QCOMPARE(errors.first().first().toString(),
+                 DFUUpdater::tr("The connection to the device was lost before the update was complete."));
         QTest::qWait(200);
-        QVERIFY(!m_sim.state(address).value(QStringLiteral("complete")).toBool());
+        QVariantMap st = m_sim.state(address);
+        QVERIFY(!st.value(QStringLiteral("complete")).toBool());
+        const int packetsBefore = st.value(QStringLiteral("packets")).toInt();
+        const int requestsBefore = st.value(QStringLiteral("requests")).toStringList().size();
+        const QByteArray executedBefore = st.value(QStringLiteral("image")).toByteArray();
 
-        QVERIFY(m_sim.setOptions(address, {{QStringLiteral("dropAfterPackets"), 0}}));
+        QVERIFY(m_sim.setOptions(address, {{QStringLiteral("dropAfterPackets"), 0},
+                                           {QStringLiteral("dropAfterExecutes"), 0}}));
         errors.clear();
         status.clear();
         updater.reset();
@@ -606,15 +625,88 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
         QCOMPARE(successCount(status), 1);
+        st = m_sim.state(address);
+        QVERIFY2(st.value(QStringLiteral("errors")).toStringList().isEmpty(),
+                 qPrintable(st.value(QStringLiteral("errors")).toStringList().join(QLatin1Char('\n'))));
+        QVERIFY(st.value(QStringLiteral("complete")).toBool());
+        QCOMPARE(st.value(QStringLiteral("init")).toByteArray(), init);
+        QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
+
+        // Went on: no new command object (it would clear what the device holds), and nothing of
+        // what the device had executed went again.
+        const QStringList again = st.value(QStringLiteral("requests")).toStringList().mid(requestsBefore);
+        for (const QString &request : again)
+            QVERIFY2(!request.startsWith(QStringLiteral("0101")) || executedBefore.isEmpty(), qPrintable(again.join(' ')));
+        const int packetsAfter = st.value(QStringLiteral("packets")).toInt() - packetsBefore;
+        QVERIFY2(packetsAfter <= imagePackets(image.size()) - executedBefore.size() / DFUUpdater::PacketSize
+                                     + packetsFor(init.size()),
+                 qPrintable(QString::number(packetsAfter)));
+        // The checksums of the second link cover each byte once, and the object that a
+        // resume at its end finds dropped a second time.
+        QVERIFY2(updater.checksummedBytes() <= init.size() + image.size() + DFUUpdater::MaxDataObjectSize,
+                 qPrintable(QString::number(updater.checksummedBytes())));
+    }
+
+    // The device holds part of another package's image: the client starts over with a new
+    // command object, which clears it, and sends the whole package.
+    void startsOverOnDataNotOurs()
+    {
+        const QByteArray init = TestPackages::noise(140, 81);
+        const QByteArray other = TestPackages::noise(2 * 4096 + 1000, 82);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 1000, 83);
+        const QString address = newAddress();
+        QVERIFY(!m_sim.addBootloader(address, expecting(init, other, {{QStringLiteral("dropAfterPackets"), 2 + 40}}))
+                     .isEmpty());
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+        DFUUpdater updater;
+        updater.setFirmware(package(init, other));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        updater.connectToDevice(info);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+        QTest::qWait(200);
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("image")).toByteArray(), other.left(4096));
+
+        QVERIFY(m_sim.setOptions(address, expecting(init, image, {{QStringLiteral("dropAfterPackets"), 0}})));
+        const int packetsBefore = m_sim.state(address).value(QStringLiteral("packets")).toInt();
+        errors.clear();
+        status.clear();
+        updater.setFirmware(package(init, image));
+        updater.reset();
+        updater.connectToDevice(info);
+        QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
         const QVariantMap st = m_sim.state(address);
         QVERIFY(st.value(QStringLiteral("complete")).toBool());
         QCOMPARE(st.value(QStringLiteral("image")).toByteArray(), image);
-        QCOMPARE(st.value(QStringLiteral("packets")).toInt(), dropAfter + packetsAfter);
-        // The second connection sets the receipt interval again before anything else it sends,
-        // and neither creates objects nor sends the init packet again.
-        const QStringList requests = st.value(QStringLiteral("requests")).toStringList();
-        QCOMPARE(requests.mid(requests.indexOf(QStringLiteral("04")) + 3),
-                 QStringList({"0601", "0201000000", "04", "0602", "04"}));
+        QCOMPARE(st.value(QStringLiteral("packets")).toInt() - packetsBefore,
+                 packetsFor(init.size()) + imagePackets(image.size()));
+    }
+
+    // A connect that never completes ends with our text once its time is up, whatever Qt said
+    // before (BlueZ's own time-out comes first here).
+    void connectNeverCompletes()
+    {
+        const QString address = newAddress();
+        QVERIFY(!m_sim.addBootloader(address, {{QStringLiteral("unreachable"), true}}).isEmpty());
+        SimControl sim;
+        QVERIFY(sim.setConnectTimeout(3000));
+        const QBluetoothDeviceInfo info = scanFor(address);
+        QVERIFY(info.isValid());
+        DFUUpdater updater;
+        updater.setFirmware(package(TestPackages::noise(140, 1), TestPackages::noise(500, 2)));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        QElapsedTimer clock;
+        clock.start();
+        updater.connectToDevice(info);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.connectLog(address).value(0), QStringLiteral("timed out"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, DFUUpdater::ConnectTimeoutMs + 10000);
+        QVERIFY(clock.elapsed() >= DFUUpdater::ConnectTimeoutMs - 100);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("The bootloader could not be connected within 30 s."));
+        QVERIFY(status.isEmpty());
+        QVERIFY(sim.setConnectTimeout(20000));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace TestPackages;
 
 class TestFirmware : public QObject
@@ -25,6 +27,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         const QString notFound = "File does not exist";
+        const QString notAFile = "Not a regular file";
         const QString broken = "File is broken";
         const QString noManifest = "No manifest file (manifest.json) in the archive";
         const QString manifestBroken = "Manifest.json is broken";
@@ -37,7 +40,8 @@ private Q_SLOTS:
         };
 
         QTest::newRow("missing path") << "missing" << Entries{} << 1 << 0 << notFound;
-        QTest::newRow("a folder") << "folder" << Entries{} << 1 << 0 << notFound;
+        QTest::newRow("a folder") << "folder" << Entries{} << 9 << 0 << notAFile;
+        QTest::newRow("a named pipe") << "fifo" << Entries{} << 9 << 0 << notAFile;
         QTest::newRow("text file named .zip") << "text" << Entries{} << 2 << 0 << broken;
         QTest::newRow("empty file") << "empty" << Entries{} << 2 << 0 << broken;
         QTest::newRow("no manifest") << "zip" << Entries{{"app.bin", bin}, {"app.dat", dat}} << 4 << 0 << noManifest;
@@ -108,6 +112,9 @@ private Q_SLOTS:
 
         if (layout == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(QFileInfo(path).fileName()));
+        } else if (layout == "fifo") {
+            // Opened as an archive, a pipe without a writer would block the load for ever.
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else if (layout == "text" || layout == "empty") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -144,7 +151,8 @@ private Q_SLOTS:
 
         const Firmware fw(path);
         QCOMPARE(fw.status(), Firmware::ZipError);
-        QVERIFY(!fw.statusText().isEmpty());
+        // libzip's CRC error, with the entry it found in.
+        QVERIFY2(fw.statusText().startsWith("app.bin: "), qPrintable(fw.statusText()));
         QVERIFY(!fw.isLoaded());
     }
 
@@ -152,24 +160,28 @@ private Q_SLOTS:
     void oversizedEntriesAreRefused_data()
     {
         QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("entry");
         Entries bigManifest = application();
         bigManifest[2].second = manifest("application") + QByteArray(Firmware::MaxManifestSize, ' ');
-        QTest::newRow("manifest") << bigManifest;
+        QTest::newRow("manifest") << bigManifest << "manifest.json";
         Entries bigDat = application();
         bigDat[1].second = QByteArray(Firmware::MaxInitPacketSize + 1, 'd');
-        QTest::newRow("init packet") << bigDat;
+        QTest::newRow("init packet") << bigDat << "app.dat";
         Entries bigBin = application();
         bigBin[0].second = QByteArray(Firmware::MaxImageSize + 1, 'b');
-        QTest::newRow("image") << bigBin;
+        QTest::newRow("image") << bigBin << "app.bin";
     }
     void oversizedEntriesAreRefused()
     {
         QFETCH(Entries, entries);
+        QFETCH(QString, entry);
         const QString path = dir.filePath("big.zip");
         write(path, entries);
         const Firmware fw(path);
         QCOMPARE(fw.status(), Firmware::ZipError);
         QVERIFY2(fw.statusText().contains("too large"), qPrintable(fw.statusText()));
+        // Which of the entries it is.
+        QVERIFY2(fw.statusText().startsWith(entry + ": "), qPrintable(fw.statusText()));
     }
 };
 

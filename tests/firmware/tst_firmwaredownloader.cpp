@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QTest::newRow("cut short then valid") << "cut short" << "valid" << 30000 << true << "" << 2 << 1 << 1;
         QTest::newRow("too large then valid") << "too large" << "valid" << 30000 << true << "" << 2 << 1 << 1;
         QTest::newRow("too large twice") << "too large" << "too large" << 30000 << false
-                                         << "The firmware list is larger than 1048576 bytes" << 0 << 1 << 1;
+                                         << "*sent more than 1048576 bytes" << 0 << 1 << 1;
     }
     void refreshScenarios()
     {
@@ -275,7 +276,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("route");     // "ok", "404", "cut short", "too large"
         QTest::addColumn<bool>("rightHash");
-        QTest::addColumn<QString>("errorText");  // empty: a package is expected; "*" ends a prefix
+        QTest::addColumn<QString>("errorText");  // empty: a package is expected; "*" stands for any text
 
         const QByteArray package = TestPackages::bytesOf(TestPackages::application(), QDir::temp().filePath("p.zip"));
         QTest::newRow("valid package") << package << "ok" << true << "";
@@ -287,7 +288,7 @@ private Q_SLOTS:
             << "No manifest file (manifest.json) in the archive";
         QTest::newRow("cut short") << package << "cut short" << true << "Error loading firmware file: *";
         QTest::newRow("too large") << QByteArray(FirmwareDownloader::MaxPackageSize + 1, 'z') << "too large" << true
-                                   << "Error loading firmware file: the file is larger than 33554432 bytes";
+                                   << "Error loading firmware file: 127.0.0.1:* sent more than 33554432 bytes";
     }
     void downloads()
     {
@@ -329,8 +330,10 @@ private Q_SLOTS:
         } else {
             QVERIFY(!owned);
             QCOMPARE(failed.size(), 1);
-            if (errorText.endsWith('*'))
-                QVERIFY2(downloader.errorString().startsWith(errorText.chopped(1)),
+            if (errorText.contains('*'))
+                QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(errorText))
+                             .match(downloader.errorString())
+                             .hasMatch(),
                          qPrintable(downloader.errorString()));
             else
                 QCOMPARE(downloader.errorString(), errorText);

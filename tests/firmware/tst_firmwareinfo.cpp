@@ -1,6 +1,7 @@
 #include "firmwaredownloader.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSettings>
@@ -20,6 +21,13 @@ QJsonObject validElement()
         {"firmware_version", "2.3.1"},
         {"firmware_date", "05.11.2025"},
     };
+}
+
+QStringList messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    messages << text;
 }
 
 } // namespace
@@ -182,6 +190,34 @@ private Q_SLOTS:
     {
         QFETCH(QJsonValue, element);
         QVERIFY(!FirmwareDownloader::readEntry(element));
+    }
+
+    // A catalogue of thousands of rejected elements writes one line about them, with the
+    // count of each reason.
+    void skippedElementsAreSummedUp()
+    {
+        QJsonArray array;
+        for (int i = 0; i < 5000; ++i)
+            array.append(QJsonObject());
+        QJsonObject wrongType = validElement();
+        wrongType["firmware_type"] = "Main";
+        array.append(wrongType);
+        QJsonObject badDate = validElement();
+        badDate["firmware_date"] = "2025-11-05";
+        array.append(badDate);
+        array.append(validElement());
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        QString failure;
+        const auto entries = FirmwareDownloader::parseCatalogue(QJsonDocument(array).toJson(), &failure);
+        qInstallMessageHandler(previous);
+        QVERIFY(entries);
+        QCOMPARE(entries->size(), 1);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first(), QStringLiteral("Parsing remote firmware data: skipped 5002 of 5003 entries "
+                                                  "(Failed to parse data. Empty Object: 5000; "
+                                                  "Failed to parse data. Incorrect firmware date: 1; "
+                                                  "Failed to parse data. Incorrect firmware type: 1)"));
     }
 
     void entriesAreEqualByHash()

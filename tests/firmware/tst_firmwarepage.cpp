@@ -6,11 +6,16 @@
 #include "httpstestserver.h"
 #include "packages.h"
 #include "pagetesthelpers.h"
+#include "peakmemory.h"
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -134,6 +139,24 @@ private:
         void connected() { emit dev->deviceInformationUpdated(); }
         void dropped() { emit dev->statusChanged(LimiterConnectionStatus::Disconnected); }
     };
+
+    // The standard catalogue on `server`, this route for its package, offers off.
+    void servePackage(HttpsTestServer &server, const HttpsTestServer &mirror, const Route &package) const
+    {
+        server.setRoute("/upd-fw.json", Route::ok(standardCatalogue(server)));
+        server.setRoute("/pkg.zip", package);
+        pointAt(server, mirror);
+        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+    }
+
+    // The device's information arrives and the catalogue fills the main table.
+    static bool loadCatalogue(Fixture &f)
+    {
+        f.connected();
+        f.catalogue.refresh();
+        auto *table = f.page.findChild<QTableWidget *>("cbMainFirmware");
+        return QTest::qWaitFor([table] { return table->rowCount() == 2; }, 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -425,6 +448,168 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
+    // A catalogue server that never finishes its answer: the refresh moves on to the mirror
+    // within the bound (the real 60 s deadline for the drip), without growing, and the
+    // refresh button works again afterwards.
+    void misbehavingCatalogueServer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("boundMs");
+        QTest::newRow("header lines for ever") << "lines" << 0;
+        QTest::newRow("one header line for ever") << "line" << 0;
+        QTest::newRow("a byte every 250 ms, the real deadline") << "drip" << 60000;
+    }
+
+    void misbehavingCatalogueServer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, boundMs);
+        HttpsTestServer server, mirror;
+        mirror.setRoute("/upd-fw.json", Route::ok(standardCatalogue(mirror)));
+        server.setRoute("/upd-fw.json", kind == "lines"  ? Route::endlessHeaders()
+                                        : kind == "line" ? Route::endlessHeaderLine()
+                                                         : Route::drip(standardCatalogue(mirror), 250));
+        pointAt(server, mirror);
+        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        Fixture f(device());
+        BoxCloser boxes;
+        QCOMPARE(f.catalogue.catalogueDeadline(), 60000);
+        QCOMPARE(f.catalogue.transferTimeout(), 30000);
+        f.connected();
+        auto *refresh = f.page.findChild<QPushButton *>("pbRefreshFirmwareList");
+        auto *mainTable = f.page.findChild<QTableWidget *>("cbMainFirmware");
+        PeakMemory peak;
+        QElapsedTimer timer;
+        timer.start();
+        refresh->click();
+        QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), boundMs + 20000);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= boundMs - 100 && elapsed < boundMs + 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(peak.growth() < 16 << 20, qPrintable(QString::number(peak.growth())));
+        QCOMPARE(mirror.requestCount("/upd-fw.json"), 1);
+        QCOMPARE(mainTable->rowCount(), 2);
+        QVERIFY(f.page.findChild<QPushButton *>("pbInstallMain")->isEnabled());
+        QVERIFY(boxes.texts.isEmpty());
+        // "Refresh information" works again.
+        refresh->click();
+        QCOMPARE(f.catalogue.state(), int(FirmwareDownloader::Refreshing));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/upd-fw.json"), 2, 10000);
+    }
+
+    // A package server that never finishes its answer: the download ends within its bound with
+    // a message naming the server, nothing reaches the device, and the page works again.
+    void misbehavingPackageServer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("boundMs");
+        const QString headers = "sent more header data than allowed";
+        QTest::newRow("header lines for ever") << "lines" << headers << 0;
+        QTest::newRow("one header line for ever") << "line" << headers << 0;
+        // The real deadline is ten minutes; this one is shortened.
+        QTest::newRow("a byte every 2 s") << "drip" << "is too slow" << 8000;
+    }
+
+    void misbehavingPackageServer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QFETCH(int, boundMs);
+        HttpsTestServer server, mirror;
+        servePackage(server, mirror, kind == "lines"  ? Route::endlessHeaders()
+                                     : kind == "line" ? Route::endlessHeaderLine()
+                                                      : Route::drip(m_package, 2000));
+        Fixture f(device());
+        BoxCloser boxes;
+        QCOMPARE(f.page.packageDownloader()->packageDeadline(), 10 * 60 * 1000);
+        QCOMPARE(f.page.packageDownloader()->transferTimeout(), 30000);
+        if (boundMs)
+            f.page.packageDownloader()->setDeadlines(60000, boundMs);
+        QSignalSpy enter(&f.page, &FirmwareUpdateWidget::enterDFUMode);
+        QVERIFY(loadCatalogue(f));
+        auto *mainTable = f.page.findChild<QTableWidget *>("cbMainFirmware");
+        auto *install = f.page.findChild<QPushButton *>("pbInstallMain");
+        auto *label = f.page.findChild<QLabel *>("lblUpdateState");
+        PeakMemory peak;
+        QElapsedTimer timer;
+        timer.start();
+        install->click();
+        QVERIFY(f.page.isBusy());
+        QVERIFY(!install->isEnabled());
+        QCOMPARE(label->text(), QStringLiteral("Downloading the firmware…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.page.isBusy(), boundMs + 20000);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= boundMs - 100 && elapsed < boundMs + 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(peak.growth() < 16 << 20, qPrintable(QString::number(peak.growth())));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+        QCOMPARE(boxes.texts.first(), "Error loading firmware file: 127.0.0.1:" + QString::number(server.port()) + ' '
+                                          + reason);
+        QCOMPARE(enter.count(), 0);
+        QVERIFY(!f.page.updater()->firmware());
+        // Usable again: install, local file and refresh.
+        QVERIFY(install->isEnabled());
+        QVERIFY(f.page.findChild<QPushButton *>("pbOpenFirmware")->isEnabled());
+        f.page.findChild<QPushButton *>("pbRefreshFirmwareList")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/upd-fw.json"), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mainTable->rowCount(), 2, 10000);
+        QVERIFY(install->isEnabled());
+    }
+
+    void downloadShowsItsProgress()
+    {
+        HttpsTestServer server, mirror;
+        servePackage(server, mirror, Route::slow(m_package, qMax<int>(1, int(m_package.size() / 20)), 100));
+        Fixture f(device());
+        BoxCloser boxes;
+        QSignalSpy enter(&f.page, &FirmwareUpdateWidget::enterDFUMode);
+        QVERIFY(loadCatalogue(f));
+        auto *label = f.page.findChild<QLabel *>("lblUpdateState");
+        auto *bar = f.page.findChild<QProgressBar *>("pbUpdateProgress");
+        QStringList texts;
+        QList<int> values;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (texts.isEmpty() || texts.last() != label->text()) {
+                texts << label->text();
+                values << bar->value();
+            }
+        });
+        poll.start(0);
+        f.page.findChild<QPushButton *>("pbInstallMain")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(enter.count(), 1, 20000);
+        poll.stop();
+        QVERIFY(label->isVisible() && bar->isVisible());
+        const QString total = QLocale().formattedDataSize(m_package.size());
+        const QString whole = "Downloading the firmware… " + total + " of " + total;
+        QVERIFY2(texts.contains(whole), qPrintable(texts.join('|')));
+        QCOMPARE(values.at(texts.indexOf(whole)), 100);
+        // Steps between none and all were shown.
+        bool between = false;
+        for (int i = 0; i < texts.size(); ++i)
+            between = between || (texts[i].endsWith(" of " + total) && values[i] > 0 && values[i] < 100);
+        QVERIFY2(between, qPrintable(texts.join('|')));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // The page goes with its tab; a download it started ends with it.
+    void closingThePageEndsTheDownload()
+    {
+        HttpsTestServer server, mirror;
+        servePackage(server, mirror, Route::drip(m_package, 500));
+        auto f = std::make_unique<Fixture>(device());
+        BoxCloser boxes;
+        QVERIFY(loadCatalogue(*f));
+        f->page.findChild<QPushButton *>("pbInstallMain")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/pkg.zip"), 1, 10000);
+        QCOMPARE(server.openConnectionCount(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        f.reset();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 5000);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
     void catalogueFailureShowsNotFound()
     {
         HttpsTestServer server, mirror;
@@ -602,8 +787,62 @@ private slots:
         emit page.updater()->updateStatus(StateM(state), 37);
         QVERIFY(label->isVisible());
         QVERIFY(bar->isVisible());
-        QCOMPARE(label->text(), text);
+        QCOMPARE(label->text(), QStringLiteral("Sending the firmware… 37 %"));
+        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 37);
+    }
+
+    // Closing a page that holds its device in the bootloader asks first; going on says how to
+    // bring the device back.
+    void closingDuringATransfer_data()
+    {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("close anyway") << true;
+    }
+    void closingDuringATransfer()
+    {
+        QFETCH(bool, closeAnyway);
+        Fixture f(device());
+        Fixture idle(device());
+        QVERIFY(FirmwareUpdateWidget::confirmClosing(&f.page, {&f.page, &idle.page}));
+        QVERIFY(f.page.installPackageFile(writeFile("closing.zip", m_package)));
+        QVERIFY(f.page.holdsDeviceInBootloader());
+        QVERIFY(!idle.page.holdsDeviceInBootloader());
+        QStringList texts;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            QAbstractButton *pick = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                const auto role = box->buttonRole(b);
+                if ((closeAnyway && role == QMessageBox::AcceptRole) || (!closeAnyway && role == QMessageBox::RejectRole)
+                    || (role == QMessageBox::AcceptRole && box->buttons().size() == 1))
+                    pick = b;
+            }
+            if (pick)
+                pick->click();
+        });
+        answer.start(20);
+        QCOMPARE(FirmwareUpdateWidget::confirmClosing(&f.page, {&idle.page, &f.page}), closeAnyway);
+        QCOMPARE(texts.value(0), QStringLiteral("A firmware update is running. If you close now, the device is left in "
+                                                "its bootloader and does not work until its firmware is installed again."));
+        if (closeAnyway) {
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts.at(1).contains("Tools > Recover device"), qPrintable(texts.at(1)));
+        } else {
+            QCOMPARE(texts.size(), 1);
+        }
+        // Once the transfer has ended nothing is asked.
+        BoxCloser boxes;
+        emit f.page.updater()->updateStatus(ExecuteMain, 100);
+        QVERIFY(!f.page.holdsDeviceInBootloader());
+        answer.stop();
+        QVERIFY(FirmwareUpdateWidget::confirmClosing(&f.page, {&f.page}));
     }
 
     void escWidgetsFollowTheHardwareWord_data()

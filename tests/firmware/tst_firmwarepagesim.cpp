@@ -2,9 +2,11 @@
 // limiter updated from a local package through its buttonless entry, and a device waiting
 // in its bootloader recovered from the dialog's own scan.
 #include "firmware.h"
+#include "firmwaredownloader.h"
 #include "firmwarerecoverydialog.h"
 #include "firmwareupdatewidget.h"
 #include "packages.h"
+#include "httpstestserver.h"
 #include "pagetesthelpers.h"
 #include "simcontrol.h"
 #include "vendoruuid.h"
@@ -13,9 +15,14 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QCryptographicHash>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -25,6 +32,7 @@
 #include <QTest>
 
 using PageTest::BoxCloser;
+using namespace VyrTest;
 
 namespace {
 
@@ -69,6 +77,32 @@ const QString restartNotConfirmed = QStringLiteral(
     "The device did not confirm its restart into the bootloader within 10 seconds. Check that it is connected and "
     "try again.");
 
+// What is wrong with a bootloader after a retry that should have gone on where it stopped: it
+// must hold exactly the package, with no new command object since `requestsBefore` (one would
+// have cleared what it held). Empty when nothing is.
+QString resumeFault(const QVariantMap &st, const QByteArray &init, const QByteArray &image, int requestsBefore)
+{
+    if (!st.value("errors").toStringList().isEmpty())
+        return st.value("errors").toStringList().join('\n');
+    if (!st.value("complete").toBool() || st.value("init").toByteArray() != init
+        || st.value("image").toByteArray() != image)
+        return QStringLiteral("the device does not hold the package");
+    const QStringList again = st.value("requests").toStringList().mid(requestsBefore);
+    if (std::any_of(again.begin(), again.end(), [](const QString &r) { return r.startsWith("0101"); }))
+        return QStringLiteral("started over: ") + again.join(' ');
+    return {};
+}
+
+// The recovery dialog's row of a scanned device, -1 while it has none.
+int dialogRow(const FirmwareRecoveryDialog *dialog, const QString &address)
+{
+    const auto list = dialog->devices();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).address().toString() == address)
+            return i;
+    return -1;
+}
+
 // A firmware page wired to its device as the device tab wires them.
 struct Tab
 {
@@ -84,6 +118,55 @@ struct Tab
     std::shared_ptr<LimiterDevice> device;
     FirmwareUpdateWidget page;
 };
+
+// What the page's status line said, each time the page moved to another step; a run of
+// "Sending the firmware… n %" folds into one "Sending" with rising percentages.
+struct StatusLine
+{
+    explicit StatusLine(FirmwareUpdateWidget &page)
+        : label(page.findChild<QLabel *>("lblUpdateState"))
+        , bar(page.findChild<QProgressBar *>("pbUpdateProgress"))
+    {
+        // Connected after the page's own handlers, so each reads what the page has just shown.
+        QObject::connect(&page, &FirmwareUpdateWidget::updateRequested, &page, [this] { take(); });
+        QObject::connect(&page, &FirmwareUpdateWidget::enterDFUMode, &page, [this] { take(); });
+        QObject::connect(page.updater(), &DFUUpdater::searching, &page, [this] { take(); });
+        QObject::connect(page.updater(), &DFUUpdater::updateStatus, &page, [this] { take(); });
+    }
+    void take()
+    {
+        static const QRegularExpression sending(QStringLiteral("^Sending the firmware… (\\d+) %$"));
+        const QString text = label->text();
+        const QRegularExpressionMatch m = sending.match(text);
+        if (m.hasMatch()) {
+            const int percent = m.captured(1).toInt();
+            if (steps.isEmpty() || steps.last() != QLatin1String("Sending")) {
+                steps << QStringLiteral("Sending");
+                percents.clear();
+            }
+            rising = rising && (percents.isEmpty() || percent >= percents.last());
+            percents << percent;
+            // The bar shows the share.
+            barMatches = barMatches && bar->maximum() == 100 && bar->value() == percent;
+        } else if (steps.isEmpty() || steps.last() != text) {
+            steps << text;
+            // Busy while no share is known.
+            busyWhileWaiting = busyWhileWaiting && bar->isVisible() && bar->maximum() == 0;
+        }
+    }
+    QLabel *label;
+    QProgressBar *bar;
+    QStringList steps;
+    QList<int> percents;
+    bool rising = true;
+    bool barMatches = true;
+    bool busyWhileWaiting = true;
+};
+
+const QString waitingForRestart = QStringLiteral("Waiting for the device to restart into its bootloader…");
+const QString searching = QStringLiteral("Searching for the bootloader…");
+const QString downloading = QStringLiteral("Downloading the firmware…");
+const QString linkLost = QStringLiteral("The connection to the device was lost before the update was complete.");
 
 } // namespace
 
@@ -146,6 +229,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName("VyrWorks");
         QCoreApplication::setApplicationName("VyrTune");
+        trustTestCaByDefault();
         registerDeviceMetaTypes();
         QVERIFY(m_dir.isValid());
         QVERIFY2(m_sim.isAvailable(), qPrintable(m_sim.lastError()));
@@ -199,7 +283,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
                                   QStringList{"Firmware was uploaded successully. Please reconnect to device."}, 5000);
         QVERIFY(!page.isBusy());
-        QCOMPARE(page.findChild<QLabel *>("lblUpdateState")->text(), QStringLiteral("Execute firmware update"));
+        QCOMPARE(page.findChild<QLabel *>("lblUpdateState")->text(), QStringLiteral("Sending the firmware… 100 %"));
+        QCOMPARE(page.findChild<QLabel *>("lblUpdateState")->toolTip(), QStringLiteral("Execute firmware update"));
         QCOMPARE(page.findChild<QProgressBar *>("pbUpdateProgress")->value(), 100);
 
         const QString boot = DFUUpdater::bootloaderAddress(address);
@@ -301,14 +386,8 @@ private slots:
         QVERIFY(!dialog->findChild<QLabel *>("lblRecoveryStatus")->isVisible());
         QVERIFY(!dialog->findChild<QProgressBar *>("pbRecoveryProgress")->isVisible());
 
-        int row = -1;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            const auto list = dialog->devices();
-            for (int i = 0; i < list.size(); ++i)
-                if (list.at(i).address().toString() == address)
-                    row = i;
-            return row >= 0;
-        }(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, address) >= 0, 15000);
+        const int row = dialogRow(dialog, address);
         QCOMPARE(table->item(row, 0)->text(), QStringLiteral("DfuTarg (%1)").arg(address));
         QCOMPARE(table->item(row, 1)->text(), QStringLiteral("-60dBi"));
 
@@ -564,13 +643,7 @@ private slots:
         auto *recover = dialog->findChild<QPushButton *>("pbRecover");
         auto *browse = dialog->findChild<QPushButton *>("pbOpenFile");
         auto *table = dialog->findChild<QTableWidget *>("lwDevices");
-        const auto rowOf = [&](const QString &address) {
-            const auto list = dialog->devices();
-            for (int i = 0; i < list.size(); ++i)
-                if (list.at(i).address().toString() == address)
-                    return i;
-            return -1;
-        };
+        const auto rowOf = [&](const QString &address) { return dialogRow(dialog, address); };
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(first) >= 0 && rowOf(second) >= 0, 15000);
         QVERIFY(dialog->loadFirmware(packageFile("recover2.zip", init, image)));
         table->setCurrentCell(rowOf(first), 0);
@@ -651,6 +724,235 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(3), QStringLiteral("connected"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 5000);
         QCOMPARE(statuses.first().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
+    }
+
+    // A link lost after the first executed object: the next install goes on where the device
+    // stopped, for every size of command object a bootloader may take, and the device ends up
+    // with exactly the package.
+    void resumeFromThePage_data()
+    {
+        QTest::addColumn<int>("maxCommand");
+        for (int maxCommand : {256, 512, 1024, 4096})
+            QTest::addRow("command objects of %d bytes", maxCommand) << maxCommand;
+    }
+    void resumeFromThePage()
+    {
+        QFETCH(int, maxCommand);
+        const QString address = SimControl::uniqueAddress();
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        const QByteArray init = TestPackages::noise(140, 100 + maxCommand);
+        const QByteArray image = TestPackages::noise(3 * 4096 + 700, 200 + maxCommand);
+        QVariantMap options = expecting(init, image);
+        options.insert("maxCommandSize", maxCommand);
+        options.insert("dropAfterPackets", 2 + 32 + 9); // inside the second object
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        Tab tab(address, "VyrLimiter-resume");
+        QVERIFY(connectAndWait(tab, address));
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        const QString path = packageFile(QStringLiteral("resume%1.zip").arg(maxCommand), init, image);
+        QVERIFY(tab.page.installPackageFile(path));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
+        QCOMPARE(boxes.texts.first(), linkLost);
+        QVERIFY(usable(tab.page));
+        QVariantMap st = dfuState(boot);
+        QCOMPARE(st.value("image").toByteArray(), image.left(4096));
+        const int requestsBefore = st.value("requests").toStringList().size();
+        const int packetsBefore = st.value("packets").toInt();
+
+        simCall(QStringLiteral("SetDfuOptions"), {boot, QVariantMap{{"dropAfterPackets", 0}}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(tab.page.installPackageFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        st = dfuState(boot);
+        const QString fault = resumeFault(st, init, image, requestsBefore);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Only the packets from the device's offset on.
+        QCOMPARE(st.value("packets").toInt() - packetsBefore, (image.size() - (4096 + 9 * 128) + 127) / 128);
+        QCOMPARE(buttonlessWrites(m_sim, address), 1);
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+    }
+
+    // The same through the recovery dialog, on a device that waits in its bootloader.
+    void resumeFromTheRecoveryDialog_data() { resumeFromThePage_data(); }
+    void resumeFromTheRecoveryDialog()
+    {
+        QFETCH(int, maxCommand);
+        const QString address = SimControl::uniqueAddress();
+        const QByteArray init = TestPackages::noise(150, 300 + maxCommand);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 300, 400 + maxCommand);
+        QVariantMap options = expecting(init, image);
+        options.insert("maxCommandSize", maxCommand);
+        options.insert("dropAfterPackets", 2 + 32 + 5);
+        QString error;
+        simCall(QStringLiteral("AddDfuBootloader"), {address, options}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        auto *recover = dialog->findChild<QPushButton *>("pbRecover");
+        auto *table = dialog->findChild<QTableWidget *>("lwDevices");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, address) >= 0, 15000);
+        const int row = dialogRow(dialog, address);
+        table->setCurrentCell(row, 0);
+        QVERIFY(dialog->loadFirmware(packageFile(QStringLiteral("rec%1.zip").arg(maxCommand), init, image)));
+
+        BoxCloser boxes;
+        QSignalSpy status(dialog->updater(), &DFUUpdater::updateStatus);
+        recover->click();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
+        QCOMPARE(boxes.texts.first(), linkLost);
+        QVERIFY(recover->isEnabled());
+        QVariantMap st = dfuState(address);
+        QCOMPARE(st.value("image").toByteArray(), image.left(4096));
+        const int requestsBefore = st.value("requests").toStringList().size();
+
+        simCall(QStringLiteral("SetDfuOptions"), {address, QVariantMap{{"dropAfterPackets", 0}}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        recover->click();
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        st = dfuState(address);
+        const QString fault = resumeFault(st, init, image, requestsBefore);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(st.value("connections").toUInt(), 2u);
+        delete dialog;
+    }
+
+    // A bootloader package, then the main firmware chosen in the catalogue: the page waits for
+    // the new bootloader to come back from its reset before it connects again, both packages
+    // arrive byte for byte, the application starts and the tab's device is back. The status
+    // line says what the page waits for at every step.
+    void bootloaderThenMainFirmware_data()
+    {
+        QTest::addColumn<int>("resetAgainAfterMs");
+        QTest::newRow("one reset") << 0;
+        QTest::newRow("the new bootloader resets once more after the link") << 300;
+    }
+    void bootloaderThenMainFirmware()
+    {
+        QFETCH(int, resetAgainAfterMs);
+        const QString address = SimControl::uniqueAddress();
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        const QByteArray blInit = TestPackages::noise(130, 501);
+        const QByteArray blImage = TestPackages::noise(4096 + 2000, 502);
+        const QByteArray init = TestPackages::noise(140, 503);
+        const QByteArray image = TestPackages::noise(2 * 4096 + 100, 504);
+        QVariantMap options = expecting(init, image);
+        options.insert("expectBootloaderInit", blInit);
+        options.insert("expectBootloaderImage", blImage);
+        options.insert("resetAgainAfterMs", resetAgainAfterMs);
+        // The old bootloader runs on for a moment, reachable, before its reset.
+        options.insert("resetAfterMs", 1000);
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        Tab tab(address, "VyrLimiter-chain");
+        QVERIFY(connectAndWait(tab, address));
+        // The catalogue lists the main firmware for this hardware; the page preselects it.
+        const QString mainPath = m_dir.filePath(QStringLiteral("main%1.zip").arg(resetAgainAfterMs));
+        TestPackages::write(mainPath, {{"app.bin", image}, {"app.dat", init}, {"manifest.json", TestPackages::manifest("application")}});
+        QFile mainFile(mainPath);
+        QVERIFY(mainFile.open(QIODevice::ReadOnly));
+        const QByteArray mainBytes = mainFile.readAll();
+        HttpsTestServer server, mirror;
+        const QVersionNumber hw = tab.device->hardwareVersion();
+        QVERIFY2(hw.segmentCount() >= 2, qPrintable(hw.toString()));
+        QJsonArray catalogue;
+        catalogue.append(QJsonObject{{"firmware_type", "main"},
+                                     {"name", "main"},
+                                     {"description", "newest"},
+                                     {"url", server.url("/main.zip").toString()},
+                                     {"hash", QString::fromLatin1(QCryptographicHash::hash(mainBytes, QCryptographicHash::Sha1).toHex())},
+                                     {"hardware_version", QStringLiteral("%1.%2").arg(hw.majorVersion()).arg(hw.minorVersion())},
+                                     {"firmware_version", "99.0"},
+                                     {"firmware_date", "01.01.2030"}});
+        server.setRoute("/upd-fw.json", Route::ok(QJsonDocument(catalogue).toJson()));
+        server.setRoute("/main.zip", Route::ok(mainBytes));
+        QSettings settings;
+        settings.setValue(FirmwareDownloader::PrimaryServerKey, server.url("/").toString(QUrl::RemovePath));
+        settings.setValue(FirmwareDownloader::MirrorServerKey, mirror.url("/").toString(QUrl::RemovePath));
+        FirmwareDownloader shared;
+        tab.page.setFirmwareDownloader(&shared);
+        shared.refresh();
+        auto *mainTable = tab.page.findChild<QTableWidget *>("cbMainFirmware");
+        QTRY_COMPARE_WITH_TIMEOUT(mainTable->rowCount(), 1, 10000);
+        QVERIFY(!mainTable->selectedItems().isEmpty());
+
+        BoxCloser boxes;
+        StatusLine line(tab.page);
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QSignalSpy info(tab.device.get(), &LimiterDevice::deviceInformationUpdated);
+        const QString blPath = m_dir.filePath(QStringLiteral("bl%1.zip").arg(resetAgainAfterMs));
+        TestPackages::write(blPath, {{"bl.bin", blImage}, {"bl.dat", blInit},
+                                     {"manifest.json", TestPackages::manifest("bootloader", "\"bl.dat\"", "\"bl.bin\"")}});
+        QVERIFY(tab.page.installPackageFile(blPath));
+        QTRY_VERIFY_WITH_TIMEOUT(successes(status) == 2 || !boxes.texts.isEmpty(), 120000);
+        QVERIFY2(successes(status) == 2, qPrintable(boxes.texts.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
+                                  QStringList{"Firmware was uploaded successully. Please reconnect to device."}, 5000);
+
+        const QVariantMap st = dfuState(boot);
+        QVERIFY2(st.value("errors").toStringList().isEmpty(), qPrintable(st.value("errors").toStringList().join('\n')));
+        QCOMPARE(st.value("bootloaderImage").toByteArray(), blImage);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("init").toByteArray(), init);
+        QCOMPARE(st.value("image").toByteArray(), image);
+        QCOMPARE(st.value("resets").toUInt(), resetAgainAfterMs ? 2u : 1u);
+        QCOMPARE(buttonlessWrites(m_sim, address), 1);
+        // The application is back, and the tab's device with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
+        QVERIFY(usable(tab.page));
+
+        const QStringList expectedSteps = {waitingForRestart, searching, "Sending", downloading, searching, "Sending"};
+        // A link cut by the second reset is looked for again (after its first step, when that
+        // came before the cut).
+        const QStringList withRetry = expectedSteps + QStringList{searching, "Sending"};
+        QVERIFY2(line.steps == expectedSteps || (resetAgainAfterMs && line.steps == withRetry),
+                 qPrintable(line.steps.join(" | ")));
+        QVERIFY(line.rising);
+        QVERIFY(line.barMatches);
+        QVERIFY(line.busyWhileWaiting);
+        QCOMPARE(line.percents.last(), 100);
+        QCOMPARE(line.label->text(), QStringLiteral("Sending the firmware… 100 %"));
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+    }
+
+    // The bootloader is heard but its link never comes up: the page says so in our words after
+    // the time-out (BlueZ gives up first, with a text of Qt's) and can be used again.
+    void bootloaderNeverConnects()
+    {
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap{{"unreachable", true}}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_sim.setConnectTimeout(5000));
+        Tab tab(address, "VyrLimiter-unreachable");
+        QVERIFY(connectAndWait(tab, address));
+        BoxCloser boxes;
+        StatusLine line(tab.page);
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QVERIFY(tab.page.installPackageFile(packageFile("unreachable.zip", TestPackages::noise(140, 7), TestPackages::noise(900, 8))));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, DFUUpdater::ConnectTimeoutMs + 20000);
+        QCOMPARE(boxes.texts.first(), QStringLiteral("The bootloader could not be connected within 30 s."));
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QCOMPARE(m_sim.connectLog(boot).value(0), QStringLiteral("timed out"));
+        QVERIFY(status.isEmpty());
+        QCOMPARE(line.steps, (QStringList{waitingForRestart, searching}));
+        QVERIFY(line.busyWhileWaiting);
+        QVERIFY(usable(tab.page));
+        // The ended wait leaves no busy bar behind.
+        QVERIFY(!line.bar->isVisible());
+        QVERIFY(m_sim.setConnectTimeout(20000));
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
     }
 };
 

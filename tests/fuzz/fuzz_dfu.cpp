@@ -1,6 +1,7 @@
 // Control point notifications of a Secure DFU bootloader, answered at any step of a
 // transfer. The updater holds a small package; there is no radio, so requests go nowhere
-// and only the response handling runs.
+// and only the response handling runs. Every input first puts the whole transfer state
+// back, so nothing of one input reaches the next.
 #include "fuzzsupport.h"
 
 #include "dfuupdater.h"
@@ -20,6 +21,11 @@ struct DfuFuzzAccess
         u.m_objectSize = DFUUpdater::MaxDataObjectSize;
         u.m_prnSet = prnSet;
         u.m_resume.reset();
+        // A boundary probe or a start-over reached by earlier notifications of this input.
+        u.m_probing = false;
+        u.m_startedOver = false;
+        u.m_waitingForLink = false;
+        u.m_watchdog.stop();
         u.m_initCrc.reset(u.m_firmware->initData());
         u.m_imageCrc.reset(u.m_firmware->image());
     }
@@ -53,6 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::Input in(data, size);
+    const Fuzz::PostedEventsDelivered delivered;
     const StateM state = StateM(in.byte() % (ExecuteMain + 1));
     // Where a data transfer stands: a multiple of the object size or anywhere.
     const uint16_t where = in.value<uint16_t>();

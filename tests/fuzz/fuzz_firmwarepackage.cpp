@@ -5,8 +5,6 @@
 
 #include "firmware.h"
 
-#include <QFile>
-
 namespace {
 QString path;
 }
@@ -20,10 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
-    file.close();
+    Fuzz::writeFile(path, data, size);
 
     const Firmware firmware(path);
     (void)firmware.statusText();

@@ -1,8 +1,8 @@
 // metadata.json of a packed log file as every reader takes it: the configurator's loader
 // (which the log page shows in the description pane), the viewer's folder list, and the
-// description pane filled from the JSON as the viewer does.
+// description pane filled from the JSON as the viewer does. The pane is made once and
+// cleared before every input.
 #include "fuzzsupport.h"
-#include "viewerreaders.h"
 
 #include "logdescriptionwidget.h"
 #include "logfile.h"
@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray text = Fuzz::asBytes(data, size);
+    const Fuzz::PostedEventsDelivered delivered;
+    pane->clear();
     try {
         const LogSession session = parseMetadata(text);
         pane->setLogHeader(session.header());
@@ -34,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     try {
-        (void)ViewerReaders::listRow(text);
+        (void)PackedLog::listFields(text);
     } catch (const std::exception &) {
         // The list shows "File corrupted".
     }

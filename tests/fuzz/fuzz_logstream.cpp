@@ -1,8 +1,9 @@
 // A race-log stream as the log page feeds it: the start status's full size, then the
-// notifications in order. Inputs whose first byte has bits 1-4 set also save, on every
-// 32nd such input only (the first one always, so a saved reproducer saves): saving costs
-// a hundred times the parsing. Saving writes the race (packed log file and CSV) into a
-// temporary folder and reads its metadata back, at most once per input.
+// notifications in order, into a fresh session. The first byte: bit 0 a start status
+// follows; bits 1-4 all set, the race is written as it would be saved (file name, both
+// entries) and its metadata read back; with bit 5 as well, it is saved to a scratch folder
+// with its CSV and loaded again. Saving to disk costs a hundred times the parsing; the
+// packed file's readers have a target of their own (logfile).
 #include "fuzzsupport.h"
 
 #include "logfile.h"
@@ -37,25 +38,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(uint64_t(session.dotCount()) * dotSize <= fed);
     FUZZ_CHECK(uint64_t(session.dotCount()) <= session.expectedDotCount());
 
-    static unsigned saveCandidates = 0;
-    const bool save = (flags & 0x1E) == 0x1E && saveCandidates++ % 32 == 0;
-    if (!save) {
-        for (qsizetype i = 0; i < session.dotCount(); ++i)
-            FUZZ_CHECK(session.dot(i).values.size()
-                       == std::size_t(session.header().parametersDesc.usableParameterCount()));
+    for (qsizetype i = 0; i < session.dotCount(); ++i)
+        FUZZ_CHECK(session.dot(i).values.size()
+                   == std::size_t(session.header().parametersDesc.usableParameterCount()));
+    if ((flags & 0x1E) != 0x1E)
         return 0;
-    }
 
+    // The race as it would be saved: its file name and both entries, the metadata read back.
     session.setDeviceName(QStringLiteral("Fuzz/Boat"));
     session.setFileDeviceName(QStringLiteral("Fuzz/Boat"));
     const QString dir = Fuzz::scratchFolder() + QStringLiteral("/logs");
+    (void)logFileBaseName(session, dir);
+    (void)dataJson(session);
+    try {
+        const LogSession back = parseMetadata(metadataJson(session));
+        FUZZ_CHECK(back.header().sessionNumber == session.header().sessionNumber);
+    } catch (const LogFileError &) {
+        // Non-finite coordinates are written as null, which the loader refuses.
+    }
+    if (!(flags & 0x20))
+        return 0;
+
+    // Written to disk, with the CSV beside it.
     const LogFileResult saved = saveToFile(session, dir);
     (void)exportCsv(session, dir);
     if (saved) {
         try {
             (void)loadMetadata(saved.filePath);
         } catch (const LogFileError &) {
-            // Non-finite coordinates are written as null, which the loader refuses.
         }
     }
     QDir(dir).removeRecursively();

@@ -1,8 +1,8 @@
-// Bytes from the device's terminal service, notification by notification, as the terminal
-// page receives them through its device. Laying the text out in the console costs far more
-// than the page's own work, so only every 8th input goes through a page (the first one
-// always, so a saved reproducer takes that way); every input checks that the decoding the
-// page relies on gives the same text whatever the cuts between notifications.
+// Bytes from the device's terminal service, notification by notification, into a fresh
+// terminal page through its device, with the user's sends in between. Inputs may be long
+// (the run allows 64 KiB): a device can send a line that never ends. One byte before each
+// notification: its top bit sends a line from the page first, the rest is its length's
+// high part (so one notification can carry up to 32 KiB).
 #include "fuzzsupport.h"
 
 #include "limiterdevice.h"
@@ -10,46 +10,55 @@
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
+#include <QPlainTextEdit>
 #include <QStringDecoder>
 
 #include <memory>
 
-namespace {
-std::shared_ptr<LimiterDevice> device;
-LimiterTerminal *page = nullptr;
-unsigned inputs = 0;
-unsigned pageInputs = 0;
-}
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Fuzz::initQt(true);
-    device = std::make_shared<LimiterDevice>(QBluetoothDeviceInfo(
-        QBluetoothAddress(QStringLiteral("C0:FF:EE:00:00:02")), QStringLiteral("VyrLimiter"), 0));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const bool throughPage = inputs++ % 8 == 0;
-    // The console keeps every line: a fresh page now and then keeps inputs comparable.
-    if (throughPage && (!page || ++pageInputs % 16 == 0)) {
-        delete page;
-        page = new LimiterTerminal;
-        page->setDevice(device);
-    }
     Fuzz::Input in(data, size);
+    const auto device = std::make_shared<LimiterDevice>(QBluetoothDeviceInfo(
+        QBluetoothAddress(QStringLiteral("C0:FF:EE:00:00:02")), QStringLiteral("VyrLimiter"), 0));
+    LimiterTerminal page;
+    page.setDevice(device);
+    const Fuzz::PostedEventsDelivered delivered;
+
     QStringDecoder pieces(QStringDecoder::Utf8);
     QString text;
     QByteArray whole;
+    int sends = 0;
     while (!in.atEnd()) {
-        const QByteArray piece = in.piece();
+        const uint8_t how = in.byte();
+        if (how & 0x80) {
+            page.sendData();
+            ++sends;
+        }
+        const QByteArray piece = in.bytes(std::size_t(how & 0x7F) * 256 + in.byte());
         whole += piece;
         text += pieces.decode(piece);
-        if (throughPage)
-            emit device->terminalDataReceived(piece);
+        emit device->terminalDataReceived(piece);
     }
     text += pieces.decode(QByteArray()); // nothing is held back at the end
+    // The decoding the page relies on gives the same text whatever the cuts.
     FUZZ_CHECK(text == QStringDecoder(QStringDecoder::Utf8).decode(whole) || pieces.hasError());
+
+    // The console shows line ends as breaks only, and nothing the device did not send
+    // besides the echo of each (empty) sent line.
+    const auto *console = page.findChild<QPlainTextEdit *>();
+    FUZZ_CHECK(console);
+    const QString shown = console->toPlainText();
+    FUZZ_CHECK(!shown.contains(QLatin1Char('\r')));
+    const auto printable = [](const QString &s) {
+        return s.size() - s.count(QLatin1Char('\n')) - s.count(QLatin1Char('\r'))
+               - s.count(QChar(QChar::ParagraphSeparator)) - s.count(QChar(QChar::LineSeparator));
+    };
+    FUZZ_CHECK(printable(shown) <= printable(text) + 3 * sends);
     return 0;
 }

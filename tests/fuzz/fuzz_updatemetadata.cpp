@@ -1,8 +1,8 @@
-// The update metadata file ("latest.vyrupdate"). A forged signature stops the parser at
-// its first check, and reading the PEM key costs milliseconds, so most inputs go to the
-// payload checks alone. The first byte chooses: 0 the rest is the whole file; 1 the rest
-// is a payload, signed here with a key of the run's own that the parser is given as the
-// trusted key; anything else the rest is a payload checked on its own.
+// The update metadata file ("latest.vyrupdate"). The first byte chooses: 0 the rest is
+// the whole file (a forged signature stops the parser at its first check); 1 the rest is
+// a payload, checked on its own and, when taken, signed here with a key of the run's own
+// that the parser is given as the trusted key, and must read the same; anything else the
+// rest is a payload checked on its own.
 #include "fuzzsupport.h"
 
 #include "updatemetadata.h"
@@ -60,19 +60,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray rest = in.rest();
     const QString app = QStringLiteral("VyrTune");
     const QString version = QStringLiteral("26.2");
-    // Inputs that take the signature path run it on every 16th such call only (the first
-    // one always, so a saved reproducer runs it), and the payload checks otherwise.
-    static unsigned signatureCalls = 0;
-    const bool signaturePath = (mode == 0 || mode == 1) && signatureCalls++ % 16 == 0;
     try {
         UpdateMetadata m;
-        if (!signaturePath)
-            m = parseUpdatePayload(mode == 0 ? rest.mid(rest.indexOf('\n') + 1) : rest, app, version, 5,
-                                   1700000000);
-        else if (mode == 0)
+        if (mode == 0) {
             m = parseUpdateMetadata(rest, publicPem, app, version, 5, 1700000000);
-        else if (mode == 1)
-            m = parseUpdateMetadata(sign(rest).toBase64() + '\n' + rest, publicPem, app, version, 5, 1700000000);
+        } else {
+            m = parseUpdatePayload(rest, app, version, 5, 1700000000);
+            if (mode == 1) {
+                // Only a payload the checks take is worth signing (2 ms): signed, a refused
+                // one is refused by the same checks after the signature. Signed, a taken
+                // one must be taken and read the same.
+                UpdateMetadata s;
+                try {
+                    s = parseUpdateMetadata(sign(rest).toBase64() + '\n' + rest, publicPem, app, version, 5,
+                                            1700000000);
+                } catch (const std::runtime_error &) {
+                    FUZZ_CHECK(!"a signed payload that the checks take was refused");
+                }
+                FUZZ_CHECK(s.version == m.version && s.image == m.image && s.zsync == m.zsync
+                           && s.sha256 == m.sha256 && s.build == m.build && s.expires == m.expires
+                           && s.size == m.size);
+            }
+        }
         FUZZ_CHECK(m.build >= 5 && m.expires > 1700000000 && m.size > 0);
         FUZZ_CHECK(m.image == QLatin1String("files/") + m.sha256 + QLatin1String(".AppImage"));
     } catch (const std::runtime_error &) {

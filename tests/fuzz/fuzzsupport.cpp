@@ -1,6 +1,8 @@
 #include "fuzzsupport.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QLoggingCategory>
 
 #include <QTemporaryDir>
@@ -49,6 +51,19 @@ QString scratchFolder()
         std::atexit([] { delete dir; });
     }
     return dir->path();
+}
+
+PostedEventsDelivered::~PostedEventsDelivered()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void writeFile(const QString &path, const uint8_t *data, std::size_t size)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
 }
 
 } // namespace Fuzz

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Fuzz {
 
@@ -23,12 +25,31 @@ void initQt(bool widgets);
 // A folder of the run's own for parsers that take files, removed when the process ends.
 QString scratchFolder();
 
+// Declared after the objects an input works on, delivers what the input left in the event
+// queue (queued signals, deferred deletes) before they go, whichever way the input ends:
+// no event loop runs here, so it would otherwise pile up and reach the next input.
+struct PostedEventsDelivered
+{
+    PostedEventsDelivered() = default;
+    PostedEventsDelivered(const PostedEventsDelivered &) = delete;
+    PostedEventsDelivered &operator=(const PostedEventsDelivered &) = delete;
+    ~PostedEventsDelivered();
+};
+
+// Writes the input as the whole content of the file at path (for readers that take files).
+void writeFile(const QString &path, const uint8_t *data, std::size_t size);
+
 // Takes bytes off the front of the input. Reads past the end give zeros and empty pieces,
-// so every input is usable.
+// so every input is usable. Each piece lives in memory of exactly its size, which the
+// Input owns until it goes: a read past a piece's end meets AddressSanitizer's red zone,
+// where a QByteArray's terminator and spare capacity would hide it. Whatever holds a
+// piece (they share that memory) must therefore be gone before the Input.
 class Input
 {
 public:
     Input(const uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
 
     bool atEnd() const { return m_pos >= m_size; }
     std::size_t remaining() const { return m_size - m_pos; }
@@ -49,23 +70,33 @@ public:
     QByteArray bytes(std::size_t n)
     {
         n = std::min(n, remaining());
-        const QByteArray out(reinterpret_cast<const char *>(m_data + m_pos), qsizetype(n));
+        auto &copy = m_pieces.emplace_back(new char[n]);
+        std::memcpy(copy.get(), m_data + m_pos, n);
         m_pos += n;
-        return out;
+        return QByteArray::fromRawData(copy.get(), qsizetype(n));
     }
     // A piece whose length is the next byte (0-255).
     QByteArray piece() { return bytes(byte()); }
-    QByteArray rest() { return bytes(remaining()); }
+    // The rest of the input, in place: the fuzzer's buffer ends where the input does.
+    QByteArray rest()
+    {
+        const QByteArray out = QByteArray::fromRawData(reinterpret_cast<const char *>(m_data + m_pos),
+                                                       qsizetype(remaining()));
+        m_pos = m_size;
+        return out;
+    }
 
 private:
     const uint8_t *m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;
+    std::vector<std::unique_ptr<char[]>> m_pieces;
 };
 
+// The whole input, in place (the fuzzer's buffer has exactly its size).
 inline QByteArray asBytes(const uint8_t *data, std::size_t size)
 {
-    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
 } // namespace Fuzz

@@ -10,6 +10,7 @@
 #include "logtestbuilder.h"
 #include "recordstore.h"
 #include "dfuupdater.h"
+#include "zippy.h"
 #include "updatetestkit.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,8 @@ void logStreamSeeds()
     const HeaderBuilder b = raceHeader();
     const QList<QByteArray> samples = raceSamples(b, 6);
     const uint32_t full = uint32_t(LogHeaderSize + samples.size() * b.dotSize());
-    // flags: bit 0 a start status follows, bits 1-4 all set save the race.
-    for (const auto &[name, flags] : {std::pair{"race", 1}, std::pair{"race-saved", 0x1F}}) {
+    // flags: bit 0 a start status follows, bits 1-4 all set write the race, bit 5 as well to disk.
+    for (const auto &[name, flags] : {std::pair{"race", 1}, std::pair{"race-written", 0x1F}, std::pair{"race-saved", 0x3F}}) {
         seed("logstream", name, char(flags) + le(full) + pieces(devicePackets(b.bytes(), samples, 244, 2)));
     }
     seed("logstream", "no-start-status", char(0) + pieces(devicePackets(b.bytes(), samples, 200, 3)));
@@ -102,8 +103,26 @@ void logStreamSeeds()
     // The device's own recording, incomplete.
     const FakeLogDevice::Race race = FakeLogDevice::makeRace(12, 20, true);
     const QByteArray stream = FakeLogDevice::stream(race);
-    seed("logstream", "incomplete-saved",
+    seed("logstream", "incomplete-written",
          char(0x1F) + le(uint32_t(stream.size())) + pieces(splitBySizes(stream, {244})));
+
+    // More samples than the start status announces (four), several to a packet, as a device
+    // with a stale size would send them.
+    const QList<QByteArray> eight = raceSamples(b, 8);
+    seed("logstream", "more-samples-than-announced",
+         char(1) + le(uint32_t(LogHeaderSize + 4 * b.dotSize()))
+             + pieces(devicePackets(b.bytes(), eight, 244, 3)));
+    // The header cut anywhere, its last part in one packet with the first two samples.
+    QByteArray whole = b.bytes();
+    for (const QByteArray &s : samples)
+        whole += s;
+    QList<QByteArray> cut = {whole.left(200), whole.mid(200, 7), whole.mid(207, 1)};
+    int at = 208;
+    for (; at + 244 < LogHeaderSize; at += 244)
+        cut << whole.mid(at, 244);
+    cut << whole.mid(at, LogHeaderSize - at + 2 * b.dotSize());
+    cut += splitBySizes(whole.mid(LogHeaderSize + 2 * b.dotSize()), {2 * b.dotSize()});
+    seed("logstream", "header-split", char(1) + le(full) + pieces(cut));
 
     // Parameters that take no bytes on 5-byte samples.
     HeaderBuilder zero;
@@ -163,21 +182,88 @@ void packedLogSeeds()
     odd.versions(0x0F03, 0x0105, 0x0102, 0).position(LogNoPosition, 0).dotsCount(0xFFFFFFFFu);
     seed("logmetadata", "no-position-incomplete", metadataJson(session(odd, {})));
 
+    // The target's framing: metadata length, metadata, the chunking byte (c: chunks of 1 to
+    // c + 1 bytes), data.json.
     const QByteArray data = dataJson(s);
-    seed("logdata", "race", le(uint16_t(metadata.size())) + metadata + data);
-    seed("logdata", "empty", le(uint16_t(metadata.size())) + metadata + "[]");
+    const QByteArray withMetadata = le(uint16_t(metadata.size())) + metadata;
+    seed("logdata", "race-byte-by-byte", withMetadata + char(0) + data);
+    seed("logdata", "race-uneven-chunks", withMetadata + char(200) + data);
+    seed("logdata", "empty", withMetadata + char(0) + "[]");
+    // No usable metadata: every parameter is read.
+    seed("logdata", "numbers", QByteArray(2, '\0') + char(5)
+                                   + R"([{"common":{"time_ms":-0.5e1},"data":[0.1,1E2,-0,12345678901234567890,)"
+                                     R"(1e-400,4.9e-324,null,"x",[1],{"a":2},true],"data":[7]},42,)"
+                                     R"({"common":{"time_ms":1.7976931348623157e308,"time_ms":3}}])");
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return f.readAll();
+}
+
+// Whole packed log files as VyrTune saves them, and archives with entries missing or odd.
+void logFileSeeds(const QString &scratch)
+{
+    const HeaderBuilder b = raceHeader();
+    LogSession race = session(b, raceSamples(b, 5));
+    HeaderBuilder odd = raceHeader();
+    odd.position(LogNoPosition, 0).dotsCount(0xFFFFFFFFu);
+    LogSession incomplete = session(odd, raceSamples(odd, 2));
+    for (const auto &[name, s] : {std::pair{"race", &race}, std::pair{"incomplete", &incomplete}}) {
+        const LogFileResult saved = saveToFile(*s, scratch);
+        if (!saved) {
+            std::fprintf(stderr, "cannot save a race: %s\n", qPrintable(saved.errorString));
+            std::exit(1);
+        }
+        seed("logfile", name, fileBytes(saved.filePath));
+        QFile::remove(saved.filePath);
+    }
+    const QString path = scratch + QStringLiteral("/odd.vyrlog");
+    const auto archive = [&](const QList<std::pair<QString, QByteArray>> &entries, int level = 6) {
+        Zippy::ZipArchive zip;
+        zip.Create(path);
+        for (const auto &[entry, bytes] : entries)
+            zip.AddEntry(entry, bytes, level);
+        zip.Save();
+        const QByteArray bytes = fileBytes(path);
+        QFile::remove(path);
+        return bytes;
+    };
+    const QByteArray metadata = metadataJson(race);
+    seed("logfile", "metadata-only", archive({{QStringLiteral("metadata.json"), metadata}}));
+    seed("logfile", "data-only", archive({{QStringLiteral("data.json"), dataJson(race)}}));
+    seed("logfile", "stored-entries",
+         archive({{QStringLiteral("metadata.json"), metadata},
+                  {QStringLiteral("data.json"), R"([{"common":{"time_ms":1},"data":[1,2,null]}])"}},
+                 0));
 }
 
 void advertisementSeeds()
 {
     using namespace Advertisement;
-    QByteArray all;
+    // The target's framing: how to sort (bit 6 through the proxy, bit 7 descending, the
+    // column), then per report a byte saying how (bits 0-1
+    // device, 2-3 name, 4 a second company's data, 5 an update, 6 naming the data, 7 ageing
+    // by the next byte first), the RSSI and the payload.
+    const auto report = [](uint8_t how, int8_t rssi, const QByteArray &payload) {
+        return QByteArray(1, char(how)) + char(rssi) + pieces({payload});
+    };
+    QByteArray all(1, '\x42');
     for (uint8_t type = 0; type <= LastPacketType; ++type) {
         Payload p{};
         p[0] = type;
         for (int i = 1; i < PayloadSize; ++i)
             p[i] = uint8_t(0x30 + type + i);
-        all += char(0) + pieces({AdvertisementSupport::scrambled(p)});
+        // Limiters on device 0, loggers on device 1; each heard twice, as the list decodes
+        // only reports after the first.
+        const uint8_t device = type >= FsrRegistration ? 1 : 0;
+        all += report(device, -60, AdvertisementSupport::scrambled(p))
+               + report(device | 0x60, -61, AdvertisementSupport::scrambled(p));
     }
     seed("advertisement", "every-packet-type", all);
     Payload status{};
@@ -186,8 +272,14 @@ void advertisementSeeds()
     std::memcpy(status.data() + 6, &battery, 4);
     status[10] = 6;
     status[11] = 0x35;
-    seed("advertisement", "status-and-other-company",
-         char(1) + pieces({AdvertisementSupport::scrambled(status), QByteArray("\x01\x02", 2)}));
+    const QByteArray scrambled = AdvertisementSupport::scrambled(status);
+    seed("advertisement", "status-other-company-ageing",
+         QByteArray(1, '\xc3') + report(0x06, -50, scrambled) + report(0x16, -52, scrambled) + pieces({QByteArray("\x01\x02", 2)})
+             + char(0x82) + char(70) + report(0x06, 0, scrambled) + char(0x82) + char(250) + report(0x02, -40, scrambled));
+    // Payloads one and two bytes short of a whole one.
+    seed("advertisement", "short-payloads",
+         QByteArray(1, '\0') + report(0, -60, scrambled.left(PayloadSize - 1))
+             + report(0x60, -61, scrambled.left(PayloadSize - 2)));
 }
 
 void recordSeeds()
@@ -212,6 +304,25 @@ void recordSeeds()
     for (qsizetype i = 0; i < values.size(); ++i)
         all += QByteArray(1, char(i)) + char(uint8_t(values[i].size() / 2)) + values[i];
     seed("records", "every-record", all);
+
+    // The settings pages: selector % 7 is device info, common, limit set, motor, motor
+    // drive, timing-table halves; bits 3-5 of the limit set's selector give its index.
+    s_MotorSettBle motor{};
+    motor.poles = 14;
+    motor.currStep = 0.5f;
+    motor.timingMaxBoost = 12.5f;
+    s_MotorDriveSettBle drive{};
+    s_TimingTableBle half{};
+    for (std::size_t i = 0; i < sizeof half; ++i)
+        reinterpret_cast<uint8_t *>(&half)[i] = uint8_t(i * 7);
+    QByteArray pages;
+    const QList<std::pair<int, QByteArray>> shown = {
+        {0, RecordStore::toBytes(info)}, {1, RecordStore::toBytes(common)}, {2 + (6 << 3), RecordStore::toBytes(limit)},
+        {3, RecordStore::toBytes(motor)}, {4, RecordStore::toBytes(drive)}, {5, RecordStore::toBytes(half)},
+        {6, RecordStore::toBytes(half)}};
+    for (const auto &[which, value] : shown)
+        pages += QByteArray(1, char(which | (value.size() % 2 ? 0x80 : 0))) + char(uint8_t(value.size() / 2)) + value;
+    seed("settingspages", "every-record", pages);
 }
 
 void dfuSeeds()
@@ -253,6 +364,28 @@ void firmwareSeeds(const QString &scratch)
          TestPackages::bytesOf({{"bl.bin", TestPackages::noise(600, 4)}, {"bl.dat", TestPackages::noise(60, 5)},
                                 {"manifest.json", TestPackages::manifest("bootloader", "\"bl.dat\"", "\"bl.bin\"")}},
                                scratch));
+    // Every shape of manifest the loader tells apart.
+    const QByteArray bin = TestPackages::noise(300, 6);
+    const QByteArray dat = TestPackages::noise(40, 7);
+    const QList<std::pair<const char *, QByteArray>> shapes = {
+        {"both-sections", R"({"manifest":{"bootloader":{"bin_file":"app.bin","dat_file":"app.dat"},)"
+                          R"("application":{"bin_file":"app.bin","dat_file":"app.dat"}}})"},
+        {"no-section", R"({"manifest":{"softdevice":{"bin_file":"app.bin","dat_file":"app.dat"}}})"},
+        {"manifest-not-object", R"({"manifest":[1,2]})"},
+        {"top-not-object", R"([{"manifest":{}}])"},
+        {"not-json", "manifest"},
+        {"null-name", R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":null}}})"},
+        {"missing-name", R"({"manifest":{"application":{"dat_file":"app.dat"}}})"},
+        {"number-name", R"({"manifest":{"application":{"bin_file":7,"dat_file":"app.dat"}}})"},
+        {"absent-entry", R"({"manifest":{"application":{"bin_file":"other.bin","dat_file":"app.dat"}}})"},
+        {"empty-entry", R"({"manifest":{"application":{"bin_file":"empty.bin","dat_file":"app.dat"}}})"},
+    };
+    for (const auto &[name, manifest] : shapes)
+        seed("firmwarepackage", name,
+             TestPackages::bytesOf({{"app.bin", bin}, {"app.dat", dat}, {"empty.bin", QByteArray()},
+                                    {"manifest.json", manifest}},
+                                   scratch));
+    seed("firmwarepackage", "no-manifest", TestPackages::bytesOf({{"app.bin", bin}, {"app.dat", dat}}, scratch));
 
     seed("catalogue", "entries", R"([
     {"firmware_type": "main", "name": "Main 3.2", "description": " Faster logs ",
@@ -281,10 +414,29 @@ void updateSeeds()
 
 void terminalSeeds()
 {
-    seed("terminal", "lines", pieces({"Vyr limiter ready\r\n", "> status\n", "\xd0\x9f\xd1\x80\xd0\xb8",
-                                      QByteArray("\xff\xfe\0x", 4)}));
-    // A character and a CR LF cut between notifications.
-    seed("terminal", "cuts", pieces({"Volt \xd0", "\x9f 12.5\r", "\nnext", "\xf0\x9f", "\x9a\xa4 done\n"}));
+    // The target's framing: a byte (bit 7 the page sends a line first, bits 0-6 the length's
+    // high part), the length's low byte, the notification.
+    const auto notifications = [](const QList<QByteArray> &list, uint8_t sendBefore = 0) {
+        QByteArray out;
+        for (const QByteArray &n : list)
+            out += QByteArray(1, char(uint8_t(n.size() >> 8) | sendBefore)) + char(uint8_t(n.size())) + n;
+        return out;
+    };
+    seed("terminal", "lines", notifications({"Vyr limiter ready\r\n", "> status\n", "\xd0\x9f\xd1\x80\xd0\xb8",
+                                             QByteArray("\xff\xfe\0x", 4)}));
+    // A character and a CR LF cut between notifications, a send in between.
+    seed("terminal", "cuts", notifications({"Volt \xd0", "\x9f 12.5\r"}) + notifications({"\nnext"}, 0x80)
+                                 + notifications({"\xf0\x9f", "\x9a\xa4 done\n"}));
+    // A line that never ends, in long notifications and short ones.
+    QByteArray endless;
+    for (int i = 0; endless.size() < 6000; ++i)
+        endless += "value " + QByteArray::number(i) + " \xd0\x9f ";
+    seed("terminal", "endless-line", notifications({endless, endless.left(20), endless.left(3000)}));
+    // Many short lines at once.
+    QByteArray many;
+    for (int i = 0; i < 1200; ++i)
+        many += QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+    seed("terminal", "many-lines", notifications({many.left(4000), many.mid(4000)}));
 }
 
 } // namespace
@@ -307,5 +459,6 @@ int main(int argc, char **argv)
     firmwareSeeds(scratch.filePath(QStringLiteral("package.zip")));
     updateSeeds();
     terminalSeeds();
+    logFileSeeds(scratch.path());
     return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) __attribute__((weak));
@@ -36,7 +38,11 @@ int main(int argc, char **argv)
             }
             const QByteArray bytes = f.readAll();
             std::fprintf(stderr, "%s\n", qPrintable(path));
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+            // Exactly the input's size, as libFuzzer hands it over: a read past its end
+            // must meet a red zone, not a QByteArray's terminator.
+            const auto input = std::make_unique<uint8_t[]>(std::size_t(bytes.size()));
+            std::memcpy(input.get(), bytes.constData(), std::size_t(bytes.size()));
+            LLVMFuzzerTestOneInput(input.get(), size_t(bytes.size()));
             ++inputs;
         }
     }

@@ -1,4 +1,5 @@
 #include "httpstestserver.h"
+#include "peakmemory.h"
 #include "updatefixture.h"
 
 #include <QDateTime>
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("deadlines"); // how many mirrors ran into the deadline
         QTest::newRow("second mirror answers") << "valid" << "Available: VyrTune 26.3" << 1;
-        QTest::newRow("both drip") << "drip" << "Update failed: Update server is unavailable" << 2;
+        QTest::newRow("both drip") << "drip" << "Update failed: %1 is too slow" << 2;
     }
 
     void slowDripFailsOverAtTheDeadline()
@@ -168,10 +169,69 @@ private Q_SLOTS:
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(timer.elapsed() >= deadlines * deadline * 9 / 10, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(d->status->text(), status);
+        // The last mirror's failure names it and the bound it broke.
+        QCOMPARE(d->status->text(), status.arg("127.0.0.1:" + QString::number(second->port())));
         QCOMPARE(second->requestCount(metadataPath), 1);
         QVERIFY(d->check->isEnabled());
         QVERIFY(!QFile::exists(f.lockPath()));
+    }
+
+    // Mirrors that never finish their answer, against the real bounds: the check moves on to
+    // the next mirror within the bound, without growing, and ends usable with nothing installed.
+    void misbehavingMirror_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("bothMirrors");
+        QTest::addColumn<QString>("reason"); // after "<server> "
+        QTest::addColumn<int>("boundMs");    // the bound that ends each misbehaving mirror
+        const QString headers = "sent more header data than allowed";
+        QTest::newRow("header lines for ever") << "lines" << false << headers << 0;
+        QTest::newRow("one header line for ever") << "line" << false << headers << 0;
+        QTest::newRow("a byte every 250 ms, the real deadline") << "drip" << false << "is too slow" << 60000;
+        QTest::newRow("both mirrors send header lines for ever") << "lines" << true << headers << 0;
+    }
+
+    void misbehavingMirror()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, bothMirrors);
+        QFETCH(QString, reason);
+        QFETCH(int, boundMs);
+        const Route bad = kind == "lines"  ? Route::endlessHeaders()
+                          : kind == "line" ? Route::endlessHeaderLine()
+                                           : Route::drip(valid(), 250);
+        first->setRoute(metadataPath, bad);
+        if (bothMirrors)
+            second->setRoute(metadataPath, bad);
+        UpdateController::Impl *d = makeWith(origin(*first), bothMirrors ? origin(*second) : serve(*second, "valid"));
+        d->transferTimeout = 30000;
+        QCOMPARE(d->metadataDeadline, 60000);
+        const QByteArray before = readFile(f.appImage);
+        PeakMemory peak;
+        QElapsedTimer timer;
+        timer.start();
+        d->checkNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, boundMs + 20000);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= boundMs - 100 && elapsed < boundMs + 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(peak.growth() < 16 << 20, qPrintable(QString::number(peak.growth())));
+        QCOMPARE(second->requestCount(metadataPath), 1);
+        if (bothMirrors) {
+            QCOMPARE(d->status->text(), "Update failed: 127.0.0.1:" + QString::number(second->port()) + ' ' + reason);
+            QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        } else {
+            QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
+            QCOMPARE(d->mirrorIndex, 1);
+            QCOMPARE(::buttonStates(d), QStringLiteral("110"));
+        }
+        QVERIFY(d->dialog->isVisible());
+        QVERIFY(!QFile::exists(f.lockPath()));
+        // Nothing downloaded or installed.
+        QVERIFY(!d->tempDir);
+        QCOMPARE(readFile(f.appImage), before);
+        // And the next check runs.
+        d->checkNow();
+        QVERIFY(d->busy);
     }
 
     void weakKeyInTheSettingIsIgnored()

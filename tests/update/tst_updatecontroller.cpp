@@ -103,6 +103,38 @@ private Q_SLOTS:
         QVERIFY(QString::fromLatin1(defaultUpdateMirror).startsWith("https://"));
     }
 
+    // The public half of an RSA key of 8192 bits (made once with openssl; generating one
+    // here would take longer than the rest of the test program).
+    static QByteArray rsa8192PublicKey()
+    {
+        return QByteArray(
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MIIEIjANBgkqhkiG9w0BAQEFAAOCBA8AMIIECgKCBAEA8N3qvwg0a40FqI3+UPDu\n"
+    "xxoN9It/x+G1QiVwAEOPtil/bSMleWdPTw9aEjMqF9in3ugyUEHKA+f5yFbUJ14r\n"
+    "rSyw3EnIcdGBzU/KBpXQjRrxZ6n6POMFrf3pQpdhwiILx3Bjdv2LbDyOtoSDzdCG\n"
+    "BqnqS7+zpUm1zvmGUbjXoBkrnx0T16yVAOXEDWJzqBv46FTPDoYQYbT9+uUAED5i\n"
+    "CzMkdeDCVolZ5LtfGWmMW/P0rU4EXKlJsdDlp7MjmdvBieKyyrNKp7XtxrgjgzJt\n"
+    "BFYR8p7m0uHGI8p0L4pX2pOd8DBKBMaS8fV/cpOS54jSfOjfHcdjFhHg7dqDgU4k\n"
+    "Nn1tkDN28MG0elMEGhk0v7fO7f2k94/tWyhOeh3aytIi/dY0PTNrEUz9xSoAySGm\n"
+    "8sA5oQzeotHDI2c5oRubu4GWzV7h66yr0ksIi6fZKIpIT88wVH9xyft9CFFZFXae\n"
+    "RhWbA/Wo+v79UjdrSMY7b9Vu8bJ8ml0oyICMe/j6hOcdFap+TmDMwS5FSmPJz+58\n"
+    "xt2mMBvs0FesFqv4PG4qWSlSekAU95HpsPXKPtifjT9ExWD7gqUili/DL2z1a50j\n"
+    "S/HWelWhy0fYY8e4yxHrZ8dKggdgP2sdFeLRzHhrH2q6h/TEw8evAZqoYYTqf6ob\n"
+    "WSyddcd+o3Oj71BHTH6kahRJATDj7aEcxqYXQq+/LxnRGIYVID5xMHotT3rnuAP8\n"
+    "FW0CObamOSRYEeoF2SoNmd6OPLmJc4g39IdNrQpOWh/w/CtvJ+lspQxD+mtZxhK/\n"
+    "ekaUh0uevnRfZd+terljHcOxKGmWNg92tYiSwxh00Wzt23AzjxKNX8KHG6GAw5/3\n"
+    "F+5MyMjq509E9Fe42vMZyiI3iZX6VNAqRAZw7ktAT1DI78Y/l07xxM8Dlp54e5ZE\n"
+    "nadNCVmKRPzxPGF1gFEG2GJjjPzNYtRmAGUprKHg13Yg3qD35WSLzb/uEQvqCFqv\n"
+    "fMe6JLJSc4A1YgfTfMyoBG2Myt3asrrt5ojA6y8iBE8nx27udDnSD/ePDIToJULP\n"
+    "9WMZk8yKuo/6iboKyIE1d+NUl0YUJ8Wi0rRIsBr3QPHym88JijgvwjpfvgVfMfKz\n"
+    "SuGCdFmJbX4uc1azxD60UPu4SRKCMS0FSsRiB39vRm23Qqu+rHLnZChuCqLs/YFG\n"
+    "8fV47IKJME/FlUTfK2KA0dvRCnA1gM2qjXzntHQ3vVqdZhq0LQ4jVFLhoBR9NWHL\n"
+    "t4A9U6i6QIj53BU22GzAGmP+735108MM5ANk6MKRBkDD2kpcwxwuP85pOEBq5i0s\n"
+    "1NLjYgoViLnofIdlgn+ObXoxIJQrw9R9YpHaalPrOvJtJrQMI4esnlTJkWnQ9gqE\n"
+    "ZwIDAQAB\n"
+    "-----END PUBLIC KEY-----\n");
+    }
+
     void publicKeySetting_data()
     {
         QTest::addColumn<QByteArray>("pem");
@@ -112,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("RSA 4096") << generateKeyPair(4096).publicPem << true;
         QTest::newRow("RSA 2048") << generateKeyPair(2048).publicPem << false;
         QTest::newRow("RSA 1024") << generateKeyPair(1024).publicPem << false;
+        // Its signatures would not fit the signature line.
+        QTest::newRow("RSA 8192") << rsa8192PublicKey() << false;
         QTest::newRow("EC P-256") << ecPublicKey() << false;
         QTest::newRow("private key instead") << rsa3072.privatePem << false;
         QTest::newRow("not a key") << QByteArray("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n") << false;
@@ -126,7 +160,7 @@ private Q_SLOTS:
         if (used)
             QTest::failOnWarning(QRegularExpression("publicKey"));
         else
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*3072 bits.*built-in key"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*3072 to 4096 bits.*built-in key"));
         UpdateController::Impl *d = f.make();
         QCOMPARE(d->publicKey, used ? pem : QByteArray(defaultUpdatePublicKey));
     }
@@ -381,6 +415,11 @@ private Q_SLOTS:
         QTest::newRow("empty, left by a crash") << QByteArray() << 120 << true;
         QTest::newRow("garbage, left by a crash") << QByteArray("\x01\x02not a lock") << 120 << true;
         QTest::newRow("empty, being written just now") << QByteArray() << 0 << false;
+        QTest::newRow("empty, written 5 s ago") << QByteArray() << 5 << false;
+        // The clock was set back since: a time ahead of now says nothing about a writer at work.
+        QTest::newRow("empty, stamped 5 s ahead") << QByteArray() << -5 << false;
+        QTest::newRow("empty, stamped 120 s ahead") << QByteArray() << -120 << true;
+        QTest::newRow("garbage, stamped a day ahead") << QByteArray("\x01\x02not a lock") << -86400 << true;
     }
 
     void lockFileThatNamesNoOwner()

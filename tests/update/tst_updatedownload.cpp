@@ -211,6 +211,36 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(part).size(), size);
     }
 
+    // What the download folder may hold while the tool runs: the copy of the running
+    // AppImage, the signed size of new bytes, and a zsync control file of 64 KiB plus 1/64
+    // of the image. One byte more and the tool is stopped.
+    void downloadLimitIsExact_data()
+    {
+        QTest::addColumn<qint64>("over");
+        QTest::newRow("exactly the limit") << qint64(0);
+        QTest::newRow("the limit and one byte") << qint64(1);
+    }
+
+    void downloadLimitIsExact()
+    {
+        QFETCH(qint64, over);
+        UpdateController::Impl *d = prepared("fill");
+        const qint64 limit = QFileInfo(f.appImage).size() + newBytes.size() + 65536 + newBytes.size() / 64;
+        QVERIFY(writeFile(toolFile(".fill"), QByteArray::number(limit + over)));
+        d->download->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000);
+        if (over == 0) {
+            QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
+            QCOMPARE(readFile(d->candidatePath()), newBytes);
+        } else {
+            QCOMPARE(d->status->text(), QStringLiteral("Update failed: Downloaded AppImage failed SHA-256 verification"));
+            QVERIFY(!d->ready);
+            // Stopped while it waited, before it could put the new file in place.
+            QVERIFY(!QFile::exists(d->candidatePath() + ".zs-old"));
+        }
+        QCOMPARE(d->downloadLimit, limit);
+    }
+
     void toolThatCannotStart()
     {
         UpdateController::Impl *d = prepared("ok");

@@ -293,6 +293,39 @@ private Q_SLOTS:
         QVERIFY(rsa);
     }
 
+private:
+    struct ScriptRun
+    {
+        std::shared_ptr<QTemporaryDir> dir;
+        QString payloadPath;
+        QString out;
+        int exitCode = -1;  // -1: it did not run
+        QByteArray err;
+    };
+
+    // The signing script on a payload in a folder of its own, checking with the test key.
+    ScriptRun runScript(const QByteArray &payload, const QByteArray &privatePem) const
+    {
+        ScriptRun run;
+        run.dir = std::make_shared<QTemporaryDir>();
+        const QString keyPath = run.dir->filePath("key.pem");
+        const QString publicPath = run.dir->filePath("public.pem");
+        run.payloadPath = run.dir->filePath("payload.json");
+        run.out = run.dir->filePath("latest.vyrupdate");
+        if (!writeFile(keyPath, privatePem) || !writeFile(publicPath, key.publicPem)
+            || !writeFile(run.payloadPath, payload))
+            return run;
+        QProcess script;
+        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
+                              publicPath, keyPath, run.payloadPath, run.out});
+        if (!script.waitForFinished(60000))
+            return run;
+        run.exitCode = script.exitCode();
+        run.err = script.readAllStandardError();
+        return run;
+    }
+
+private Q_SLOTS:
     void releaseScript_data()
     {
         QTest::addColumn<QByteArray>("payload");
@@ -371,31 +404,23 @@ private Q_SLOTS:
         QFETCH(QByteArray, payload);
         QFETCH(bool, signedWithOtherKey);
         QFETCH(bool, accepted);
-        QTemporaryDir dir;
-        const QString keyPath = dir.filePath("key.pem");
-        const QString publicPath = dir.filePath("public.pem");
-        const QString payloadPath = dir.filePath("payload.json");
-        const QString out = dir.filePath("latest.vyrupdate");
-        QVERIFY(writeFile(keyPath, signedWithOtherKey ? otherKey.privatePem : key.privatePem));
-        QVERIFY(writeFile(publicPath, key.publicPem));
-        QVERIFY(writeFile(payloadPath, payload));
-        QProcess script;
-        script.start("bash", {QStringLiteral(VYR_SOURCE_ROOT "/tools/sign-update-metadata.sh"), "--public-key",
-                              publicPath, keyPath, payloadPath, out});
-        QVERIFY(script.waitForFinished(60000));
-        const QByteArray err = script.readAllStandardError();
+        const ScriptRun run = runScript(payload, signedWithOtherKey ? otherKey.privatePem : key.privatePem);
+        const QByteArray &err = run.err;
+        const QString &payloadPath = run.payloadPath;
+        const QString &out = run.out;
+        QVERIFY(run.exitCode >= 0);
         if (!accepted) {
-            QVERIFY2(script.exitCode() != 0, "signed a payload the programs reject");
+            QVERIFY2(run.exitCode != 0, "signed a payload the programs reject");
             QVERIFY2(!err.isEmpty(), "refused without a word");
             // The payload rules refuse before anything is signed; the key check only after.
             QVERIFY2(signedWithOtherKey ? err.contains("does not verify with")
                                         : err.startsWith(payloadPath.toUtf8() + ": ") && err.contains("; nothing signed"),
                      err.constData());
             QVERIFY(!QFile::exists(out));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // nothing half written
+            QCOMPARE(QDir(run.dir->path()).entryList(QDir::Files).size(), 3); // nothing half written
             return;
         }
-        QVERIFY2(script.exitCode() == 0, err.constData());
+        QVERIFY2(run.exitCode == 0, err.constData());
         const QByteArray file = readFile(out);
         QVERIFY(file.endsWith(payload));
         QCOMPARE(file.indexOf('\n'), 512);
@@ -404,6 +429,58 @@ private Q_SLOTS:
         const UpdateMetadata m = parseUpdateMetadata(file, key.publicPem, o["app"].toString(), ownVersion, build,
                                                      QDateTime::currentSecsSinceEpoch());
         QCOMPARE(m.build, build);
+    }
+
+    // Numbers anywhere in the payload that Qt's JSON parser refuses (and with them the whole
+    // file) are refused by the script too; the ones it reads are signed.
+    void releaseScriptNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("refused");
+        const QByteArray digits330 = "1" + QByteArray(329, '7');
+        QTest::newRow("1e400") << QByteArray("1e400") << true;
+        QTest::newRow("-1e400") << QByteArray("-1e400") << true;
+        QTest::newRow("1.8e308") << QByteArray("1.8e308") << true;
+        QTest::newRow("1e-400, not zero but rounds to it") << QByteArray("1e-400") << true;
+        QTest::newRow("330-digit integer") << digits330 << true;
+        QTest::newRow("-330-digit integer") << "-" + digits330 << true;
+        QTest::newRow("NaN") << QByteArray("NaN") << true;
+        QTest::newRow("Infinity") << QByteArray("Infinity") << true;
+        QTest::newRow("-Infinity") << QByteArray("-Infinity") << true;
+        QTest::newRow("deep in an array") << QByteArray("[1, [2, 1e400]]") << true;
+        QTest::newRow("deep in an object") << QByteArray("{\"a\": {\"b\": -1.8e308}}") << true;
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << false;
+        QTest::newRow("smallest double") << QByteArray("4.9e-324") << false;
+        QTest::newRow("zero with a large exponent") << QByteArray("0e-400") << false;
+        QTest::newRow("20-digit integer") << QByteArray("12345678901234567890") << false;
+        QTest::newRow("308-digit integer") << "1" + QByteArray(307, '0') << false;
+    }
+
+    void releaseScriptNumbers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, refused);
+        QJsonObject fields = metadataFields(app, ownBuild + 1, image, QDateTime::currentSecsSinceEpoch() + 86400);
+        QByteArray payload = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+        payload.replace(0, 1, "{\"extra\": " + value + ", ");
+        // The case is about the programs' parser: it refuses exactly the refused ones.
+        QCOMPARE(QJsonDocument::fromJson(payload).isNull(), refused);
+
+        const ScriptRun run = runScript(payload, key.privatePem);
+        QVERIFY(run.exitCode >= 0);
+        if (refused) {
+            QVERIFY2(run.exitCode != 0, "signed a payload the programs reject");
+            // Refused for the number's sake, naming it.
+            QVERIFY2(run.err.startsWith(run.payloadPath.toUtf8() + ": the number ")
+                         && run.err.contains("; nothing signed"),
+                     run.err.constData());
+            QVERIFY(!QFile::exists(run.out));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const UpdateMetadata m = parseUpdateMetadata(readFile(run.out), key.publicPem, app, ownVersion, ownBuild,
+                                                     QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(m.build, ownBuild + 1);
     }
 
     void releaseScriptChecksAgainstTheBuiltInKey()

@@ -155,6 +155,10 @@ case "$mode" in
          head -c $(($(stat -c %s "$(cat "$tool.source")") / 64 + 65536)) /dev/zero > "$5.zsync"
          cat "$(cat "$tool.source")" > "$5.part"; sleep 1
          mv "$5" "$5.zs-old"; mv "$5.part" "$5" ;;
+  fill)  cat "$(cat "$tool.source")" > "$5.part"
+         head -c $(($(cat "$tool.fill") - $(stat -c %s "$5") - $(stat -c %s "$5.part"))) /dev/zero > "$5.zsync"
+         sleep 2
+         mv "$5" "$5.zs-old"; mv "$5.part" "$5" ;;
 esac
 exit 0
 )SH";
@@ -163,7 +167,7 @@ exit 0
 bool installFakeTool()
 {
     const QString state = fakeToolState();
-    for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".child"})
+    for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".child", ".fill"})
         QFile::remove(state + QLatin1String(suffix));
     return ensureFakeTool();
 }

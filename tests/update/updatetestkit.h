@@ -39,7 +39,8 @@ QString updaterToolPath();
 // <state>.source over the candidate; "fail", "crash", "hang", "short"; "endless" and
 // "preallocate" write past any size; "zsync" leaves what the real tool may: its own unpacked
 // files under TMPDIR, the control file, the new file beside the candidate and the old one
-// kept as ".zs-old").
+// kept as ".zs-old"); "fill" does the same, with a control file that brings the download
+// folder to exactly the number of bytes in <state>.fill for two seconds).
 bool installFakeTool();
 // Only makes sure the tool exists (for a helper process that shares its parent's state).
 bool ensureFakeTool();

@@ -97,6 +97,40 @@ private slots:
         QCOMPARE(toggled.at(1).at(1).toBool(), false);
     }
 
+    // Every read-out shows whole: the widest numbers from the start, long times by
+    // widening their column.
+    void readOutsShowWhole_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("largest") << -DBL_MAX;
+        QTest::newRow("small negative") << -0.000123456789;
+        QTest::newRow("tiny negative") << -1.23456789e-300;
+        QTest::newRow("six digits") << -888888.0;
+        QTest::newRow("two hours back") << -7199.999;
+        QTest::newRow("half a year") << 15552000.999;
+    }
+    void readOutsShowWhole()
+    {
+        QFETCH(double, value);
+        panel->addParameter("Time", Statistics{});
+        panel->addParameter("U", Statistics{});
+        panel->addParameter("A parameter with a long name", Statistics{});
+        const int numbers = table()->columnWidth(1);
+        for (int column = 0; column < 3; ++column) {
+            panel->enable(column);
+            panel->updateColumn(column, Statistics{value, value, value, value, value});
+        }
+        auto *view = static_cast<QAbstractItemView *>(table());
+        for (int column = 0; column < 3; ++column) {
+            QVERIFY2(view->sizeHintForColumn(column) <= table()->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2 needs %3, has %4")
+                                    .arg(column).arg(cells(column).join(' '))
+                                    .arg(view->sizeHintForColumn(column)).arg(table()->columnWidth(column))));
+        }
+        // Numbers never widen their columns.
+        QCOMPARE(table()->columnWidth(1), numbers);
+    }
+
     void timeText_data()
     {
         QTest::addColumn<double>("seconds");

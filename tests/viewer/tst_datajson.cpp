@@ -109,6 +109,11 @@ private slots:
                 + R"(,{"common":{"time_ms":1},"data":[1]}])")
             << 1 << "1: 1";
         QTest::newRow("no parameters") << QByteArray(R"([{"common":{"time_ms":1},"data":[1,2]}])") << 0 << "1:";
+        // As some editors save it; nlohmann's parser skips it too.
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[{\"common\":{\"time_ms\":1},\"data\":[1]}]") << 1 << "1: 1";
+        QTest::newRow("byte-order mark, then white space")
+            << QByteArray("\xEF\xBB\xBF \n[]") << 1 << "";
         QTest::newRow("more than 32 parameters asked")
             << QByteArray(R"([{"common":{"time_ms":1},"data":[)" + QByteArray("1,").repeated(40) + "1]}]") << 1000
             << "1:" + QString(" 1").repeated(32);
@@ -163,6 +168,10 @@ private slots:
         QTest::newRow("misspelt null") << QByteArray(R"([{"data":[nul]}])");
         QTest::newRow("number too long") << "[" + QByteArray(600, '1') + "]";
         QTest::newRow("number glued to a word") << QByteArray(R"([{"data":[1x]}])");
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("byte-order mark cut short") << QByteArray("\xEF\xBB[]");
+        QTest::newRow("byte-order mark after white space") << QByteArray(" \xEF\xBB\xBF[]");
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[]");
         QTest::newRow("unbalanced nesting") << (QByteArray("[") + QByteArray(1000, '[') + QByteArray(999, ']') + "]");
     }
     void invalidTexts()

@@ -17,6 +17,7 @@
 #include <qcustomplot.h>
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <cfloat>
 #include <cmath>
@@ -50,6 +51,12 @@ QList<QPair<double, double>> points(const QCPGraph *g)
         out << qMakePair(it->key, it->value);
     return out;
 }
+
+// The axis painter's boxes of what it drew last (QCustomPlot keeps them protected).
+struct AxisPainter : QCPAxis
+{
+    static const QCPAxisPainterPrivate *of(const QCPAxis *axis) { return axis->*(&AxisPainter::mAxisPainter); }
+};
 
 QByteArray text(const json &j)
 {
@@ -354,8 +361,6 @@ private slots:
         QTest::newRow("no data.json") << "b.vyrlog" << good << QByteArray("-");
         QTest::newRow("empty metadata") << "c.vyrlog" << QByteArray() << QByteArray("[]");
         QTest::newRow("metadata not JSON") << "d.vyrlog" << QByteArray("{\"head\":") << QByteArray("[]");
-        QTest::newRow("data not JSON") << "e.vyrlog" << good << QByteArray("[{]");
-        QTest::newRow("data not an array") << "f.vyrlog" << good << QByteArray("{}");
         QTest::newRow("metadata an array") << "g.vyrlog" << QByteArray("[1]") << QByteArray("[]");
         QByteArray noSession = good;
         noSession.replace("\"sessionNumber\"", "\"sessionNumbr\"");
@@ -383,6 +388,94 @@ private slots:
         QCOMPARE(v.title(), QString());
         QCOMPARE(v.plot()->graphCount(), 0);
         QCOMPARE(table(v)->columnCount(), 0);
+    }
+
+    // Data that cannot be read whole is never shown in part: the view says so and stays
+    // empty (its tab goes), whether the zip, the inflater or the text gives it away.
+    void damagedDataIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("damage"); // 0 text as is, 1 wrong CRC, 2 deflate stream cut
+        // Valid JSON that plots points unless the damage is noticed.
+        const QByteArray good = R"([{"common":{"time_ms":0},"data":[1,2,3]},)"
+                                R"({"common":{"time_ms":500},"data":[4,5,6]}])";
+        QByteArray large = "[";
+        for (int i = 0; i < 20000; ++i)
+            large += R"({"common":{"time_ms":)" + QByteArray::number(i * 20) + R"(},"data":[1,2,3]},)";
+        large += R"({"common":{"time_ms":400000},"data":[1,2,3]}])";
+        QTest::newRow("wrong CRC") << "crc.vyrlog" << good << 1;
+        QTest::newRow("wrong CRC, several chunks") << "crc-large.vyrlog" << large << 1;
+        QTest::newRow("deflate stream cut short") << "cut.vyrlog" << large << 2;
+        QTest::newRow("invalid JSON") << "json.vyrlog" << QByteArray("[{]") << 0;
+        QTest::newRow("JSON cut short") << "short.vyrlog" << good.left(good.size() - 3) << 0;
+        QTest::newRow("not an array") << "object.vyrlog" << QByteArray("{}") << 0;
+    }
+    void damagedDataIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, data);
+        QFETCH(int, damage);
+        const QString path = dir.filePath(name);
+        const QByteArray metadata = ViewerTest::metadata(fixtureRace());
+        if (damage == 0) {
+            ViewerTest::writeZip(path, {{"metadata.json", metadata}, {"data.json", data}});
+        } else {
+            ViewerTest::RawEntry entry{"data.json", data, {}, {}, {}};
+            if (damage == 1)
+                entry.crc = uint32_t(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())))
+                            ^ 0x00010000u;
+            else
+                entry.compressedBytes = 300;
+            ViewerTest::writeRawZip(path, {{"metadata.json", metadata, {}, {}, {}}, entry});
+        }
+        PlotView v(path);
+        QSignalSpy refused(&v, &PlotView::refused);
+        QVERIFY(loaded(v));
+        QCOMPARE(refused.count(), 1);
+        const QString message = refused.at(0).at(0).toString();
+        QVERIFY2(message.contains(name) && message.contains("damaged"), qPrintable(message));
+        QCOMPARE(v.plot()->graphCount(), 0);
+        QCOMPARE(table(v)->columnCount(), 0);
+        QCOMPARE(v.title(), QString());
+    }
+
+    // Some editors save JSON with a UTF-8 byte-order mark: both entries still read.
+    void byteOrderMarks()
+    {
+        const QByteArray bom = "\xEF\xBB\xBF";
+        const QString path = dir.filePath("bom.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", bom + ViewerTest::metadata(fixtureRace())},
+                                    {"data.json", bom + R"([{"common":{"time_ms":0},"data":[1,2,3]},)"
+                                                        R"({"common":{"time_ms":500},"data":[4,5,6]}])"}});
+        PlotView v(path);
+        QVERIFY(loaded(v));
+        QCOMPARE(v.title(), "Boat7 (RU-42): 7");
+        QCOMPARE(points(v.graph(2)), (QList<QPair<double, double>>{{0.0, 3.0}, {0.5, 6.0}}));
+    }
+
+    // Samples out of time order are plotted in time order; samples of one time keep the
+    // order of the file.
+    void samplesOutOfTimeOrder()
+    {
+        const QString path = dir.filePath("order.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())},
+                                    {"data.json", R"([{"common":{"time_ms":0},"data":[1,10]},)"
+                                                  R"({"common":{"time_ms":500},"data":[2]},)"
+                                                  R"({"common":{"time_ms":200},"data":[3,30]},)"
+                                                  R"({"common":{"time_ms":800},"data":[4,40]},)"
+                                                  R"({"common":{"time_ms":200},"data":[5,50]},)"
+                                                  R"({"common":{"time_ms":100},"data":[6,60]}])"}});
+        PlotView v(path);
+        QVERIFY(loaded(v));
+        QCOMPARE(points(v.graph(0)), (QList<QPair<double, double>>{
+                                         {0.0, 1.0}, {0.1, 6.0}, {0.2, 3.0}, {0.2, 5.0}, {0.5, 2.0}, {0.8, 4.0}}));
+        QCOMPARE(points(v.graph(1)), (QList<QPair<double, double>>{
+                                         {0.0, 10.0}, {0.1, 60.0}, {0.2, 30.0}, {0.2, 50.0}, {0.8, 40.0}}));
+        // The cursor finds its points by time.
+        showView(v);
+        mouse(v, QEvent::MouseMove, pixelOf(v, 0.1), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(cells(v, 1).at(4), "6");
     }
 
     void deeplyNestedData()
@@ -582,8 +675,8 @@ private slots:
                           + R"({"common":{"time_ms":500},"data":[4,5,6]}])";
         const QString path = dir.filePath("slow.vyrlog");
         ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", data}});
-        setLoadPaceForTests(20);
-        auto restore = qScopeGuard([] { setLoadPaceForTests(0); });
+        PackedLog::setLoadPaceForTests(20);
+        auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
 
         QWidget window;
         window.resize(800, 600);
@@ -591,6 +684,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         auto *v = new PlotView(path, &window);
+        v->show();
         QTRY_VERIFY_WITH_TIMEOUT(v->progressDialog() && v->progressDialog()->isVisible(), 1000);
         QVERIFY2(timer.elapsed() <= 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(v->isLoading());
@@ -678,6 +772,47 @@ private slots:
         QTest::qWait(20);
         for (int i = 0; i < 3; ++i)
             QVERIFY(v.graph(i)->valueAxis()->tickLabels());
+    }
+
+    // With six parameters on, every axis keeps its name clear of every axis's numbers.
+    void axisNamesClearOfTheNumbers()
+    {
+        Race r;
+        r.parameters = {"Voltage", "Current", "Temperature", "Speed", "Power", "Energy"};
+        const QList<float> low{-12345.6f, 0.000123f, -40.5f, 88888.8f, -0.5f, 1.0e7f};
+        const QList<float> high{23456.7f, 0.000987f, 125.25f, 99999.9f, 0.75f, 3.5e7f};
+        r.samples = {{0, low}, {500, high}, {1000, low}};
+        PlotView v(ViewerTest::save(r, dir.path()));
+        QVERIFY(loaded(v));
+        for (const QSize &size : {QSize(1280, 800), QSize(960, 501)}) {
+            v.resize(size);
+            showView(v);
+            for (int c = 1; c <= 6; ++c)
+                v.panel()->enable(c);
+            v.plot()->replot();
+            QList<QRect> names;
+            QList<QRect> numbers;
+            for (int i = 0; i < 6; ++i) {
+                QCPAxis *axis = v.graph(i)->valueAxis();
+                if (!axis->visible())
+                    continue;
+                const QCPAxisPainterPrivate *painter = AxisPainter::of(axis);
+                if (!axis->label().isEmpty())
+                    names << painter->labelSelectionBox();
+                if (axis->tickLabels())
+                    numbers << painter->tickLabelsSelectionBox();
+            }
+            QVERIFY(names.size() >= 1);
+            for (const QRect &name : std::as_const(names)) {
+                QVERIFY(!name.isEmpty());
+                for (const QRect &number : std::as_const(numbers))
+                    QVERIFY2(!name.intersects(number),
+                             qPrintable(QStringLiteral("%1x%2: name %3..%4, numbers %5..%6")
+                                            .arg(size.width()).arg(size.height())
+                                            .arg(name.left()).arg(name.right())
+                                            .arg(number.left()).arg(number.right())));
+            }
+        }
     }
 
     void logWithoutParameters()

@@ -31,6 +31,8 @@
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <nlohmann/json.hpp>
 
@@ -110,6 +112,47 @@ class TestViewerWindow : public QObject
     static QString paneField(MainWindow &w, const char *name)
     {
         return w.findChild<LogDescriptionWidget *>("logDescription")->findChild<QLineEdit *>(name)->text();
+    }
+    // Empty fields, the coordinates and the map button off.
+    static bool paneIsEmpty(MainWindow &w)
+    {
+        auto *pane = w.findChild<LogDescriptionWidget *>("logDescription");
+        for (const QLineEdit *field : pane->findChildren<QLineEdit *>()) {
+            if (!field->text().isEmpty())
+                return false;
+        }
+        return !pane->findChild<QPushButton *>("pbOpenMap")->isEnabled()
+               && !pane->findChild<QLineEdit *>("leCoordinates")->isEnabled();
+    }
+    // The width a line edit draws its text in: its contents less the text margins.
+    static int textRoom(QLineEdit *field)
+    {
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        option.features = QStyleOptionFrame::None;
+        const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+        return contents.width() - 2 * 2; // QLineEdit's own margin on each side
+    }
+    static qint64 residentKiB(const char *line)
+    {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &l : status.readAll().split('\n')) {
+            if (l.startsWith(line))
+                return l.mid(int(qstrlen(line)) + 1).trimmed().split(' ').first().toLongLong();
+        }
+        return -1;
+    }
+    // The peak resident size starts again from the present one.
+    static bool resetPeakMemory()
+    {
+        QFile clear("/proc/self/clear_refs");
+        return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
     }
 
 private slots:
@@ -254,29 +297,289 @@ private slots:
         QCOMPARE(rows(w).value(0).value(3), shown);
     }
 
+    // The pane describes the selected log, or nothing: never a log beside a row it does
+    // not belong to.
     void selectingDescribesTheLog()
     {
-        ViewerTest::save(Race{}, root);
+        const QString log = ViewerTest::save(Race{}, root);
+        Race other;
+        other.session = 8;
+        other.user = "Olga";
+        const QString otherLog = ViewerTest::save(other, root);
         writeText(root + "/name.vyrlog", "text");
         MainWindow w({});
-        const int proper = rowOf(w, "Boat7 (RU-42): 7");
-        table(w)->selectRow(proper);
+        auto *map = w.findChild<QPushButton *>("pbOpenMap");
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 7"));
         QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
         QCOMPARE(paneField(w, "leSettings"), "Mono 21Wh");
         QCOMPARE(paneField(w, "leCoordinates"), "[ 55.5000; 37.2500 ]");
+        QVERIFY(map->isEnabled());
 
-        // A failure row, or a file that went away, leaves the pane as it was.
+        // A failure row: nothing to describe.
         table(w)->selectRow(rowOf(w, "File corrupted"));
-        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
-        QVERIFY(QFile::remove(root + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
-        table(w)->selectRow(proper);
-        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QVERIFY(paneIsEmpty(w));
 
-        // "Update" rebuilds the list with nothing selected; the pane keeps its log.
-        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
-        QCOMPARE(rows(w).size(), 1);
-        QVERIFY(table(w)->selectedItems().isEmpty());
+        // A row whose file has become unreadable since it was listed.
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 7"));
         QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QVERIFY(QFile::remove(otherLog));
+        writeText(otherLog, "no longer a zip");
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 8"));
+        QVERIFY(paneIsEmpty(w));
+
+        // Nothing selected.
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 7"));
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        table(w)->clearSelection();
+        QVERIFY(paneIsEmpty(w));
+
+        // "Update" rebuilds the list with nothing selected, and the pane follows.
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 7"));
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
+        QCOMPARE(rows(w).size(), 3);
+        QVERIFY(table(w)->selectedItems().isEmpty());
+        QVERIFY(paneIsEmpty(w));
+        QVERIFY(QFile::exists(log));
+    }
+
+    // A selected row whose file goes leaves nothing selected: the table does not move on
+    // to the neighbouring file.
+    void vanishedSelectedRow()
+    {
+        QStringList paths;
+        for (int session = 1; session <= 3; ++session) {
+            Race r;
+            r.session = uint32_t(session);
+            r.user = QByteArray("User") + QByteArray::number(session);
+            paths << ViewerTest::save(r, root);
+        }
+        MainWindow w({});
+        table(w)->sortByColumn(0, Qt::AscendingOrder);
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 2"));
+        QCOMPARE(paneField(w, "leUser"), "User2 [RU-42]");
+        QVERIFY(QFile::remove(paths.at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 2, 5000);
+        QVERIFY(table(w)->selectedItems().isEmpty());
+        QVERIFY(!table(w)->currentIndex().isValid());
+        QVERIFY(paneIsEmpty(w));
+
+        // A selected file saved again keeps its row selected and its description current.
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 3"));
+        QCOMPARE(paneField(w, "leUser"), "User3 [RU-42]");
+        Race again;
+        again.session = 3;
+        again.user = "Olga";
+        QCOMPARE(ViewerTest::save(again, root), paths.at(2));
+        QTRY_COMPARE_WITH_TIMEOUT(paneField(w, "leUser"), "Olga [RU-42]", 5000);
+        QCOMPARE(table(w)->selectedItems().value(0)->text(), "Boat7 (RU-42): 3");
+    }
+
+    // Data that cannot be read whole: a message names the file, no tab opens, nothing is
+    // plotted, and the row stays as it was.
+    void damagedDataGivesAMessage_data()
+    {
+        QTest::addColumn<int>("damage"); // 0 invalid JSON, 1 wrong CRC, 2 deflate stream cut
+        QTest::newRow("wrong CRC") << 1;
+        QTest::newRow("deflate stream cut short") << 2;
+        QTest::newRow("invalid JSON") << 0;
+    }
+    void damagedDataGivesAMessage()
+    {
+        QFETCH(int, damage);
+        const QByteArray metadata = ViewerTest::metadata(Race{});
+        QByteArray data = "[";
+        for (int i = 0; i < 5000; ++i)
+            data += R"({"common":{"time_ms":)" + QByteArray::number(i * 20) + R"(},"data":[1,2]},)";
+        data += R"({"common":{"time_ms":100000},"data":[1,2]}])";
+        const QString path = root + "/damaged.vyrlog";
+        if (damage == 0) {
+            data.chop(2);
+            ViewerTest::writeZip(path, {{"metadata.json", metadata}, {"data.json", data}});
+        } else {
+            ViewerTest::RawEntry entry{"data.json", data, {}, {}, {}};
+            if (damage == 1)
+                entry.crc = 0xDEADBEEFu;
+            else
+                entry.compressedBytes = 2000;
+            ViewerTest::writeRawZip(path, {{"metadata.json", metadata, {}, {}, {}}, entry});
+        }
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QStringList> listed = rows(w);
+        QCOMPARE(listed, (QList<QStringList>{{"Boat7 (RU-42): 7", "Ivan", "Mono 21Wh", "2024/05/17 10:15:30"}}));
+
+        QTableWidget *t = table(w);
+        const QRect cell = t->visualRect(t->model()->index(0, 0));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(tabs(w)->count(), 2);
+        auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        QVERIFY(view);
+        int graphsWhenRefused = -1;
+        connect(view, &PlotView::refused, this, [&] { graphsWhenRefused = view->plot()->graphCount(); });
+        QTRY_COMPARE_WITH_TIMEOUT(tabs(w)->count(), 1, 30000);
+        QCOMPARE(graphsWhenRefused, 0);
+        QTRY_VERIFY(!w.findChildren<QMessageBox *>().isEmpty());
+        const QMessageBox *box = w.findChildren<QMessageBox *>().first();
+        QVERIFY(box->isVisible());
+        QVERIFY2(box->text().contains("damaged.vyrlog") && box->text().contains("damaged"),
+                 qPrintable(box->text()));
+        QCOMPARE(rows(w), listed);
+    }
+
+    // A metadata.json that inflates far past any real one costs neither time nor memory,
+    // listed or selected, and gives a "File corrupted" row and an empty pane.
+    void metadataBomb_data()
+    {
+        QTest::addColumn<bool>("stateTheSize");
+        QTest::newRow("size stated") << true;
+        QTest::newRow("size understated") << false;
+    }
+    void metadataBomb()
+    {
+        QFETCH(bool, stateTheSize);
+        ViewerTest::RawEntry bomb{"metadata.json", QByteArray(4 << 20, '['), {}, {}, {}};
+        if (!stateTheSize)
+            bomb.size = 900;
+        const QString bombPath = root + "/bomb.vyrlog";
+        ViewerTest::writeRawZip(bombPath, {bomb, {"data.json", "[]", {}, {}, {}}});
+        QVERIFY(QFileInfo(bombPath).size() < 8000);
+        ViewerTest::save(Race{}, root);
+        Race other;
+        other.session = 8;
+        const QString otherPath = ViewerTest::save(other, root);
+
+        MainWindow w({});
+        const qint64 rssBefore = residentKiB("VmRSS");
+        QVERIFY(resetPeakMemory());
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
+        const qint64 listing = timer.elapsed();
+        QCOMPARE(firstColumn(w), (QStringList{"Boat7 (RU-42): 7", "Boat7 (RU-42): 8", "File corrupted"}));
+
+        // A listed log that has become such a file since, then selected.
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 7"));
+        QCOMPARE(paneField(w, "leUser"), "Ivan [RU-42]");
+        QVERIFY(QFile::remove(otherPath));
+        QVERIFY(QFile::copy(bombPath, otherPath));
+        timer.restart();
+        table(w)->selectRow(rowOf(w, "Boat7 (RU-42): 8"));
+        const qint64 selecting = timer.elapsed();
+        QVERIFY(paneIsEmpty(w));
+        const qint64 grown = residentKiB("VmHWM") - rssBefore;
+        QVERIFY2(listing < 100 && selecting < 100,
+                 qPrintable(QStringLiteral("listing %1 ms, selecting %2 ms").arg(listing).arg(selecting)));
+        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
+
+    // The cells show what the files hold: a double click opens the log and edits nothing,
+    // and the same cell opens it again afterwards.
+    void doubleClickOpensWithoutEditing()
+    {
+        ViewerTest::save(Race{}, root);
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget *t = table(w);
+        const QList<QStringList> before = rows(w);
+        for (int column = 0; column < 4; ++column) {
+            const QRect cell = t->visualRect(t->model()->index(0, column));
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(tabs(w)->count(), 2 + column);
+            QVERIFY(t->viewport()->findChildren<QLineEdit *>().isEmpty());
+            QCOMPARE(t->indexWidget(t->model()->index(0, column)), nullptr);
+            tabs(w)->setCurrentIndex(0);
+            t->setFocus();
+            QTest::keyClicks(t, "Race 99");
+            QTest::keyClick(t, Qt::Key_F2);
+            QTest::keyClicks(t, "Race 99");
+            QTest::keyClick(t, Qt::Key_Return);
+            QVERIFY(t->viewport()->findChildren<QLineEdit *>().isEmpty());
+            QCOMPARE(rows(w), before);
+        }
+    }
+
+    // At the window's default size and at 1280 x 800, in every language, every label and
+    // every field of the pane shows its text whole with a real log selected.
+    void paneShowsItsFieldsWhole()
+    {
+        Race r;
+        r.user = "Konstantin Konstantinopolskiy";
+        r.settingsSet = "Mono 21Wh Lake Tour Final B";
+        ViewerTest::save(r, root);
+        TranslatorList translators;
+        auto restore = qScopeGuard([&translators] {
+            switchLanguage("en", translators);
+            for (const auto &t : translators)
+                QCoreApplication::removeTranslator(t.get());
+        });
+        for (const QString &code : {"en", "ru", "de", "zh_TW", "it", "fr", "es", "ro", "pl", "ja", "cs"}) {
+            switchLanguage(code, translators);
+            for (const QSize &size : {QSize(), QSize(1280, 800)}) {
+                QSettings().remove("geometry");
+                MainWindow w({});
+                if (size.isValid())
+                    w.resize(size);
+                w.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&w));
+                const QString where = code + QStringLiteral(" %1x%2").arg(w.width()).arg(w.height());
+                if (!size.isValid())
+                    QCOMPARE(w.size(), QSize(885, 684));
+                table(w)->selectRow(0);
+                QCOMPARE(paneField(w, "leUser"), "Konstantin Konstantinopolskiy [RU-42]");
+                QApplication::processEvents();
+                auto *pane = w.findChild<LogDescriptionWidget *>("logDescription");
+                for (QLineEdit *field : pane->findChildren<QLineEdit *>()) {
+                    const int room = textRoom(field);
+                    const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 1;
+                    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 %2: %3 needs %4, has %5")
+                                                            .arg(where, field->objectName(), field->text())
+                                                            .arg(needed).arg(room)));
+                }
+                for (QLabel *label : pane->findChildren<QLabel *>())
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QStringLiteral("%1 %2: %3 of %4").arg(where, label->text())
+                                            .arg(label->width()).arg(label->sizeHint().width())));
+                // The table keeps most of the room.
+                QVERIFY2(table(w)->width() >= w.width() / 3, qPrintable(where));
+            }
+        }
+    }
+
+    // A loading tab's progress dialog shows only while that tab is current.
+    void progressDialogStaysWithItsTab()
+    {
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
+                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
+        const QString path = root + "/long.vyrlog";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        PackedLog::setLoadPaceForTests(50);
+        auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openLogInTab(path);
+        auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        QTRY_VERIFY_WITH_TIMEOUT(view->progressDialog() && view->progressDialog()->isVisible(), 3000);
+        QCOMPARE(view->progressDialog()->parentWidget(), view);
+
+        tabs(w)->setCurrentIndex(0);
+        QVERIFY(!view->progressDialog()->isVisible());
+        // Not shown again by the next progress while another tab is current (a wait
+        // that shows that nothing happens).
+        QTest::qWait(300);
+        QVERIFY(view->isLoading());
+        QVERIFY(!view->progressDialog()->isVisible());
+
+        tabs(w)->setCurrentIndex(1);
+        QVERIFY(view->progressDialog()->isVisible());
+        PackedLog::setLoadPaceForTests(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 30000);
+        QVERIFY(!view->progressDialog());
     }
 
     void openingPlotTabs()
@@ -642,8 +945,8 @@ private slots:
                                 + R"({"common":{"time_ms":500},"data":[4,5]}])";
         const QString path = root + "/long.vyrlog";
         ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
-        setLoadPaceForTests(50); // some 80 chunks: four seconds at least
-        auto restore = qScopeGuard([] { setLoadPaceForTests(0); });
+        PackedLog::setLoadPaceForTests(50); // some 80 chunks: four seconds at least
+        auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
 
         QElapsedTimer timer;
         timer.start();

@@ -4,6 +4,11 @@
 #include "logtestbuilder.h"
 #include "zippy.h"
 
+#include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
+
 #include <stdexcept>
 
 namespace ViewerTest {
@@ -67,6 +72,98 @@ void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entr
     for (const auto &e : entries)
         zip.AddEntry(e.first, e.second);
     zip.Save();
+}
+
+namespace {
+
+QByteArray deflateRaw(const QByteArray &data)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2");
+    QByteArray out(qsizetype(deflateBound(&z, uLong(data.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    const int rc = deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        throw std::runtime_error("deflate");
+    out.resize(qsizetype(z.total_out));
+    return out;
+}
+
+void put16(QByteArray &out, uint16_t v)
+{
+    uint16_t le = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char *>(&le), 2);
+}
+
+void put32(QByteArray &out, uint32_t v)
+{
+    uint32_t le = qToLittleEndian(v);
+    out.append(reinterpret_cast<const char *>(&le), 4);
+}
+
+} // namespace
+
+void writeRawZip(const QString &path, const QList<RawEntry> &entries)
+{
+    QByteArray file;
+    QByteArray directory;
+    for (const RawEntry &e : entries) {
+        QByteArray packed = deflateRaw(e.data);
+        if (e.compressedBytes)
+            packed.truncate(*e.compressedBytes);
+        const uint32_t crc = e.crc.value_or(
+            uint32_t(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()), uInt(e.data.size()))));
+        const uint32_t size = e.size.value_or(uint32_t(e.data.size()));
+        const QByteArray name = e.name.toUtf8();
+        const uint32_t offset = uint32_t(file.size());
+
+        // Deflated, no flags, 1 January 1980 at midnight.
+        auto common = [&](QByteArray &out) {
+            put16(out, 20);
+            put16(out, 0);
+            put16(out, 8);
+            put16(out, 0);
+            put16(out, 0x21);
+            put32(out, crc);
+            put32(out, uint32_t(packed.size()));
+            put32(out, size);
+            put16(out, uint16_t(name.size()));
+            put16(out, 0);
+        };
+        put32(file, 0x04034b50);
+        common(file);
+        file += name;
+        file += packed;
+
+        put32(directory, 0x02014b50);
+        put16(directory, 20);
+        common(directory);
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
+        put32(directory, offset);
+        directory += name;
+    }
+    const uint32_t directoryOffset = uint32_t(file.size());
+    file += directory;
+    put32(file, 0x06054b50);
+    put16(file, 0);
+    put16(file, 0);
+    put16(file, uint16_t(entries.size()));
+    put16(file, uint16_t(entries.size()));
+    put32(file, uint32_t(directory.size()));
+    put32(file, directoryOffset);
+    put16(file, 0);
+
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 } // namespace ViewerTest

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <optional>
 
 // Packed log files for the viewer's tests. Proper files go through the configurator's own
 // writer; damaged ones are zipped by hand.
@@ -39,5 +40,19 @@ QByteArray metadata(const Race &race);
 
 // A zip holding exactly these entries (name, bytes); an empty list writes nothing.
 void writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries);
+
+// An entry of a zip written byte by byte (deflated), for archives whose directory states
+// what the entry does not hold: no zip library writes those.
+struct RawEntry
+{
+    QString name;
+    QByteArray data;
+    // Only this many bytes of the deflate stream are kept (and stated), when set.
+    std::optional<qsizetype> compressedBytes;
+    // Stated instead of the real CRC-32 and uncompressed size, when set.
+    std::optional<uint32_t> crc;
+    std::optional<uint32_t> size;
+};
+void writeRawZip(const QString &path, const QList<RawEntry> &entries);
 
 } // namespace ViewerTest

@@ -26,6 +26,17 @@ Options:
     bootloader compares the init packet and, once the image is complete, the image
     with these; a mismatch gives result 0B with extended error 0C (verification failed).
     The image length decides when the image is complete.
+  expectBootloaderInit, expectBootloaderImage (ay): a bootloader package the bootloader
+    also takes (its init packet tells it apart). Once its image is executed the
+    bootloader replaces itself and resets resetAfterMs (u, 100) later (until then the
+    old one runs on and can be connected): the link drops, it is silent for resetMs
+    (u, 1500), then it advertises again holding nothing, and takes the package of
+    expectInit/expectImage next.
+  resetAgainAfterMs (u, 0): after such a reset the first link made to the new
+    bootloader is dropped again after that many milliseconds (it resets once more).
+  dropAfterExecutes (u): the link is lost right after that many executed data objects.
+  unreachable (b, false): it advertises, but a Connect to it never completes (it stays
+    pending until the simulated BlueZ's connection time-out).
   maxCommandSize (u, 512), maxDataSize (u, 4096): the Select response's maximum sizes.
   name (s, "DfuTarg")
   missing (as): "service", "control", "packet", "cccd" leave those out.
@@ -47,7 +58,9 @@ SetDfuDefaults again.
 GetDfuState values: init (ay, the executed init packet), image (ay, the image as
   executed so far), complete (b, the whole image executed and verified), connections
   (u), packets (u, packet writes received), prn (u), errors (as, protocol misuse seen),
-  requests (as, control-point requests in hex, in order).
+  requests (as, control-point requests in hex, in order), bootloaderImage (ay, the
+  image of the last bootloader package executed), resets (u, resets into a new
+  bootloader, also the repeated ones).
 '''
 
 import binascii
@@ -111,6 +124,13 @@ DEFAULTS = {
     'forgetPrn': False,
     'mute': False,
     'muteAfterPackets': 0,
+    'expectBootloaderInit': b'',
+    'expectBootloaderImage': b'',
+    'resetMs': 1500,
+    'resetAfterMs': 100,
+    'resetAgainAfterMs': 0,
+    'dropAfterExecutes': 0,
+    'unreachable': False,
 }
 
 _defaults = {}
@@ -155,6 +175,7 @@ class Progress:
         self.object_start = 0          # offset of the current data object
         self.object_size = 0           # its size, 0 = none created
         self.complete = False
+        self.bootloader_update = False  # the executed init packet is a bootloader's
 
 
 class Bootloader:
@@ -167,10 +188,11 @@ class Bootloader:
         self.address = address
         self.path = None
         self.connected = False
-        self.advertising = False        # the template's advertising tick skips us
+        # Advertising while not connected (RSSI only, see the template's tick).
+        self.advertising = True
         self.auto_change = False
         self.options = options
-        self.values = {'name': options['name']}
+        self.values = {'name': options['name'], 'rssi': -60}
         self.progress = Progress()
         self.connections = 0
         self.packets = 0
@@ -184,7 +206,15 @@ class Bootloader:
         # The interval stays set across connections, as long as the bootloader runs.
         self.prn = 0
         self.application = None         # the limiter that restarted into us, if any
+        self.bootloader_image = b''     # the last bootloader package's image, once executed
+        self.resets = 0
+        self.data_executes = 0
+        self.drop_next_link_after = 0
         self.new_connection()
+
+    @property
+    def unreachable(self):
+        return bool(self.options['unreachable'])
 
     def new_connection(self):
         if self.options['forgetPrn']:
@@ -198,6 +228,9 @@ class Bootloader:
         self.connections += 1
         self.new_connection()
         self.add_objects()
+        if self.drop_next_link_after:
+            GLib.timeout_add(self.drop_next_link_after, self.reset_again)
+            self.drop_next_link_after = 0
 
     def on_disconnected(self, obj):
         self.remove_objects()
@@ -377,7 +410,7 @@ class Bootloader:
                 self.errors.append('data object created before an init packet was executed')
                 self.respond(OP_CREATE, NOT_PERMITTED)
                 return
-            total = len(self.options['expectImage'])
+            total = len(self.expected_image())
             if size == 0 or size > self.options['maxDataSize'] or (total and p.executed + size > total):
                 self.respond(OP_CREATE, INSUFFICIENT_RESOURCES)
                 return
@@ -398,19 +431,22 @@ class Bootloader:
                 self.respond(OP_EXECUTE, NOT_PERMITTED)
                 return
             expected = self.options['expectInit']
-            if expected and bytes(p.command) != expected:
+            for_bootloader = bool(self.options['expectBootloaderInit']) and \
+                bytes(p.command) == self.options['expectBootloaderInit']
+            if expected and bytes(p.command) != expected and not for_bootloader:
                 self.errors.append('init packet differs from the package')
                 self.respond(OP_EXECUTE, EXTENDED_ERROR, bytes([EXT_VERIFICATION_FAILED]))
                 return
             if self.respond(OP_EXECUTE, SUCCESS) == SUCCESS:
                 p.init = bytes(p.command)
+                p.bootloader_update = for_bootloader
             return
         if not p.object_size or len(p.image) != p.object_start + p.object_size:
             self.errors.append(f'execute of an incomplete data object ({len(p.image) - p.object_start}'
                                f'/{p.object_size})')
             self.respond(OP_EXECUTE, NOT_PERMITTED)
             return
-        expected = self.options['expectImage']
+        expected = self.expected_image()
         last = bool(expected) and len(p.image) == len(expected)
         if last and bytes(p.image) != expected:
             self.errors.append('image differs from the package')
@@ -420,11 +456,17 @@ class Bootloader:
             return
         p.executed = len(p.image)
         p.object_size = 0
-        if last:
+        self.data_executes += 1
+        if last and p.bootloader_update:
+            self.bootloader_image = bytes(p.image)
+            GLib.timeout_add(max(1, self.options['resetAfterMs']), self.reset_into_new_bootloader)
+        elif last:
             p.complete = True
             # The new firmware starts: the bootloader leaves the link.
             GLib.timeout_add(100, self.drop_link)
             GLib.timeout_add(300, self.start_application)
+        elif self.options['dropAfterExecutes'] and self.data_executes >= self.options['dropAfterExecutes']:
+            GLib.idle_add(self.drop_link)
 
     def packet(self, data):
         self.packets += 1
@@ -457,6 +499,36 @@ class Bootloader:
                     payload = struct.pack('<II', offset, value ^ 0x5A5A5A5A)
                 self.respond(OP_CRC, SUCCESS, payload)
 
+    def expected_image(self):
+        if self.progress.bootloader_update:
+            return self.options['expectBootloaderImage']
+        return self.options['expectImage']
+
+    def reset_into_new_bootloader(self):
+        '''The new bootloader takes over: off the air for a moment, then it advertises
+        again with nothing received and no link settings.'''
+        self.resets += 1
+        self.drop_link()
+        vyrsim_connect.set_silent(self, True)
+        self.progress = Progress()
+        self.prn = 0
+        self.drop_next_link_after = self.options['resetAgainAfterMs']
+        GLib.timeout_add(max(1, self.options['resetMs']), self.end_reset)
+        return False
+
+    def end_reset(self):
+        vyrsim_connect.set_silent(self, False)
+        return False
+
+    def reset_again(self):
+        self.resets += 1
+        self.drop_link()
+        vyrsim_connect.set_silent(self, True)
+        self.progress = Progress()
+        self.prn = 0
+        GLib.timeout_add(300, self.end_reset)
+        return False
+
     def start_application(self):
         if self.application is not None:
             # BlueZ keeps the bootloader's entry; a connect to it waits for the next restart.
@@ -475,6 +547,8 @@ class Bootloader:
             'prn': dbus.UInt32(self.prn),
             'errors': dbus.Array(self.errors, signature='s'),
             'requests': dbus.Array(self.requests, signature='s'),
+            'bootloaderImage': dbus.ByteArray(self.bootloader_image),
+            'resets': dbus.UInt32(self.resets),
         }, signature='sv')
 
 

@@ -8,7 +8,8 @@ fails at once. It stays pending until the device is heard again, then connects,
 or fails once the connection time-out has passed (org.bluez.Error.Failed
 "le-connection-abort-by-local"). A Disconnect while it is pending cancels it.
 
-A device is silent while its model's `silent` attribute is true. Limiters turn
+A device is silent while its model's `silent` attribute is true. One whose model is
+`unreachable` (heard, but its link never comes up) keeps a Connect pending the same way. Limiters turn
 silent when they leave for their bootloader and speak again once an update has
 been executed; SetSilent makes any device silent (its advertisements stop too).
 
@@ -41,6 +42,10 @@ class _Pending:
         self.fail = fail
         self.index = index
         self.waited_ms = 0
+
+
+def _waits(dev):
+    return bool(getattr(dev, 'silent', False) or getattr(dev, 'unreachable', False))
 
 
 def _device(obj):
@@ -79,7 +84,7 @@ def _wait(pending):
         _log(dev)[pending.index] = 'cancelled'
         pending.fail(dbus.exceptions.DBusException('Device removed', name='org.bluez.Error.DoesNotExist'))
         return False
-    if not getattr(dev, 'silent', False):
+    if not _waits(dev):
         obj.pending_connect = None
         _finish_connect(pending)
         return False
@@ -103,7 +108,7 @@ def _connect(obj, ok, fail):
         return
     log.append('pending')
     pending = _Pending(obj, ok, fail, len(log) - 1)
-    if not getattr(dev, 'silent', False):
+    if not _waits(dev):
         _finish_connect(pending)
         return
     obj.pending_connect = pending

@@ -1026,7 +1026,7 @@ class Simulation:
         obj = mockobject.objects.get(dev.path)
         if obj is None:
             return
-        changed = {'ManufacturerData': manufacturer_data(companies)}
+        changed = {} if companies is None else {'ManufacturerData': manufacturer_data(companies)}
         if rssi is not None:
             changed['RSSI'] = dbus.Int16(rssi, variant_level=1)
         obj.props[DEVICE_IFACE].update(changed)
@@ -1039,7 +1039,12 @@ class Simulation:
     def tick(self):
         for dev in list(self.devices.values()):
             if dev.advertising and bluez_hears(self, dev):
-                self.advertise_type(dev, dev.next_packet_type())
+                if isinstance(dev, SimDevice):
+                    self.advertise_type(dev, dev.next_packet_type())
+                elif not dev.connected:
+                    # A bootloader's advertisement carries no manufacturer data: BlueZ only
+                    # renews its signal strength. It is off the air while connected.
+                    self.advertise(dev, None, dev.values['rssi'])
         return True
 
 

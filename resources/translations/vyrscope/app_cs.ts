@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 přesměroval na nepovolenou adresu</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 je příliš pomalý</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 neposlal žádná data po dobu %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 poslal více než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 poslal více dat hlaviček, než je povoleno</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpověděl: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 nelze zobrazit: obsahuje více než %2 hodnot, víc, než tento počítač dokáže vykreslit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 nelze zobrazit: jeho data jsou poškozená.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 hat auf eine nicht erlaubte Adresse umgeleitet</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 ist zu langsam</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 hat %2 s lang keine Daten gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 hat mehr als %2 Byte gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 hat mehr Kopfdaten gesendet als erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 antwortete %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 kann nicht angezeigt werden: Die Datei enthält mehr als %2 Werte, mehr als dieser Computer darstellen kann.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 kann nicht angezeigt werden: Die Daten der Datei sind beschädigt.</translation>
     </message>
 </context>
 <context>

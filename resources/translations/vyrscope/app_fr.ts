@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirigé vers une adresse non autorisée</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 est trop lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 n&apos;a envoyé aucune donnée pendant %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a envoyé plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a envoyé plus de données d&apos;en-tête que permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a répondu %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Impossible d’afficher %1 : il contient plus de %2 valeurs, davantage que cet ordinateur ne peut tracer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Impossible d’afficher %1 : ses données sont endommagées.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 ha reindirizzato a un indirizzo non consentito</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 è troppo lento</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 non ha inviato dati per %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 ha inviato più di %2 byte</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 ha inviato più dati di intestazione del consentito</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ha risposto %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Impossibile mostrare %1: contiene più di %2 valori, più di quanti questo computer possa tracciare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Impossibile mostrare %1: i suoi dati sono danneggiati.</translation>
     </message>
 </context>
 <context>

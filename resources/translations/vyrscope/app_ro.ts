@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirecționat către o adresă nepermisă</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 este prea lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 nu a trimis date timp de %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a trimis mai mult de %2 octeți</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a trimis mai multe date de antet decât este permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a răspuns %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>%1 nu poate fi afișat: conține peste %2 valori, mai multe decât poate reprezenta acest calculator.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>%1 nu poate fi afișat: datele sale sunt deteriorate.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 перенаправил на недопустимый адрес</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 работает слишком медленно</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 не присылал данных %2 с</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 прислал больше %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 прислал больше данных заголовков, чем допустимо</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ответил: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>Файл %1 нельзя показать: в нём больше %2 значений, больше, чем этот компьютер может построить.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>Файл %1 нельзя показать: его данные повреждены.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,33 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 重新導向至不允許的位址</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 太慢</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 已 %2 秒未傳送資料</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 傳送了超過 %2 位元組</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 傳送的標頭資料超過允許的上限</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 回應 %2</translation>
+    </message>
+</context>
+<context>
     <name>LogDescriptionWidget</name>
     <message>
         <source>Form</source>
@@ -168,6 +195,10 @@
     <message>
         <source>%1 cannot be shown: it holds more than %2 values, more than this computer can plot.</source>
         <translation>無法顯示 %1：其中超過 %2 個數值，超出這台電腦能繪製的範圍。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: its data is damaged.</source>
+        <translation>無法顯示 %1：其資料已損壞。</translation>
     </message>
 </context>
 <context>

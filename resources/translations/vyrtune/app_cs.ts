@@ -440,16 +440,8 @@
         <translation>Zavaděč hlásí %1 přijatých bajtů, více než odeslaných %2 bajtů.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>K zavaděči zařízení se nepodařilo připojit do %1 sekund.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Zavaděč přestal odpovídat: žádná odpověď do %1 sekund.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>K zavaděči zařízení se nepodařilo připojit: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Firmware dorazil do zařízení poškozený (kontrolní součet %1 místo %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>K zavaděči se nepodařilo připojit do %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Zavaděč ponechal data firmwaru jiné aktualizace a pro tuto je nevymazal.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Seznam firmwarů je větší než %1 bajtů</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Nesprávný formát vzdálených dat.
@@ -557,10 +553,6 @@ Očekává se pole.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Chyba při načítání souboru firmwaru: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>soubor je větší než %1 bajtů</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Očekává se pole.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Stahování firmwaru… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Stahování firmwaru… %1 z %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulář</translation>
     </message>
@@ -886,6 +886,42 @@ K dispozici: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Firmware zavaděče byl nainstalován. Nebyl vybrán žádný hlavní firmware, který by následoval: pro dokončení aktualizace nainstalujte hlavní firmware.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Stahování firmwaru…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Čekání na restart zařízení do zavaděče…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Hledání zavaděče…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Odesílání firmwaru… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Probíhá aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Probíhá aktualizace firmwaru. Pokud nyní zavřete, zařízení zůstane v zavaděči a nebude fungovat, dokud se firmware znovu nenainstaluje.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Přesto zavřít</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Zařízení zůstalo v zavaděči</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Zařízení zůstává v zavaděči. Chcete-li ho obnovit, zvolte Nástroje &gt; Obnovit zařízení, vyberte zařízení v seznamu a nainstalujte balíček firmwaru.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ K dispozici: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Připraveno</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 přesměroval na nepovolenou adresu</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 je příliš pomalý</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 neposlal žádná data po dobu %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 poslal více než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 poslal více dat hlaviček, než je povoleno</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpověděl: %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>Der Bootloader meldet %1 empfangene Byte, mehr als die %2 gesendeten Byte.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Der Bootloader des Geräts konnte nicht innerhalb von %1 Sekunden verbunden werden.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Der Bootloader antwortet nicht mehr: keine Antwort innerhalb von %1 Sekunden.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Der Bootloader des Geräts konnte nicht verbunden werden: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Die Firmware ist beschädigt am Gerät angekommen (Prüfsumme %1 statt %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Der Bootloader konnte nicht innerhalb von %1 s verbunden werden.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Der Bootloader hat Firmware-Daten einer anderen Aktualisierung behalten und für diese nicht gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Die Firmwareliste ist größer als %1 Byte</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Falsches Format der Serverdaten.
@@ -557,10 +553,6 @@ Array erwartet.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Fehler beim Laden der Firmwaredatei: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>die Datei ist größer als %1 Byte</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Array erwartet.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Firmware wird heruntergeladen… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Firmware wird heruntergeladen… %1 von %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -886,6 +886,42 @@ Verfügbar: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Die Bootloader-Firmware wurde installiert. Es wurde keine Hauptfirmware für danach gewählt: Installieren Sie die Hauptfirmware, um das Update abzuschließen.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Firmware wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Warten, bis das Gerät in den Bootloader neu startet…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Bootloader wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Firmware wird übertragen… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Firmware-Aktualisierung läuft</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Eine Firmware-Aktualisierung läuft. Wenn Sie jetzt schließen, bleibt das Gerät im Bootloader und funktioniert nicht, bis seine Firmware erneut installiert wird.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Gerät bleibt im Bootloader</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Das Gerät bleibt im Bootloader. Um es zurückzuholen, wählen Sie Extras &gt; Gerät wiederherstellen, wählen Sie das Gerät in der Liste und installieren Sie das Firmware-Paket.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Verfügbar: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 hat auf eine nicht erlaubte Adresse umgeleitet</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 ist zu langsam</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 hat %2 s lang keine Daten gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 hat mehr als %2 Byte gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 hat mehr Kopfdaten gesendet als erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 antwortete %2</translation>
     </message>
 </context>
 <context>

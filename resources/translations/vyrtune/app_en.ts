@@ -440,16 +440,8 @@
         <translation>The bootloader reports %1 bytes received, more than the %2 bytes sent.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>The device&apos;s bootloader could not be connected within %1 seconds.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>The bootloader stopped answering: no reply within %1 seconds.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>The device&apos;s bootloader could not be connected: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>The firmware arrived damaged at the device (checksum %1 instead of %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>The bootloader could not be connected within %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>The bootloader kept firmware data of another update and did not clear it for this one.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>The firmware list is larger than %1 bytes</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Incorrect remote data format.
@@ -557,10 +553,6 @@ Expected array.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Error loading firmware file: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>the file is larger than %1 bytes</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Expected array.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Downloading the firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Downloading the firmware… %1 of %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -886,6 +886,42 @@ Available: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Downloading the firmware…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Waiting for the device to restart into its bootloader…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Searching for the bootloader…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Sending the firmware… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Firmware update running</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Close anyway</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Device left in its bootloader</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Available: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 redirected to an address that is not allowed</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 is too slow</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 sent no data for %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 sent more than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 sent more header data than allowed</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 answered %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>El gestor de arranque indica %1 bytes recibidos, más que los %2 bytes enviados.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>No se pudo conectar con el gestor de arranque del dispositivo en %1 segundos.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>El gestor de arranque dejó de responder: sin respuesta en %1 segundos.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>No se pudo conectar con el gestor de arranque del dispositivo: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>El firmware llegó dañado al dispositivo (suma de comprobación %1 en lugar de %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>No se pudo conectar con el gestor de arranque en %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>El gestor de arranque conservó datos de firmware de otra actualización y no los borró para esta.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>La lista de firmware supera los %1 bytes</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Formato de datos remotos incorrecto.
@@ -557,10 +553,6 @@ Se esperaba una matriz.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Error al cargar el archivo de firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>el archivo supera los %1 bytes</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Se esperaba una matriz.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Descargando el firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Descargando el firmware… %1 de %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
@@ -886,6 +886,42 @@ Disponible: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Se instaló el firmware del gestor de arranque. No se eligió ningún firmware principal para después: instale el firmware principal para terminar la actualización.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Descargando el firmware…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Esperando a que el dispositivo se reinicie en su gestor de arranque…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Buscando el gestor de arranque…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Enviando el firmware… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Actualización de firmware en curso</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Hay una actualización de firmware en curso. Si cierra ahora, el dispositivo se queda en su gestor de arranque y no funciona hasta que se vuelva a instalar su firmware.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Dispositivo en su gestor de arranque</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>El dispositivo se queda en su gestor de arranque. Para recuperarlo, elija Herramientas &gt; Recuperar dispositivo, seleccione el dispositivo en la lista e instale el paquete de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Disponible: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 redirigió a una dirección no permitida</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 es demasiado lento</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 no envió datos durante %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 envió más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 envió más datos de encabezado de los permitidos</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 respondió %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>Le chargeur d&apos;amorçage signale %1 octets reçus, plus que les %2 octets envoyés.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil en moins de %1 secondes.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Le chargeur d&apos;amorçage ne répond plus&#xa0;: aucune réponse en %1 secondes.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Impossible de se connecter au chargeur d&apos;amorçage de l&apos;appareil&#xa0;: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Le firmware est arrivé endommagé sur l&apos;appareil (somme de contrôle %1 au lieu de %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Impossible de se connecter au chargeur d&apos;amorçage en %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Le chargeur d&apos;amorçage a gardé les données de firmware d&apos;une autre mise à jour et ne les a pas effacées pour celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>La liste des firmwares dépasse %1 octets</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Format des données distantes incorrect.
@@ -557,10 +553,6 @@ Tableau attendu.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Erreur lors du chargement du fichier du firmware&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>le fichier dépasse %1 octets</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Tableau attendu.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Téléchargement du firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Téléchargement du firmware… %1 sur %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
@@ -886,6 +886,42 @@ Disponible&#xa0;: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Le firmware du chargeur d&apos;amorçage a été installé. Aucun firmware principal n&apos;a été choisi pour le suivre&#xa0;: installez le firmware principal pour terminer la mise à jour.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Téléchargement du firmware…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>En attente du redémarrage de l&apos;appareil dans son chargeur d&apos;amorçage…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Recherche du chargeur d&apos;amorçage…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Envoi du firmware… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Mise à jour du firmware en cours</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Une mise à jour du firmware est en cours. Si vous fermez maintenant, l&apos;appareil reste dans son chargeur d&apos;amorçage et ne fonctionne plus tant que son firmware n&apos;est pas réinstallé.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Appareil resté dans son chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>L&apos;appareil reste dans son chargeur d&apos;amorçage. Pour le récupérer, choisissez Outils &gt; Récupérer l&apos;appareil, sélectionnez l&apos;appareil dans la liste et installez le paquet de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirigé vers une adresse non autorisée</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 est trop lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 n&apos;a envoyé aucune donnée pendant %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a envoyé plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a envoyé plus de données d&apos;en-tête que permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a répondu %2</translation>
     </message>
 </context>
 <context>

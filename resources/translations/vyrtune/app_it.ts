@@ -440,16 +440,8 @@
         <translation>Il bootloader segnala %1 byte ricevuti, più dei %2 byte inviati.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Impossibile connettersi al bootloader del dispositivo entro %1 secondi.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Il bootloader ha smesso di rispondere: nessuna risposta entro %1 secondi.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Impossibile connettersi al bootloader del dispositivo: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Il firmware è arrivato danneggiato al dispositivo (checksum %1 invece di %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Impossibile collegarsi al bootloader entro %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Il bootloader ha conservato i dati firmware di un altro aggiornamento e non li ha cancellati per questo.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>L&apos;elenco dei firmware supera i %1 byte</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Formato dei dati remoti non corretto.
@@ -557,10 +553,6 @@ Atteso un array.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Errore durante il caricamento del file del firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>il file supera i %1 byte</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Atteso un array.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Download del firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Download del firmware… %1 di %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
@@ -886,6 +886,42 @@ Disponibile: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Il firmware del bootloader è stato installato. Non è stato scelto alcun firmware principale da installare dopo: installare il firmware principale per completare l&apos;aggiornamento.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Download del firmware…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>In attesa che il dispositivo si riavvii nel bootloader…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Ricerca del bootloader…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Invio del firmware… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Aggiornamento del firmware in corso</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>È in corso un aggiornamento del firmware. Se chiudi ora, il dispositivo rimane nel bootloader e non funziona finché il firmware non viene reinstallato.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Chiudi comunque</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Dispositivo rimasto nel bootloader</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Il dispositivo rimane nel bootloader. Per ripristinarlo, scegli Strumenti &gt; Ripristina dispositivo, seleziona il dispositivo nell&apos;elenco e installa il pacchetto firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Disponibile: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 ha reindirizzato a un indirizzo non consentito</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 è troppo lento</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 non ha inviato dati per %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 ha inviato più di %2 byte</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 ha inviato più dati di intestazione del consentito</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ha risposto %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>ブートローダーは %1 バイトの受信を報告していますが、送信したのは %2 バイトです。</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>%1 秒以内にデバイスのブートローダーに接続できませんでした。</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>ブートローダーが応答しなくなりました：%1 秒以内に応答がありません。</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>デバイスのブートローダーに接続できませんでした：%1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>ファームウェアが破損した状態でデバイスに届きました（チェックサム %1、正しくは %2）。</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>%1 秒以内にブートローダーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>ブートローダーが別の更新のファームウェアデータを保持したままで、今回の更新のために消去しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>ファームウェア一覧が %1 バイトを超えています</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>リモートデータの形式が正しくありません。
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>ファームウェアファイルの読み込みエラー：%1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>ファイルが %1 バイトを超えています</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Expected array.</source>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>ファームウェアをダウンロード中… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>ファームウェアをダウンロード中… %1 / %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -886,6 +886,42 @@ Available: %3</source>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>ブートローダーのファームウェアをインストールしました。続けてインストールするメインファームウェアが選択されていません：更新を完了するにはメインファームウェアをインストールしてください。</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>ファームウェアをダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>デバイスがブートローダーで再起動するのを待っています…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>ブートローダーを検索しています…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>ファームウェアを送信しています… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>ファームウェアを更新中</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>ファームウェアの更新中です。今閉じると、デバイスはブートローダーのままになり、ファームウェアを再インストールするまで動作しません。</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>それでも閉じる</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>デバイスはブートローダーのままです</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>デバイスはブートローダーのままです。復旧するには、ツール &gt; デバイスを復旧 を選び、一覧でデバイスを選択してファームウェアパッケージをインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 が許可されていないアドレスへリダイレクトしました</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 が遅すぎます</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 から %2 秒間データがありません</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 が %2 バイトを超えて送信しました</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 が許容量を超えるヘッダーデータを送信しました</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 の応答：%2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>Bootloader zgłasza odebranie %1 bajtów, więcej niż wysłane %2 bajtów.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Nie udało się połączyć z bootloaderem urządzenia w ciągu %1 sekund.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Bootloader przestał odpowiadać: brak odpowiedzi w ciągu %1 sekund.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Nie udało się połączyć z bootloaderem urządzenia: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Firmware dotarł do urządzenia uszkodzony (suma kontrolna %1 zamiast %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Nie udało się połączyć z bootloaderem w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Bootloader zachował dane firmware innej aktualizacji i nie wyczyścił ich dla tej.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Lista firmware jest większa niż %1 bajtów</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Nieprawidłowy format danych zdalnych.
@@ -557,10 +553,6 @@ Oczekiwano tablicy.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Błąd wczytywania pliku firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>plik jest większy niż %1 bajtów</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Oczekiwano tablicy.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Pobieranie firmware… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Pobieranie firmware… %1 z %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
@@ -886,6 +886,42 @@ Dostępne: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Firmware bootloadera został zainstalowany. Nie wybrano głównego firmware do zainstalowania po nim: zainstaluj główny firmware, aby zakończyć aktualizację.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Pobieranie firmware…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Oczekiwanie na ponowne uruchomienie urządzenia w bootloaderze…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Wyszukiwanie bootloadera…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Wysyłanie firmware… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Trwa aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Trwa aktualizacja firmware. Jeśli zamkniesz teraz, urządzenie pozostanie w bootloaderze i nie będzie działać, dopóki firmware nie zostanie ponownie zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Zamknij mimo to</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Urządzenie pozostało w bootloaderze</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Urządzenie pozostaje w bootloaderze. Aby je przywrócić, wybierz Narzędzia &gt; Przywróć urządzenie, wskaż urządzenie na liście i zainstaluj pakiet firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Dostępne: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Gotowy</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 przekierował na niedozwolony adres</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 działa zbyt wolno</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 nie wysłał danych przez %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 wysłał więcej niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 wysłał więcej danych nagłówków, niż jest dozwolone</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 odpowiedział: %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>Bootloader-ul raportează %1 octeți primiți, mai mult decât cei %2 octeți trimiși.</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului în %1 secunde.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Bootloader-ul nu mai răspunde: niciun răspuns în %1 secunde.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Nu s-a putut realiza conexiunea cu bootloader-ul dispozitivului: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Firmware-ul a ajuns deteriorat la dispozitiv (sumă de control %1 în loc de %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Bootloader-ul nu a putut fi conectat în %1 s.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Bootloader-ul a păstrat datele de firmware ale altei actualizări și nu le-a șters pentru aceasta.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Lista de firmware depășește %1 octeți</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Format incorect al datelor de la distanță.
@@ -557,10 +553,6 @@ Se aștepta o matrice.</translation>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Eroare la încărcarea fișierului de firmware: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>fișierul depășește %1 octeți</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Se aștepta o matrice.</translation>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Se descarcă firmware-ul… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Se descarcă firmware-ul… %1 din %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -886,6 +886,42 @@ Disponibil: %3</translation>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Firmware-ul bootloader-ului a fost instalat. Nu a fost ales niciun firmware principal care să urmeze: instalați firmware-ul principal pentru a încheia actualizarea.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Se descarcă firmware-ul…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Se așteaptă repornirea dispozitivului în bootloader…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Se caută bootloader-ul…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Se trimite firmware-ul… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Actualizare de firmware în curs</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>O actualizare de firmware este în curs. Dacă închideți acum, dispozitivul rămâne în bootloader și nu funcționează până când firmware-ul său este instalat din nou.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Închide oricum</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Dispozitiv rămas în bootloader</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Dispozitivul rămâne în bootloader. Pentru a-l readuce, alegeți Instrumente &gt; Recuperare dispozitiv, selectați dispozitivul din listă și instalați pachetul de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Disponibil: %3</translation>
     <message>
         <source>Ready</source>
         <translation>Pregătit</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 a redirecționat către o adresă nepermisă</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 este prea lent</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 nu a trimis date timp de %2 s</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 a trimis mai mult de %2 octeți</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 a trimis mai multe date de antet decât este permis</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a răspuns %2</translation>
     </message>
 </context>
 <context>

@@ -440,16 +440,8 @@
         <translation>Загрузчик сообщает о приёме %1 байт — больше, чем отправлено (%2 байт).</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>Не удалось подключиться к загрузчику устройства в течение %1 с.</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>Загрузчик перестал отвечать: нет ответа в течение %1 с.</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>Не удалось подключиться к загрузчику устройства: %1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>Прошивка пришла на устройство повреждённой (контрольная сумма %1 вместо %2).</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>Не удалось подключиться к загрузчику в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>Загрузчик сохранил данные прошивки другого обновления и не очистил их для этого.</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>Список прошивок больше %1 байт</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>Неверный формат удалённых данных.
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>Ошибка загрузки файла прошивки: %1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>файл больше %1 байт</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Expected array.</source>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>Загрузка прошивки… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>Загрузка прошивки… %1 из %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
@@ -886,6 +886,42 @@ Available: %3</source>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>Прошивка загрузчика установлена. Основная прошивка для установки после неё не выбрана: установите основную прошивку, чтобы завершить обновление.</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>Загрузка прошивки…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>Ожидание перезапуска устройства в загрузчик…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>Поиск загрузчика…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>Передача прошивки… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>Идёт обновление прошивки</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Идёт обновление прошивки. Если закрыть сейчас, устройство останется в загрузчике и не будет работать, пока прошивка не будет установлена заново.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Всё равно закрыть</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>Устройство осталось в загрузчике</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>Устройство остаётся в загрузчике. Чтобы вернуть его, выберите Инструменты &gt; Восстановить устройство, выберите устройство в списке и установите пакет прошивки.</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>Готов</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 перенаправил на недопустимый адрес</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 работает слишком медленно</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 не присылал данных %2 с</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 прислал больше %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 прислал больше данных заголовков, чем допустимо</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 ответил: %2</translation>
     </message>
 </context>
 <context>

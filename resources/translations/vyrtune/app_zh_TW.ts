@@ -440,16 +440,8 @@
         <translation>開機載入程式回報已接收 %1 位元組，多於已傳送的 %2 位元組。</translation>
     </message>
     <message>
-        <source>The device&apos;s bootloader could not be connected within %1 seconds.</source>
-        <translation>無法在 %1 秒內連線到裝置的開機載入程式。</translation>
-    </message>
-    <message>
         <source>The bootloader stopped answering: no reply within %1 seconds.</source>
         <translation>開機載入程式已停止回應：%1 秒內沒有回覆。</translation>
-    </message>
-    <message>
-        <source>The device&apos;s bootloader could not be connected: %1</source>
-        <translation>無法連線到裝置的開機載入程式：%1</translation>
     </message>
     <message>
         <source>The bootloader refused a request or the firmware data sent to it.</source>
@@ -482,6 +474,14 @@
     <message>
         <source>The firmware arrived damaged at the device (checksum %1 instead of %2).</source>
         <translation>韌體送達裝置時已損壞（檢查碼為 %1 而非 %2）。</translation>
+    </message>
+    <message>
+        <source>The bootloader could not be connected within %1 s.</source>
+        <translation>無法在 %1 秒內連線至開機載入程式。</translation>
+    </message>
+    <message>
+        <source>The bootloader kept firmware data of another update and did not clear it for this one.</source>
+        <translation>開機載入程式保留了另一次更新的韌體資料，且未為本次更新清除。</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@
 <context>
     <name>FirmwareDownloader</name>
     <message>
-        <source>The firmware list is larger than %1 bytes</source>
-        <translation>韌體清單大於 %1 位元組</translation>
-    </message>
-    <message>
         <source>Incorrect remote data format.
 Expected array.</source>
         <translation>遠端資料格式不正確。
@@ -557,10 +553,6 @@ Expected array.</source>
     <message>
         <source>Error loading firmware file: %1</source>
         <translation>載入韌體檔案時發生錯誤：%1</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 bytes</source>
-        <translation>檔案大於 %1 位元組</translation>
     </message>
     <message>
         <source>Cannot save firmware file, please download it manually</source>
@@ -731,6 +723,14 @@ Expected array.</source>
 <context>
     <name>FirmwareUpdateWidget</name>
     <message>
+        <source>Downloading the firmware… %1</source>
+        <translation>正在下載韌體… %1</translation>
+    </message>
+    <message>
+        <source>Downloading the firmware… %1 of %2</source>
+        <translation>正在下載韌體… %1 / %2</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>表單</translation>
     </message>
@@ -886,6 +886,42 @@ Available: %3</source>
         <source>The bootloader firmware was installed. No main firmware was chosen to follow it: install the main firmware to finish the update.</source>
         <translation>開機載入程式韌體已安裝。未選擇接著安裝的主要韌體：請安裝主要韌體以完成更新。</translation>
     </message>
+    <message>
+        <source>Downloading the firmware…</source>
+        <translation>正在下載韌體…</translation>
+    </message>
+    <message>
+        <source>Waiting for the device to restart into its bootloader…</source>
+        <translation>正在等待裝置重新啟動進入開機載入程式…</translation>
+    </message>
+    <message>
+        <source>Searching for the bootloader…</source>
+        <translation>正在搜尋開機載入程式…</translation>
+    </message>
+    <message>
+        <source>Sending the firmware… %1 %</source>
+        <translation>正在傳送韌體… %1 %</translation>
+    </message>
+    <message>
+        <source>Firmware update running</source>
+        <translation>韌體更新進行中</translation>
+    </message>
+    <message>
+        <source>A firmware update is running. If you close now, the device is left in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>韌體更新正在進行。若現在關閉，裝置將停留在開機載入程式中，在重新安裝韌體之前無法運作。</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍要關閉</translation>
+    </message>
+    <message>
+        <source>Device left in its bootloader</source>
+        <translation>裝置停留在開機載入程式中</translation>
+    </message>
+    <message>
+        <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
+        <translation>裝置停留在開機載入程式中。若要復原，請選擇 工具 &gt; 復原裝置，在清單中選取裝置並安裝韌體套件。</translation>
+    </message>
 </context>
 <context>
     <name>FsrLoggerSettingsWidget</name>
@@ -1037,6 +1073,33 @@ Available: %3</source>
     <message>
         <source>Ready</source>
         <translation>就緒</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetch</name>
+    <message>
+        <source>%1 redirected to an address that is not allowed</source>
+        <translation>%1 重新導向至不允許的位址</translation>
+    </message>
+    <message>
+        <source>%1 is too slow</source>
+        <translation>%1 太慢</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 s</source>
+        <translation>%1 已 %2 秒未傳送資料</translation>
+    </message>
+    <message>
+        <source>%1 sent more than %2 bytes</source>
+        <translation>%1 傳送了超過 %2 位元組</translation>
+    </message>
+    <message>
+        <source>%1 sent more header data than allowed</source>
+        <translation>%1 傳送的標頭資料超過允許的上限</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 回應 %2</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,28 @@ Route Route::slow(const QByteArray &body, int pieceSize, int intervalMs)
     return r;
 }
 
+Route Route::endlessHeaders()
+{
+    Route r;
+    r.flood = HeaderLines;
+    return r;
+}
+
+Route Route::endlessHeaderLine()
+{
+    Route r;
+    r.flood = OneHeaderLine;
+    return r;
+}
+
+Route Route::drip(const QByteArray &body, int intervalMs)
+{
+    Route r;
+    r.body = body;
+    r.dripMs = intervalMs;
+    return r;
+}
+
 Route &Route::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers << qMakePair(name, value);
@@ -301,6 +323,8 @@ struct HttpsTestServer::Connection {
     enum { Close, Stall } after = Close;
     int intervalMs = 0;
     QTimer *timer = nullptr;
+    Route::Flood flood = Route::NoFlood;
+    qint64 flooded = 0;
 };
 
 HttpsTestServer::HttpsTestServer(Mode mode, const TestCa *ca, QObject *parent)
@@ -517,6 +541,15 @@ void HttpsTestServer::answer(Connection *c, const Request &request)
     const Route route = routeFor(request);
     if (route.stall)
         return;
+    if (route.flood != Route::NoFlood) {
+        c->flood = route.flood;
+        c->out.clear();
+        c->socket->write("HTTP/1.1 200 OK\r\n");
+        if (route.flood == Route::OneHeaderLine)
+            c->socket->write("X-Endless: ");
+        c->timer->start(0);
+        return;
+    }
 
     QByteArray body = request.method == "HEAD" ? QByteArray() : route.body;
     qint64 limit = body.size();
@@ -541,6 +574,14 @@ void HttpsTestServer::answer(Connection *c, const Request &request)
     head += "Connection: close\r\n\r\n";
 
     c->out.clear();
+    if (route.dripMs > 0) {
+        const QByteArray all = head + body.left(limit);
+        for (char byte : all)
+            c->out << QByteArray(1, byte);
+        c->intervalMs = route.dripMs;
+        c->timer->start(route.delayMs);
+        return;
+    }
     c->out << head;
     const qsizetype piece = route.pieceSize > 0 ? route.pieceSize : qMax<qsizetype>(1, limit);
     for (qsizetype pos = 0; pos < limit; pos += piece) {
@@ -555,6 +596,10 @@ void HttpsTestServer::answer(Connection *c, const Request &request)
 
 void HttpsTestServer::pump(Connection *c)
 {
+    if (c->flood != Route::NoFlood) {
+        flood(c);
+        return;
+    }
     if (!c->out.isEmpty()) {
         c->socket->write(c->out.takeFirst());
         // The head goes at once; the body pieces keep their pace.
@@ -568,6 +613,28 @@ void HttpsTestServer::pump(Connection *c)
     if (c->after == Connection::Stall)
         return;
     c->socket->disconnectFromHost();  // flushes what is written, then closes
+}
+
+// Header data as fast as the client takes it, never more than a little ahead of it, so
+// the server itself stays small whatever the client does.
+void HttpsTestServer::flood(Connection *c)
+{
+    constexpr qint64 Ahead = 256 * 1024;
+    constexpr qsizetype Chunk = 16 * 1024;
+    if (c->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (c->socket->bytesToWrite() < Ahead) {
+        QByteArray data;
+        if (c->flood == Route::OneHeaderLine) {
+            data = QByteArray(Chunk, 'a');
+        } else {
+            while (data.size() < Chunk)
+                data += "X-Filler-" + QByteArray::number(c->flooded++) + ": " + QByteArray(100, 'f') + "\r\n";
+        }
+        if (c->socket->write(data) != data.size())
+            return;
+    }
+    c->timer->start(2);
 }
 
 } // namespace VyrTest

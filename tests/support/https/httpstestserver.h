@@ -15,6 +15,9 @@
 //   server.setRoute("/stall", Route::stalled());              // reads the request, never answers
 //   server.setRoute("/slow", Route::slow(body, 512, 100));    // 512 body bytes every 100 ms
 //   server.setRoute("/cut", Route::closeEarly(body, 100));    // full Content-Length, closes after 100 bytes
+//   server.setRoute("/flood", Route::endlessHeaders());      // "200 OK", then header lines for ever
+//   server.setRoute("/line", Route::endlessHeaderLine());    // "200 OK", then one header line that never ends
+//   server.setRoute("/drip", Route::drip(body, 2000));        // the whole answer, head included, one byte every 2 s
 //   server.setRoute("/moved", Route::redirect(other.url("/x")));  // any absolute URL, http:// too
 //   server.setRoutes("/seq", {Route::reply(404), Route::ok("x")}); // one per request, the last repeats
 //   QUrl u = server.url("/upd-fw.json");     // https://127.0.0.1:<port>/upd-fw.json
@@ -109,6 +112,9 @@ struct Route {
     bool chunked = false;            // Transfer-Encoding: chunked (one chunk per piece below)
     int pieceSize = 0;               // > 0: send the body in pieces of this size ...
     int pieceIntervalMs = 0;         // ... this far apart
+    enum Flood { NoFlood, HeaderLines, OneHeaderLine };
+    Flood flood = NoFlood;           // after the status line, header data for as long as the client reads
+    int dripMs = 0;                  // > 0: the whole answer one byte at a time, this far apart
 
     static Route ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
     static Route reply(int code, const QByteArray &body = {});
@@ -116,6 +122,9 @@ struct Route {
     static Route stalled();
     static Route closeEarly(const QByteArray &body, qint64 afterBodyBytes);
     static Route slow(const QByteArray &body, int pieceSize, int intervalMs);
+    static Route endlessHeaders();
+    static Route endlessHeaderLine();
+    static Route drip(const QByteArray &body, int intervalMs);
     Route &withHeader(const QByteArray &name, const QByteArray &value);
 };
 
@@ -161,6 +170,8 @@ public:
     QList<Request> requests(const QByteArray &path) const;
     // TCP connections accepted (counted before any TLS handshake).
     int connectionCount() const;
+    // Connections still open (a client that went away is no longer counted).
+    int openConnectionCount() const { return int(m_open.size()); }
     // Forgets the requests and counts received so far.
     void resetCounts();
     // Drops every open connection (e.g. stalled ones).
@@ -178,6 +189,7 @@ private:
     void onReadyRead(Connection *c);
     void answer(Connection *c, const Request &request);
     void pump(Connection *c);
+    void flood(Connection *c);
     Route routeFor(const Request &request);
 
     Mode m_mode;

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -167,7 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(outcome.status == PackedLog::DataStatus::Read || outcome.status == PackedLog::DataStatus::Damaged);
         if (outcome.status == PackedLog::DataStatus::Read)
             FUZZ_CHECK(series.inOrder());
-    }
     }
 
     const int parameters = usable ? int(fields.names.size()) : DataJson::MaxParameters;

@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <QScopeGuard>
 
@@ -77,15 +78,30 @@ LimiterDevicePtr listedDevice(QTableView *table, const QString &address)
 }
 
 // A real double-click on column 0 of the row, as the window system delivers it: press,
-// release, press (made a double-click by the application) and release, each going to the
-// widget under the pointer or to the one the pressed button belongs to.
+// release, press (made a double-click by the application), the pointer trembling by a pixel
+// while the button is down, and release; each goes to the widget under the pointer or to
+// the one the pressed button belongs to.
 void doubleClickRow(QTableView *table, int row)
 {
+    // The user brings the scanner tab forward first.
+    for (QWidget *w = table; w; w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            tabs->setCurrentIndex(0);
+            break;
+        }
+    }
     const QModelIndex index = table->model()->index(row, 0);
     table->scrollTo(index);
     QWidget *top = table->window();
     const QPoint at = table->viewport()->mapTo(top, table->visualRect(index).center());
-    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    QWindow *window = top->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    // QTest moves its clock past the double-click interval after a release: the second
+    // press follows the first click closely, as a user's does.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseMove(window, at + QPoint(1, 1));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(1, 1));
 }
 
 bool isUp(const LimiterDevicePtr &device)
@@ -277,6 +293,8 @@ private slots:
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, upperAt);
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QTest::mouseRelease(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QCoreApplication::processEvents();
         QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(MainWindow::tabDevice(tabs()->widget(1))->address(), lowerAddress);

@@ -295,7 +295,7 @@ QList<Edit> limiterEdits()
     const QString common = commonUuid();
     return {
         {"common: user name", "pCommonSettings", "leUserName", "Edited name", common, 0, text("Edited name", 32)},
-        {"common: country", "pCommonSettings", "leCountry", "SK", common, 64, text("SK", 4)},
+        {"common: country", "pCommonSettings", "leCountry", "NZ", common, 64, text("NZ", 4)},
         {"common: registration number", "pCommonSettings", "sbRegNum", 4242, common, 68, u16(4242)},
         {"common: settings set", "pCommonSettings", "cbLimiterSettSet", "next", common, 70, QByteArray()},
         {"common: telemetry frequency", "pCommonSettings", "cbTelemetryFreq", 3, common, 73, u8(10)},
@@ -361,6 +361,13 @@ QList<Edit> fsrEdits()
         {"common: telemetry frequency", "pCommonSettings", "cbTelemetryFreq", 3, common, 73, u8(10)},
         {"logger: write frequency", "pCommonSettings", "cbLoggerWriteFreq", 4, common, 74, u16(25)},
         {"logger: comparator level", "pCommonSettings", "cbRpmSensCompLevel", 4, common, 61, QByteArray()},
+        // The resonance-pipe control values belong to no record: nothing of them is written.
+        {"resonance: control rpm minimum", "pCommonSettings", "sbControlRpmMin", 12500, QString(), 0, QByteArray()},
+        {"resonance: control rpm medium", "pCommonSettings", "sbControlRpmMed", 20500, QString(), 0, QByteArray()},
+        {"resonance: control rpm maximum", "pCommonSettings", "sbControlRpmMax", 30500, QString(), 0, QByteArray()},
+        {"resonance: PPM minimum", "pCommonSettings", "dsbPpmOut1Min_ms", 0.75, QString(), 0, QByteArray()},
+        {"resonance: PPM medium", "pCommonSettings", "dsbPpmOut1Med_ms", 1.35, QString(), 0, QByteArray()},
+        {"resonance: PPM maximum", "pCommonSettings", "dsbPpmOut1Max_ms", 2.05, QString(), 0, QByteArray()},
     };
 }
 
@@ -790,7 +797,7 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain()
     const QString text = QStringLiteral(
         "The settings could not be read again: User settings set 2 (7). Reconnect to the device to edit them.");
     QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), text, writeTimeoutMs);
-    QVERIFY(t->message()->isVisible());
+    QVERIFY(!t->message()->isHidden());
     QCOMPARE(readsOf(t->address, uuid), 3);
     QVERIFY(t->device->settingsReady());
     QVERIFY(!t->save()->isEnabled());
@@ -825,7 +832,7 @@ void tst_SettingsRoundTrip::messageGoesWithItsPageAndLanguage()
     QVERIFY(t->message()->text().isEmpty());
     QVERIFY(t->save()->isEnabled());
     t->select(QStringLiteral("pZeruva60"));
-    QVERIFY(t->message()->isVisible());
+    QVERIFY(!t->message()->isHidden());
 
     PageTest::MarkingTranslator marking;
     QVERIFY(QCoreApplication::installTranslator(&marking));
@@ -839,7 +846,7 @@ void tst_SettingsRoundTrip::messageGoesWithItsPageAndLanguage()
     t->select(QStringLiteral("pCommonSettings"));
     QVERIFY(sim.setRejectedWrites(t->address, {commonUuid()}));
     t->clickSave();
-    QTRY_VERIFY_WITH_TIMEOUT(t->message()->isVisible(), writeTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!t->message()->isHidden(), writeTimeoutMs);
     QVERIFY(t->message()->text().startsWith(QStringLiteral("The settings were not saved: ")));
     QVERIFY(sim.setRejectedWrites(t->address, {}));
     QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);

@@ -132,6 +132,21 @@ class TstMainWindowTabs : public QObject
         return address;
     }
 
+    // Limiters named prefix0, prefix1, ... with registrations from firstRegNumber on, all listed.
+    QStringList addAllListed(const QString &prefix, int count, int firstRegNumber)
+    {
+        QStringList addresses;
+        for (int i = 0; i < count; ++i) {
+            addresses << addListed({{"name", prefix + QString::number(i)}, {"userName", "U"}, {"country", "CZ"},
+                                    {"regNumber", firstRegNumber + i}});
+        }
+        for (const QString &address : std::as_const(addresses)) {
+            if (!waitListed(address))
+                return {};
+        }
+        return addresses;
+    }
+
     bool waitListed(const QString &address)
     {
         QTest::qWaitFor([&] {
@@ -254,13 +269,8 @@ private slots:
 
     void sortedAndFilteredTableOpensTheClickedDevice()
     {
-        QStringList addresses;
-        for (int i = 0; i < 3; ++i) {
-            addresses << addListed({{"name", QStringLiteral("VyrSort%1").arg(i)}, {"userName", "U"},
-                                    {"country", "CZ"}, {"regNumber", 100 + i}});
-        }
-        for (const QString &address : addresses)
-            QVERIFY(waitListed(address));
+        const QStringList addresses = addAllListed(QStringLiteral("VyrSort"), 3, 100);
+        QCOMPARE(addresses.size(), 3);
 
         auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
         table()->sortByColumn(18, Qt::DescendingOrder);
@@ -356,13 +366,8 @@ private slots:
     // existing one the page it was on.
     void doubleClickLeavesTheTabOnItsOwnPage()
     {
-        QStringList addresses;
-        for (int i = 0; i < 4; ++i) {
-            addresses << addListed({{"name", QStringLiteral("VyrPage%1").arg(i)}, {"userName", "P"},
-                                    {"country", "CZ"}, {"regNumber", 60 + i}});
-        }
-        for (const QString &address : addresses)
-            QVERIFY(waitListed(address));
+        const QStringList addresses = addAllListed(QStringLiteral("VyrPage"), 4, 60);
+        QCOMPARE(addresses.size(), 4);
         table()->sortByColumn(18, Qt::AscendingOrder);
 
         QHash<QString, QWidget *> opened;

@@ -131,6 +131,7 @@ int main(int argc, char **argv)
         {
             BluetoothDiscovery discovery;
             int heard = 0;
+            QObject::connect(&discovery, &BluetoothDiscovery::deviceDiscovered, &app, [&] { ++heard; });
             QObject::connect(&discovery, &BluetoothDiscovery::deviceUpdated, &app, [&] { ++heard; });
             QWidget empty;
             empty.resize(1280, 800);

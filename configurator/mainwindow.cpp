@@ -18,14 +18,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTabBar>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +48,37 @@ QWidget *createDeviceTab(QWidget *parent, bool fsrLogger, const LimiterDevicePtr
     page->setFirmwareDownloader(downloader);
     return page;
 }
+
+// Runs an action once the mouse button that is down now has been released, wherever the
+// release lands, then goes.
+class AfterRelease : public QObject
+{
+public:
+    static constexpr QLatin1String name{"afterRelease"};
+
+    AfterRelease(QObject *parent, std::function<void()> action)
+        : QObject(parent)
+        , action(std::move(action))
+    {
+        setObjectName(name);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton && action) {
+            // After the release has reached its widget: the view finishes its click first.
+            QTimer::singleShot(0, parent(), std::exchange(action, {}));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action;
+};
 
 } // namespace
 
@@ -68,6 +104,9 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     // Fitting every column to its contents on every change costs more than the rest of
     // the scan together (dozens of advertisements a second): grow them once a second.
     scannerColumns = new ScannerColumns(ui->tableView);
+    // A table sized to its contents asks for a new layout on every changed cell, and the tab
+    // widget repaints whole for each: a changed cell repaints that cell only.
+    ui->tableView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     // The form enabled sorting before there was a model, so nothing is sorted yet: show no
     // sort mark until the user picks a column.
     ui->tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -84,7 +123,14 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
         QSettings().setValue(QStringLiteral("devicesFamilyMode"), mode);
     });
     setDevicesFamilyMode(settings.value(QStringLiteral("devicesFamilyMode"), 0).toInt());
-    connect(ui->tableView, &QAbstractItemView::doubleClicked, this, &MainWindow::connectToSelected);
+    connect(ui->tableView, &QAbstractItemView::doubleClicked, this, [this] {
+        // Switched while the button is still down, the tab would get the release on its page
+        // list and show whatever page lies under the pointer: it comes forward after it.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            connectToSelected();
+        else if (!findChild<QObject *>(AfterRelease::name, Qt::FindDirectChildrenOnly))
+            new AfterRelease(this, [this] { connectToSelected(); });
+    });
 
     connect(ui->actionE_xit, &QAction::triggered, qApp, &QCoreApplication::exit);
     connect(ui->actionRecover_device, &QAction::triggered, this, &MainWindow::recoverDevice);
@@ -198,8 +244,19 @@ void MainWindow::disconnectFromLimiter(int index)
         return;
     if (!FirmwareUpdateWidget::confirmClosing(this, page->findChildren<FirmwareUpdateWidget *>()))
         return;
-    if (const LimiterDevicePtr device = tabDevice(page))
+    if (const LimiterDevicePtr device = tabDevice(page)) {
         device->disconnectFromDevice();
+        // A save under way is answered before the link goes (LimiterDevice::disconnectFromDevice):
+        // the device outlives its tab until then, even if its row has gone meanwhile.
+        if (device->status() != LimiterConnectionStatus::Disconnected) {
+            auto *keeper = new QObject(this);
+            connect(device.get(), &LimiterDevice::statusChanged, keeper,
+                    [keeper, device](LimiterConnectionStatus status) {
+                        if (status == LimiterConnectionStatus::Disconnected)
+                            keeper->deleteLater();
+                    });
+        }
+    }
     // Out of the tab bar at once: a double-click before the deletion opens a new tab.
     ui->tabWidget->removeTab(index);
     page->deleteLater();

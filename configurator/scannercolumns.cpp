@@ -1,6 +1,7 @@
 #include "scannercolumns.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -20,7 +21,24 @@ ScannerColumns::ScannerColumns(QTableView *view)
         else
             grow();
     });
+    // The header texts are translated by the models, which hear nothing of a language
+    // switch: the view does.
+    view->installEventFilter(this);
     watch();
+}
+
+bool ScannerColumns::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view && event->type() == QEvent::LanguageChange)
+        refitEverything();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScannerColumns::refitEverything()
+{
+    refitAll = true;
+    if (!timer.isActive())
+        timer.start();
 }
 
 void ScannerColumns::watch()
@@ -34,13 +52,8 @@ void ScannerColumns::watch()
             });
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, model] { changed(0, model->columnCount() - 1); });
-    const auto everything = [this] {
-        refitAll = true;
-        if (!timer.isActive())
-            timer.start();
-    };
-    connect(model, &QAbstractItemModel::modelReset, this, everything);
-    connect(model, &QAbstractItemModel::headerDataChanged, this, everything);
+    connect(model, &QAbstractItemModel::modelReset, this, &ScannerColumns::refitEverything);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ScannerColumns::refitEverything);
 }
 
 void ScannerColumns::changed(int first, int last)

@@ -22,8 +22,12 @@ public:
     // Rounds in which columns were resized so far (at most one a second).
     int resizeCount() const { return resizes; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void watch();
+    void refitEverything();
     void changed(int first, int last);
     void fitAll();
     void grow();

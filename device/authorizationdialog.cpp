@@ -4,6 +4,8 @@
 #include "limiterdevice.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,13 @@ AuthorizationDialog::AuthorizationDialog(QWidget *parent)
     , ui(new Ui::AuthorizationDialog)
 {
     ui->setupUi(this);
+    m_refused = new QLabel(this);
+    m_refused->setObjectName(QStringLiteral("lblRefused"));
+    m_refused->setStyleSheet(QStringLiteral("color: #b00020;"));
+    m_refused->setWordWrap(true);
+    m_refused->hide();
+    ui->gridLayout->addWidget(m_refused, 3, 0, 1, 3);
+    retranslate();
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &AuthorizationDialog::onAccepted);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->pbShowPassword, &QPushButton::toggled, this, [this](bool shown) {
@@ -28,6 +37,11 @@ AuthorizationDialog::~AuthorizationDialog()
 QString AuthorizationDialog::password() const
 {
     return ui->lePassword->text();
+}
+
+void AuthorizationDialog::setRefused(bool refused)
+{
+    m_refused->setVisible(refused);
 }
 
 void AuthorizationDialog::onAccepted()
@@ -48,6 +62,7 @@ void AuthorizationDialog::retranslate()
     setWindowTitle(tr("Password request"));
     ui->label->setText(tr("Please enter limiter access password"));
     ui->pbShowPassword->setText(QStringLiteral("\U0001F441"));
+    m_refused->setText(tr("The password was not accepted."));
 }
 
 void AuthorizationDialog::changeEvent(QEvent *event)

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
+
 namespace Ui {
 class AuthorizationDialog;
 }
@@ -18,6 +20,8 @@ public:
     ~AuthorizationDialog() override;
 
     QString password() const;
+    // Says that the password sent last was not accepted.
+    void setRefused(bool refused);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -27,4 +31,5 @@ private:
     void retranslate();
 
     Ui::AuthorizationDialog *ui;
+    QLabel *m_refused = nullptr;
 };

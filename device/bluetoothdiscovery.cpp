@@ -32,26 +32,17 @@ BluetoothDiscovery::~BluetoothDiscovery() = default;
 
 void BluetoothDiscovery::start()
 {
-    startRun();
+    agent->start();
 }
 
-void BluetoothDiscovery::setLowEnergyRuns(int ms)
+void BluetoothDiscovery::setRunTimeout(int ms)
 {
     agent->setLowEnergyDiscoveryTimeout(ms);
-    methods = QBluetoothDeviceDiscoveryAgent::LowEnergyMethod;
-}
-
-void BluetoothDiscovery::startRun()
-{
-    if (methods)
-        agent->start(*methods);
-    else
-        agent->start();
 }
 
 void BluetoothDiscovery::onDiscoveryFinished()
 {
-    startRun();
+    start();
 }
 
 void BluetoothDiscovery::onError()

@@ -5,15 +5,15 @@
 #include <QObject>
 #include <QTimer>
 
-#include <optional>
 
 class QBluetoothDeviceDiscoveryAgent;
 
 // Kind of device an advertisement comes from, by the packet-type byte of company 0x0059.
 enum class DeviceKind { None = 0, Limiter = 1, FsrLogger = 2 };
 
-// The program's one continuous BLE scan: restarted whenever a run finishes, and a few
-// seconds after an error (never at once: without an adapter that would spin).
+// The program's one continuous BLE scan with Qt's default methods: restarted whenever a
+// run finishes, and a few seconds after an error (never at once: without an adapter that
+// would spin).
 class BluetoothDiscovery : public QObject
 {
     Q_OBJECT
@@ -24,10 +24,10 @@ public:
     ~BluetoothDiscovery() override;
 
     void start();
-    // Runs of a set length, for tests that need to see the scan restart: the program keeps
-    // Qt's defaults (on BlueZ a run with the default methods lasts until BlueZ stops it;
-    // Qt times out only LE-only runs), so this asks for LE-only runs of `ms` each.
-    void setLowEnergyRuns(int ms);
+    // Qt 6.4 on BlueZ ends every run after the agent's LE time-out, whatever the methods:
+    // the program keeps Qt's 40 s, so its scan restarts about every 40 s. Tests that need
+    // to see restarts shorten the runs; methods and everything else stay the program's.
+    void setRunTimeout(int ms);
 
     static DeviceKind deviceKind(const QBluetoothDeviceInfo &info);
 
@@ -41,9 +41,6 @@ private slots:
 private:
     void onError();
 
-    void startRun();
-
     QBluetoothDeviceDiscoveryAgent *agent = nullptr;
-    std::optional<QBluetoothDeviceDiscoveryAgent::DiscoveryMethods> methods;
     QTimer retryTimer;
 };

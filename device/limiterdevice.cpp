@@ -15,6 +15,7 @@
 #include <exception>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstring>
 
@@ -343,6 +344,8 @@ void LimiterDevice::connectToDevice()
 {
     // Asked for by the user (a tab): a later lost link reconnects again.
     m_userDisconnect = false;
+    if (m_disconnectDue)
+        m_disconnectDue->stop();
     if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
         // The tab asks twice; a second controller to one peripheral fails on BlueZ.
         qDebug() << "Connection to" << address() << "already in progress or up";
@@ -365,8 +368,47 @@ void LimiterDevice::disconnectFromDevice()
     if (!m_controller)
         return;
     m_userDisconnect = true;
-    if (m_controller->state() != QLowEnergyController::UnconnectedState)
-        m_controller->disconnectFromDevice();
+    if (m_controller->state() == QLowEnergyController::UnconnectedState)
+        return;
+    if (hasPendingWrites()) {
+        // Cutting the link now would drop the writes still queued behind the first one.
+        if (!m_disconnectDue) {
+            m_disconnectDue = new QTimer(this);
+            m_disconnectDue->setSingleShot(true);
+            connect(m_disconnectDue, &QTimer::timeout, this, [this] {
+                qDebug() << "Writes to" << address() << "unanswered: disconnecting all the same";
+                if (m_controller && m_userDisconnect && m_controller->state() != QLowEnergyController::UnconnectedState)
+                    m_controller->disconnectFromDevice();
+            });
+        }
+        if (!m_disconnectDue->isActive()) {
+            qDebug() << "Disconnecting from" << address() << "once its writes are answered";
+            m_disconnectDue->start(closeGraceMs);
+        }
+        return;
+    }
+    if (m_disconnectDue)
+        m_disconnectDue->stop();
+    m_controller->disconnectFromDevice();
+}
+
+bool LimiterDevice::hasPendingWrites() const
+{
+    return std::any_of(m_pendingWrites.cbegin(), m_pendingWrites.cend(),
+                       [](const QList<PendingWrite> &writes) { return !writes.isEmpty(); });
+}
+
+// After a write was answered: a disconnection waiting for it goes ahead once the event
+// loop is back (the service that answered is still reporting).
+void LimiterDevice::disconnectOnceWritten()
+{
+    if (!m_disconnectDue || !m_disconnectDue->isActive() || hasPendingWrites())
+        return;
+    m_disconnectDue->stop();
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_controller && m_userDisconnect && m_controller->state() != QLowEnergyController::UnconnectedState)
+            m_controller->disconnectFromDevice();
+    }, Qt::QueuedConnection);
 }
 
 void LimiterDevice::setReconnectHeld(bool held)
@@ -417,6 +459,9 @@ void LimiterDevice::dropController()
 void LimiterDevice::onControllerConnected()
 {
     qDebug() << "Connected to device. Searching services...";
+    // A new link asks anew: no password has been sent on it yet.
+    m_passwordSent = false;
+    m_passwordRefused = false;
     m_status = LimiterConnectionStatus::Connected;
     emit statusChanged(LimiterConnectionStatus::Connected);
     if (m_controller)
@@ -476,6 +521,8 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
 void LimiterDevice::onControllerDisconnected()
 {
     qDebug() << "LowEnergy controller disconnected";
+    if (m_disconnectDue)
+        m_disconnectDue->stop();
     if (m_userDisconnect) {
         if (m_controller) {
             m_controller->deleteLater();
@@ -609,10 +656,14 @@ void LimiterDevice::settingsServiceReady()
 
 void LimiterDevice::authorizationDecision()
 {
-    if (m_deviceInformation.passwordProtection != 1 || m_deviceInformation.authorized == 1)
+    const bool sent = std::exchange(m_passwordSent, false);
+    m_passwordRefused = false;
+    if (m_deviceInformation.passwordProtection != 1 || m_deviceInformation.authorized == 1) {
         onAuthorizationSuccess();
-    else
+    } else {
+        m_passwordRefused = sent;
         emit authorizationRequired();
+    }
 }
 
 void LimiterDevice::onAuthorizationSuccess()
@@ -918,6 +969,7 @@ void LimiterDevice::onCharacteristicRead(const QLowEnergyCharacteristic &charact
         return;
     if (sender() == m_settingsService) {
         m_settingsReads.removeOne(characteristic.uuid());
+        m_readFailures.remove(characteristic.uuid());
         onSettingsValue(characteristic);
     }
     if (characteristic == m_deviceInfoCharacteristic) {
@@ -1020,6 +1072,7 @@ void LimiterDevice::onCharacteristicWritten(const QLowEnergyCharacteristic &char
         auto it = m_pendingWrites.find(service);
         if (it != m_pendingWrites.end() && !it->isEmpty())
             it->removeFirst();
+        disconnectOnceWritten();
     }
     const QString name = characteristicName(characteristic);
     qDebug() << "=====================Characteristic written" << name;
@@ -1047,9 +1100,22 @@ void LimiterDevice::onServiceError(QLowEnergyService *service, QLowEnergyService
     if (error == QLowEnergyService::CharacteristicReadError && service == currentService(ServiceKind::Settings)
         && !m_settingsReads.isEmpty()) {
         // Reads are answered in order. The record stays awaited: its page must not save
-        // values the device may no longer hold.
+        // values the device may no longer hold. A read that fails now and then is asked
+        // again; one that keeps failing is reported.
         const QBluetoothUuid failed = m_settingsReads.takeFirst();
-        qWarning().noquote() << "Settings read failed:" << failed.toString();
+        const int failures = ++m_readFailures[failed];
+        qWarning().noquote() << "Settings read failed:" << failed.toString() << "attempt" << failures;
+        const QLowEnergyCharacteristic again = service->characteristic(failed);
+        if (failures < readAttempts && again.isValid()
+            && service->state() == QLowEnergyService::RemoteServiceDiscovered) {
+            readSettings(again);
+        } else {
+            m_readFailures.remove(failed);
+            SettingsRecord record;
+            int index = 0;
+            if (recordOf(failed, &record, &index))
+                emit settingsReadFailed(record, index);
+        }
         emit settingsStateChanged();
         return;
     }
@@ -1063,6 +1129,7 @@ void LimiterDevice::onServiceError(QLowEnergyService *service, QLowEnergyService
         return;
     }
     const PendingWrite write = pending.takeFirst();
+    disconnectOnceWritten();
     const QLowEnergyCharacteristic &rejected = write.characteristic;
     qWarning().noquote() << "Characteristic write rejected by the device:" << characteristicName(rejected);
     if (service != currentService(ServiceKind::Settings))
@@ -1184,6 +1251,7 @@ void LimiterDevice::settingsLinkLost(bool forget)
 {
     m_settingsSetUp = false;
     m_settingsReads.clear();
+    m_readFailures.clear();
     if (forget)
         m_awaitedRecords.clear();
     emit settingsStateChanged();
@@ -1383,7 +1451,9 @@ bool LimiterDevice::writePassword(const QLowEnergyCharacteristic &characteristic
 
 bool LimiterDevice::authorize(const QString &password)
 {
-    return writePassword(m_authorizationCharacteristic, password, "Authorization characteristic is invalid");
+    const bool sent = writePassword(m_authorizationCharacteristic, password, "Authorization characteristic is invalid");
+    m_passwordSent = m_passwordSent || sent;
+    return sent;
 }
 
 bool LimiterDevice::setPassword(const QString &password)

@@ -20,6 +20,7 @@
 #include <QLowEnergyService>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVersionNumber>
 
 #include <array>
@@ -88,7 +89,10 @@ public:
 
     // Connection (the GATT client half).
     void connectToDevice();
+    // Writes already sent are answered first (for at most closeGraceMs): a save of two
+    // records must not lose its second one to a tab closed right after it.
     void disconnectFromDevice();
+    static constexpr int closeGraceMs = 5000;
     // While the device's firmware is updated its application is away: a lost link is
     // not re-established (a reconnection under way is called off) until the hold ends.
     void setReconnectHeld(bool held);
@@ -149,6 +153,8 @@ public:
     static constexpr int MaxPasswordBytes = int(sizeof(s_PasswordBle));
     static bool passwordFits(const QString &password);
     bool authorize(const QString &password);
+    // The device still asks for the password after the last one sent on this link.
+    bool passwordRefused() const { return m_passwordRefused; }
     bool setPassword(const QString &password);
 
 signals:
@@ -174,6 +180,9 @@ signals:
     void settingsStateChanged();
     // The device refused a record write (command false) or the reset command of a record (command true).
     void settingsWriteRejected(SettingsRecord record, int limitSetIndex, bool command);
+    // A settings record could not be read, not even when asked again: it stays awaited
+    // until the next connection.
+    void settingsReadFailed(SettingsRecord record, int limitSetIndex);
 
 private slots:
     void onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
@@ -304,12 +313,21 @@ private:
         QByteArray value;
     };
     QHash<const QLowEnergyService *, QList<PendingWrite>> m_pendingWrites;
+    bool hasPendingWrites() const;
+    void disconnectOnceWritten();
+    // A disconnection asked for while writes were under way: made once they are answered.
+    QTimer *m_disconnectDue = nullptr;
     // Reads on the settings service in the order asked (a failed read is not named
     // either), records whose device value has not arrived yet, and whether the
     // settings characteristics are set up on the present link.
     QList<QBluetoothUuid> m_settingsReads;
     QSet<QBluetoothUuid> m_awaitedRecords;
+    // Failed reads of a record in a row; a read is tried readAttempts times in all.
+    static constexpr int readAttempts = 3;
+    QHash<QBluetoothUuid, int> m_readFailures;
     bool m_settingsSetUp = false;
+    bool m_passwordSent = false;
+    bool m_passwordRefused = false;
 
     s_DeviceInfoBle m_deviceInformation{};
     s_TelemetryBle m_telemetry{};

@@ -5,11 +5,17 @@
 #include "logcategories.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSizePolicy>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 namespace DeviceTab {
 
@@ -39,6 +45,46 @@ bool saveCommonSettings(QWidget *parent, CommonSettingsWidget &page, LimiterDevi
 
 namespace {
 
+// Keeps the scroll area's range in step with the current page's size.
+class PageSizeWatch : public QObject
+{
+public:
+    PageSizeWatch(QStackedWidget *stack, QScrollArea *area)
+        : QObject(stack)
+        , stack(stack)
+        , area(area)
+    {
+        stack->installEventFilter(this);
+        connect(stack, &QStackedWidget::currentChanged, this, &PageSizeWatch::onlyCurrentCounts);
+        onlyCurrentCounts();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A page changed its layout: the stack's minimum is new, and so is the scroll range.
+        if (watched == stack && event->type() == QEvent::LayoutRequest) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(area, &request);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void onlyCurrentCounts()
+    {
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = stack->widget(i);
+            const auto policy = page == stack->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            page->setSizePolicy(policy, policy);
+        }
+        stack->updateGeometry();
+    }
+
+    QStackedWidget *stack;
+    QScrollArea *area;
+};
+
 enum class Why { Refused, NotConnected };
 
 QString notSavedText(const QString &page, Why why)
@@ -63,7 +109,31 @@ QString notLoadedText(const QString &page, Why why)
     return text.arg(page);
 }
 
+QString notReadText(const QString &page)
+{
+    return QCoreApplication::translate("DeviceTab",
+                                       "The settings could not be read again: %1. Reconnect to the device to edit them.")
+        .arg(page);
+}
+
 } // namespace
+
+void scrollPages(QStackedWidget *stack)
+{
+    QWidget *tab = stack->parentWidget();
+    auto *grid = qobject_cast<QGridLayout *>(tab->layout());
+    const int index = grid->indexOf(stack);
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    auto *area = new QScrollArea(tab);
+    area->setObjectName(QStringLiteral("saSettingsPage"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete grid->takeAt(index);
+    area->setWidget(stack);
+    grid->addWidget(area, row, column, rows, columns);
+    new PageSizeWatch(stack, area);
+}
 
 SettingsActions::SettingsActions(QListWidget *list, QStackedWidget *stack, QPushButton *save, QPushButton *load,
                                  QLabel *message, QObject *parent)
@@ -76,7 +146,25 @@ SettingsActions::SettingsActions(QListWidget *list, QStackedWidget *stack, QPush
 {
     m_message->clear();
     m_message->hide();
-    connect(m_stack, &QStackedWidget::currentChanged, this, &SettingsActions::update);
+    m_message->installEventFilter(this);
+    connect(m_stack, &QStackedWidget::currentChanged, this, &SettingsActions::onPageChanged);
+    update();
+}
+
+bool SettingsActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_message && event->type() == QEvent::LanguageChange && m_text)
+        m_message->setText(m_text());
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsActions::onPageChanged()
+{
+    // A message names the page it is about: it goes with that page.
+    clearMessage();
+    QWidget *page = m_stack->currentWidget();
+    if (page && m_unreadable.contains(page))
+        showNotRead(page);
     update();
 }
 
@@ -88,6 +176,7 @@ void SettingsActions::setDevice(LimiterDevice *device)
     if (m_device) {
         connect(m_device, &LimiterDevice::settingsStateChanged, this, &SettingsActions::update);
         connect(m_device, &LimiterDevice::settingsWriteRejected, this, &SettingsActions::onWriteRejected);
+        connect(m_device, &LimiterDevice::settingsReadFailed, this, &SettingsActions::onReadFailed);
     }
     update();
 }
@@ -105,6 +194,23 @@ bool SettingsActions::pageReady(QWidget *page) const
 
 void SettingsActions::update()
 {
+    // A page whose records arrived after all (a new link) may be edited again.
+    QWidget *current = m_stack->currentWidget();
+    bool currentReadable = false;
+    m_unreadable.removeIf([this, current, &currentReadable](const QPointer<QWidget> &page) {
+        if (!page)
+            return true;
+        if (!m_device)
+            return false;
+        const QList<PageRecord> records = recordsOf(page);
+        const bool arrived = std::none_of(records.cbegin(), records.cend(), [this](const PageRecord &record) {
+            return m_device->isAwaitingRecord(record.first, record.second);
+        });
+        currentReadable = currentReadable || (arrived && page == current);
+        return arrived;
+    });
+    if (currentReadable)
+        clearMessage();
     const bool ready = pageReady(m_stack->currentWidget());
     m_save->setEnabled(ready);
     m_load->setEnabled(ready);
@@ -120,18 +226,25 @@ QString SettingsActions::pageName(QWidget *page) const
     return item ? item->text() : page->objectName();
 }
 
-void SettingsActions::show(const QString &text)
+void SettingsActions::show(std::function<QString()> text)
 {
-    m_message->setText(text);
-    m_message->setVisible(!text.isEmpty());
+    m_text = std::move(text);
+    const QString shown = m_text ? m_text() : QString();
+    m_message->setText(shown);
+    m_message->setVisible(!shown.isEmpty());
+}
+
+void SettingsActions::clearMessage()
+{
+    show({});
 }
 
 bool SettingsActions::linkUp(QWidget *page, bool command)
 {
-    show(QString());
+    clearMessage();
     if (m_device && m_device->settingsLinkUp())
         return true;
-    show(command ? notLoadedText(pageName(page), Why::NotConnected) : notSavedText(pageName(page), Why::NotConnected));
+    notSent(page, command ? Action::Reset : Action::Save);
     return false;
 }
 
@@ -150,8 +263,10 @@ bool SettingsActions::mayAct(QWidget *page, Action action)
 
 void SettingsActions::notSent(QWidget *page, Action action)
 {
-    show(action == Action::Reset ? notLoadedText(pageName(page), Why::NotConnected)
-                                 : notSavedText(pageName(page), Why::NotConnected));
+    show([this, page = QPointer<QWidget>(page), action] {
+        const QString name = page ? pageName(page) : QString();
+        return action == Action::Reset ? notLoadedText(name, Why::NotConnected) : notSavedText(name, Why::NotConnected);
+    });
 }
 
 void SettingsActions::onWriteRejected(SettingsRecord record, int limitSetIndex, bool command)
@@ -159,7 +274,26 @@ void SettingsActions::onWriteRejected(SettingsRecord record, int limitSetIndex, 
     QWidget *page = pageOf ? pageOf(record, limitSetIndex) : nullptr;
     if (!page)
         return;
-    show(command ? notLoadedText(pageName(page), Why::Refused) : notSavedText(pageName(page), Why::Refused));
+    show([this, page = QPointer<QWidget>(page), command] {
+        const QString name = page ? pageName(page) : QString();
+        return command ? notLoadedText(name, Why::Refused) : notSavedText(name, Why::Refused);
+    });
+}
+
+void SettingsActions::onReadFailed(SettingsRecord record, int limitSetIndex)
+{
+    QWidget *page = pageOf ? pageOf(record, limitSetIndex) : nullptr;
+    if (!page)
+        return;
+    if (!m_unreadable.contains(page))
+        m_unreadable.append(page);
+    if (page == m_stack->currentWidget())
+        showNotRead(page);
+}
+
+void SettingsActions::showNotRead(QWidget *page)
+{
+    show([this, page = QPointer<QWidget>(page)] { return notReadText(page ? pageName(page) : QString()); });
 }
 
 } // namespace DeviceTab

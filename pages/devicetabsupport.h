@@ -49,6 +49,12 @@ inline void enableEntry(QListWidgetItem *item)
 // False when a write could not be sent.
 bool saveCommonSettings(QWidget *parent, CommonSettingsWidget &page, LimiterDevice &device);
 
+// Puts the tab's page stack into a scroll area at its place in the tab's grid: a page
+// taller (or wider) than the room it gets scrolls inside the tab, and the tab's minimum
+// is that of the list and its buttons, so the window fits small screens. Only the current
+// page counts for the stack's size, measured anew whenever a page changes its layout.
+void scrollPages(QStackedWidget *stack);
+
 // A record a page shows and saves: the record and, for a limit set, its index 0-13.
 using PageRecord = std::pair<SettingsRecord, int>;
 
@@ -83,11 +89,19 @@ public:
 
     void update();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool pageReady(QWidget *page) const;
     bool linkUp(QWidget *page, bool command);
     void onWriteRejected(SettingsRecord record, int limitSetIndex, bool command);
-    void show(const QString &text);
+    void onReadFailed(SettingsRecord record, int limitSetIndex);
+    void showNotRead(QWidget *page);
+    void onPageChanged();
+    // The message is kept as the way to build it, so a language switch can say it again.
+    void show(std::function<QString()> text);
+    void clearMessage();
     QString pageName(QWidget *page) const;
 
     QListWidget *m_list;
@@ -96,6 +110,9 @@ private:
     QPushButton *m_load;
     QLabel *m_message;
     QPointer<LimiterDevice> m_device;
+    std::function<QString()> m_text;
+    // Pages whose records could not be read on this link: they cannot be edited.
+    QList<QPointer<QWidget>> m_unreadable;
 };
 
 } // namespace DeviceTab

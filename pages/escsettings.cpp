@@ -4,6 +4,8 @@
 #include <QEvent>
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 EscSettings::EscSettings(QWidget *parent)
     : QWidget(parent)
@@ -11,11 +13,19 @@ EscSettings::EscSettings(QWidget *parent)
 {
     ui->setupUi(this);
     PpmSettingsWidget *ppm = ui->pPpmInSettings;
-    connect(ppm, &PpmSettingsWidget::setFullThrottle, this, &EscSettings::setFullThrottle);
-    connect(ppm, &PpmSettingsWidget::setStopPosition, this, &EscSettings::setStopPosition);
-    connect(ppm, &PpmSettingsWidget::setFailsafePosition, this, &EscSettings::setFailsafePosition);
-    connect(ppm, &PpmSettingsWidget::setMaxTimingPosition, this, &EscSettings::setMaxTimingPosition);
-    connect(ppm, &PpmSettingsWidget::setMinTimingPosition, this, &EscSettings::setMinTimingPosition);
+    const std::pair<void (PpmSettingsWidget::*)(), void (EscSettings::*)()> captures[] = {
+        {&PpmSettingsWidget::setFullThrottle, &EscSettings::setFullThrottle},
+        {&PpmSettingsWidget::setStopPosition, &EscSettings::setStopPosition},
+        {&PpmSettingsWidget::setFailsafePosition, &EscSettings::setFailsafePosition},
+        {&PpmSettingsWidget::setMaxTimingPosition, &EscSettings::setMaxTimingPosition},
+        {&PpmSettingsWidget::setMinTimingPosition, &EscSettings::setMinTimingPosition},
+    };
+    for (unsigned position = 0; position < std::size(captures); ++position) {
+        connect(ppm, captures[position].first, this, [this, position, signal = captures[position].second] {
+            m_captures |= 1u << position;
+            emit(this->*signal)();
+        });
+    }
 }
 
 EscSettings::~EscSettings()
@@ -30,6 +40,19 @@ void EscSettings::setMotorSettings(const s_MotorSettBle &settings)
 
 void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
 {
+    if (const unsigned captured = std::exchange(m_captures, 0u)) {
+        // The five positions are the record's first floats, in capture order.
+        s_MotorDriveSettBle shown = ui->pPpmInSettings->settings();
+        for (unsigned position = 0; position < 5; ++position) {
+            if (captured & (1u << position)) {
+                const std::size_t offset = position * sizeof(float);
+                std::memcpy(reinterpret_cast<char *>(&shown) + offset,
+                            reinterpret_cast<const char *>(&settings) + offset, sizeof(float));
+            }
+        }
+        ui->pPpmInSettings->setSettings(shown);
+        return;
+    }
     ui->pMotorDriveCommon->setSettings(settings);
     ui->pPpmInSettings->setSettings(settings);
 }

@@ -21,6 +21,8 @@ public:
     ~EscSettings() override;
 
     void setMotorSettings(const s_MotorSettBle &settings);
+    // After a capture the device's record changes only in the captured positions: the
+    // next record shows those and leaves every other field as the user has it.
     void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
     // Both timing-table records, rows 0-7 then rows 8-15.
     void setTimingTable(std::span<const s_TimingTableBle, 2> tables);
@@ -40,4 +42,6 @@ protected:
 
 private:
     Ui::EscSettings *ui;
+    // Positions captured since the last motor-drive record, one bit each in record order.
+    unsigned m_captures = 0;
 };

@@ -43,6 +43,7 @@ FsrLoggerSettingsWidget::FsrLoggerSettingsWidget(QWidget *parent, std::shared_pt
     connect(ui->pbSaveSettings, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::saveSettings);
     connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &FsrLoggerSettingsWidget::resetSettings);
 
+    DeviceTab::scrollPages(ui->swSettingsPage);
     m_actions = new DeviceTab::SettingsActions(ui->lwSettingsCategories, ui->swSettingsPage, ui->pbSaveSettings,
                                                ui->pbLoadDefaults, ui->lblSettingsMessage, this);
     m_actions->recordsOf = [this](QWidget *page) -> QList<DeviceTab::PageRecord> {

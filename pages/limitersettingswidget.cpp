@@ -83,6 +83,7 @@ LimiterSettingsWidget::LimiterSettingsWidget(QWidget *parent, std::shared_ptr<Li
     connect(ui->pbSaveSettings, &QPushButton::clicked, this, &LimiterSettingsWidget::saveSettings);
     connect(ui->pbLoadDefaults, &QPushButton::clicked, this, &LimiterSettingsWidget::resetSettings);
 
+    DeviceTab::scrollPages(ui->swSettingsPage);
     m_actions = new DeviceTab::SettingsActions(ui->lwSettingsCategories, ui->swSettingsPage, ui->pbSaveSettings,
                                                ui->pbLoadDefaults, ui->lblSettingsMessage, this);
     m_actions->recordsOf = [this](QWidget *page) -> QList<DeviceTab::PageRecord> {

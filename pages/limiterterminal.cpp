@@ -2,6 +2,12 @@
 #include "ui_limiterterminal.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <utility>
 #include <QTextCursor>
 
 LimiterTerminal::LimiterTerminal(QWidget *parent)
@@ -9,6 +15,9 @@ LimiterTerminal::LimiterTerminal(QWidget *parent)
     , ui(new Ui::LimiterTerminal)
 {
     ui->setupUi(this);
+    // An undo history would keep everything the device ever sent.
+    ui->ptConsole->setUndoRedoEnabled(false);
+    ui->ptConsole->setMaximumBlockCount(maxLines);
     connect(ui->pbSend, &QPushButton::clicked, this, &LimiterTerminal::sendData);
     connect(ui->leCommand, &QLineEdit::returnPressed, this, &LimiterTerminal::sendData);
 }
@@ -28,6 +37,8 @@ void LimiterTerminal::setDevice(std::shared_ptr<LimiterDevice> device)
 
 void LimiterTerminal::sendData()
 {
+    // The device's text so far comes before the echo.
+    endBatch();
     const QString line = ui->leCommand->text();
     // Exactly what was typed: the device's command parser decides about terminators.
     if (m_device)
@@ -42,38 +53,83 @@ void LimiterTerminal::onDataReceived(const QByteArray &data)
 {
     qDebug() << "Terminal received" << data.toHex(':');
     // Stateful: the first bytes of a character cut by the notification wait for the rest.
-    appendDeviceText(m_decoder.decode(data));
+    const QString text = m_decoder.decode(data);
+    if (m_batching) {
+        m_pending += text;
+        return;
+    }
+    // Shown at once; what follows before the event loop comes round again (a burst of
+    // notifications) is shown with one change of the console, whatever its length.
+    appendDeviceText(text);
+    m_batching = true;
+    QTimer::singleShot(0, this, &LimiterTerminal::endBatch);
+}
+
+void LimiterTerminal::endBatch()
+{
+    m_batching = false;
+    if (!m_pending.isEmpty())
+        appendDeviceText(std::exchange(m_pending, QString()));
 }
 
 void LimiterTerminal::appendDeviceText(const QString &text)
 {
-    QString line;
-    const auto flush = [&](bool ended) {
-        if (!line.isEmpty() || ended) {
-            if (m_deviceLineOpen) {
-                QTextCursor cursor(ui->ptConsole->document());
-                cursor.movePosition(QTextCursor::End);
-                cursor.insertText(line);
-            } else {
-                ui->ptConsole->appendPlainText(line);
-            }
-            m_deviceLineOpen = !ended;
-        }
-        line.clear();
+    QPlainTextEdit *console = ui->ptConsole;
+    QScrollBar *bar = console->verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    QTextCursor cursor(console->document());
+    cursor.movePosition(QTextCursor::End);
+    // One change of the document for the whole notification; only the open line's block
+    // is laid out again, never what is above it.
+    cursor.beginEditBlock();
+    qsizetype open = m_deviceLineOpen ? cursor.block().length() - 1 : 0;
+    qsizetype from = 0; // start of the text not yet inserted
+    const auto startLine = [&] {
+        // As appendPlainText does: an empty console takes the line in its first block.
+        if (!console->document()->isEmpty())
+            cursor.insertBlock();
+        m_deviceLineOpen = true;
+        open = 0;
     };
-    for (const QChar c : text) {
+    const auto insertUpTo = [&](qsizetype to) {
+        if (to > from) {
+            if (!m_deviceLineOpen)
+                startLine();
+            cursor.insertText(text.mid(from, to - from));
+            open += to - from;
+        }
+        from = to;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c == u'\n' && m_afterCarriageReturn) {
             // The second half of a CR LF, maybe in the next notification.
             m_afterCarriageReturn = false;
+            insertUpTo(i);
+            from = i + 1;
             continue;
         }
         m_afterCarriageReturn = c == u'\r';
-        if (c == u'\r' || c == u'\n')
-            flush(true);
-        else
-            line.append(c);
+        if (c == u'\r' || c == u'\n') {
+            insertUpTo(i);
+            from = i + 1;
+            if (!m_deviceLineOpen)
+                startLine(); // an empty line of its own
+            m_deviceLineOpen = false;
+            continue;
+        }
+        // A line that reaches the longest length ends there, as if its end had arrived
+        // (never between the halves of a surrogate pair).
+        const qsizetype length = (m_deviceLineOpen ? open : 0) + (i - from);
+        if (length >= longestLine && !c.isLowSurrogate()) {
+            insertUpTo(i);
+            m_deviceLineOpen = false;
+        }
     }
-    flush(false);
+    insertUpTo(text.size());
+    cursor.endEditBlock();
+    if (following)
+        bar->setValue(bar->maximum());
 }
 
 void LimiterTerminal::changeEvent(QEvent *event)

@@ -19,6 +19,12 @@ class LimiterTerminal : public QWidget
     Q_OBJECT
 
 public:
+    // A device that never ends its line still gets one every longestLine characters, and
+    // the console keeps the last maxLines lines: each arriving byte costs the same however
+    // long the device talks.
+    static constexpr int longestLine = 4096;
+    static constexpr int maxLines = 10000;
+
     explicit LimiterTerminal(QWidget *parent = nullptr);
     ~LimiterTerminal() override;
 
@@ -34,6 +40,7 @@ private:
     void onDataReceived(const QByteArray &data);
 
     void appendDeviceText(const QString &text);
+    void endBatch();
 
     Ui::LimiterTerminal *ui;
     std::shared_ptr<LimiterDevice> m_device;
@@ -42,4 +49,7 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     bool m_deviceLineOpen = false; // the console's last line is the device's, unfinished
     bool m_afterCarriageReturn = false;
+    // Text that arrived while the console was already changed in this turn of the event loop.
+    QString m_pending;
+    bool m_batching = false;
 };

@@ -29,6 +29,8 @@ LimitSettingsWidget::LimitSettingsWidget(QWidget *parent)
     , ui(new Ui::LimitSettingsWidget)
 {
     ui->setupUi(this);
+    // Nothing above what the record's field can carry may be typed: it would save as another value.
+    ui->dbEnergyRef->setMaximum(double(UINT32_MAX) / 3600.0);
 }
 
 LimitSettingsWidget::~LimitSettingsWidget()

@@ -38,6 +38,7 @@ void PasswordPrompt::ask()
         return;
     m_button->hide();
     AuthorizationDialog dialog;
+    dialog.setRefused(device->passwordRefused());
     const int result = dialog.exec();
     if (!self)
         return;

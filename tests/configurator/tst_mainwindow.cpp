@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <memory>
@@ -387,6 +388,87 @@ private slots:
         report(QStringLiteral("VyrX"));
         QTest::qWait(ScannerColumns::intervalMs + 500);
         QCOMPARE(header->sectionSize(0), wide);
+    }
+
+    // An advertisement that changes one value repaints that cell, not the table or the tabs.
+    void changedCellRepaintsOnlyItself()
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *table = child<QTableView>(&w, "tableView");
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(table->model());
+        auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
+        QBluetoothDeviceInfo info(QBluetoothAddress(QStringLiteral("00:11:22:33:44:66")), QStringLiteral("VyrCell"), 0);
+        info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+        info.setRssi(-40);
+        QByteArray payload(12, '\0');
+        payload[0] = 1;
+        info.setManufacturerData(0x0059, payload);
+        list->onDeviceDiscovered(info);
+        // Let the columns settle first: a refit repaints the header and the table.
+        QTest::qWait(2 * ScannerColumns::intervalMs + 300);
+        settle();
+
+        struct Paints : QObject
+        {
+            QList<QPair<QObject *, QRegion>> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    seen.append({watched, static_cast<QPaintEvent *>(event)->region()});
+                return false;
+            }
+        } paints;
+        QWidget *tabs = child<QTabWidget>(&w, "tabWidget");
+        const QList<QWidget *> watched{tabs, child<QWidget>(&w, "tab"), table, table->viewport(),
+                                       table->horizontalHeader(), w.centralWidget()};
+        for (QWidget *widget : watched)
+            widget->installEventFilter(&paints);
+        info.setRssi(-77);
+        list->onDeviceUpdated(info, QBluetoothDeviceInfo::Field::RSSI);
+        const QRect cell = table->visualRect(proxy->index(0, BluetoothDeviceModel::Rssi));
+        QTRY_VERIFY(!paints.seen.isEmpty());
+        QTest::qWait(300); // any further repaint would come now
+        for (const auto &[widget, region] : std::as_const(paints.seen)) {
+            QVERIFY2(widget == table->viewport(), qPrintable(widget->objectName() + QStringLiteral(" repainted")));
+            QVERIFY2(cell.contains(region.boundingRect()), "more than the cell was repainted");
+        }
+    }
+
+    // Another language or family brings other header texts: every column fits its own again.
+    void scannerColumnsFollowLanguageAndFamily()
+    {
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *table = child<QTableView>(&w, "tableView");
+        QHeaderView *header = table->horizontalHeader();
+        const auto fitting = [header] {
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->sectionSize(column) < header->sectionSizeHint(column))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fitting(), 3 * ScannerColumns::intervalMs);
+        const int englishWidth = header->length();
+
+        auto *selector = qobject_cast<QComboBox *>(child<QMenuBar>(&w, "menubar")->cornerWidget(Qt::TopRightCorner));
+        selector->setCurrentText(QStringLiteral("Deutsch"));
+        settle();
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Akkustand %"));
+        QVERIFY(!fitting()); // some German headers are wider
+        QTRY_VERIFY_WITH_TIMEOUT(fitting(), 3 * ScannerColumns::intervalMs);
+        QVERIFY(header->length() != englishWidth);
+
+        w.setDevicesFamilyMode(2);
+        settle();
+        QCOMPARE(header->count(), 14);
+        QTRY_VERIFY_WITH_TIMEOUT(fitting(), 3 * ScannerColumns::intervalMs);
+        selector->setCurrentText(QStringLiteral("English"));
+        settle();
+        QTRY_VERIFY_WITH_TIMEOUT(fitting(), 3 * ScannerColumns::intervalMs);
     }
 
     void logDockShowsMessagesWhileTheWindowLives()

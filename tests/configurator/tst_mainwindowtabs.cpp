@@ -9,11 +9,18 @@
 #include "limitersettingswidget.h"
 #include "mainwindow.h"
 #include "simcontrol.h"
+#include "translations.h"
+#include "vendoruuid.h"
 #include "zippy.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QLowEnergyController>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -26,6 +33,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -72,14 +82,31 @@ LimiterDevicePtr listedDevice(QTableView *table, const QString &address)
     return qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel())->device(address);
 }
 
-// A real double-click on column 0 of the row, as a user makes it.
+// A real double-click on column 0 of the row, as the window system delivers it: press,
+// release, press (made a double-click by the application), the pointer trembling by a pixel
+// while the button is down, and release; each goes to the widget under the pointer or to
+// the one the pressed button belongs to.
 void doubleClickRow(QTableView *table, int row)
 {
+    // The user brings the scanner tab forward first.
+    for (QWidget *w = table; w; w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            tabs->setCurrentIndex(0);
+            break;
+        }
+    }
     const QModelIndex index = table->model()->index(row, 0);
     table->scrollTo(index);
-    const QPoint at = table->visualRect(index).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    QWidget *top = table->window();
+    const QPoint at = table->viewport()->mapTo(top, table->visualRect(index).center());
+    QWindow *window = top->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    // QTest moves its clock past the double-click interval after a release: the second
+    // press follows the first click closely, as a user's does.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseMove(window, at + QPoint(1, 1));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(1, 1));
 }
 
 bool isUp(const LimiterDevicePtr &device)
@@ -108,6 +135,21 @@ class TstMainWindowTabs : public QObject
         if (path.isEmpty())
             qWarning() << "simulator:" << sim.lastError();
         return address;
+    }
+
+    // Limiters named prefix0, prefix1, ... with registrations from firstRegNumber on, all listed.
+    QStringList addAllListed(const QString &prefix, int count, int firstRegNumber)
+    {
+        QStringList addresses;
+        for (int i = 0; i < count; ++i) {
+            addresses << addListed({{"name", prefix + QString::number(i)}, {"userName", "U"}, {"country", "CZ"},
+                                    {"regNumber", firstRegNumber + i}});
+        }
+        for (const QString &address : std::as_const(addresses)) {
+            if (!waitListed(address))
+                return {};
+        }
+        return addresses;
     }
 
     bool waitListed(const QString &address)
@@ -232,13 +274,8 @@ private slots:
 
     void sortedAndFilteredTableOpensTheClickedDevice()
     {
-        QStringList addresses;
-        for (int i = 0; i < 3; ++i) {
-            addresses << addListed({{"name", QStringLiteral("VyrSort%1").arg(i)}, {"userName", "U"},
-                                    {"country", "CZ"}, {"regNumber", 100 + i}});
-        }
-        for (const QString &address : addresses)
-            QVERIFY(waitListed(address));
+        const QStringList addresses = addAllListed(QStringLiteral("VyrSort"), 3, 100);
+        QCOMPARE(addresses.size(), 3);
 
         auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
         table()->sortByColumn(18, Qt::DescendingOrder);
@@ -271,6 +308,8 @@ private slots:
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, upperAt);
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QTest::mouseRelease(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, lowerAt);
+        QCoreApplication::processEvents();
         QCOMPARE(table()->selectionModel()->selectedRows().size(), 2);
         QCOMPARE(tabs()->count(), 2);
         QCOMPARE(MainWindow::tabDevice(tabs()->widget(1))->address(), lowerAddress);
@@ -325,6 +364,141 @@ private slots:
         QCOMPARE(tabs()->count(), 3);
         QCOMPARE(MainWindow::tabDevice(tabs()->widget(tabs()->currentIndex())), device);
         QTRY_VERIFY_WITH_TIMEOUT(isUp(device), timeoutMs);
+    }
+
+    // The tab comes forward once the double-click is over: the release must not choose the
+    // page under the pointer in the tab's page list. A new tab shows its telemetry page, an
+    // existing one the page it was on.
+    void doubleClickLeavesTheTabOnItsOwnPage()
+    {
+        const QStringList addresses = addAllListed(QStringLiteral("VyrPage"), 4, 60);
+        QCOMPARE(addresses.size(), 4);
+        table()->sortByColumn(18, Qt::AscendingOrder);
+
+        QHash<QString, QWidget *> opened;
+        for (const QString &address : addresses) {
+            tabs()->setCurrentIndex(0);
+            doubleClickRow(table(), rowOf(table(), address));
+            QTRY_COMPARE(tabs()->count(), 2 + int(opened.size()));
+            QWidget *tab = tabs()->currentWidget();
+            QCOMPARE(MainWindow::tabDevice(tab)->address(), address);
+            QCOMPARE(child<QStackedWidget>(tab, "swSettingsPage")->currentWidget()->objectName(),
+                     QStringLiteral("pageTelemetry"));
+            QVERIFY(child<QListWidget>(tab, "lwSettingsCategories")->selectedItems().isEmpty());
+            opened.insert(address, tab);
+        }
+        // Every entry that can be chosen is enabled once the records are in.
+        for (QWidget *tab : std::as_const(opened)) {
+            const LimiterDevicePtr device = MainWindow::tabDevice(tab);
+            QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), timeoutMs);
+        }
+        for (const QString &address : addresses) {
+            QWidget *tab = opened.value(address);
+            auto *stack = child<QStackedWidget>(tab, "swSettingsPage");
+            auto *list = child<QListWidget>(tab, "lwSettingsCategories");
+            for (const QString &page : {QStringLiteral("pageTelemetry"), QStringLiteral("pCommonSettings")}) {
+                tabs()->setCurrentWidget(tab);
+                list->setCurrentRow(stack->indexOf(child<QWidget>(tab, qPrintable(page))));
+                tabs()->setCurrentIndex(0);
+                doubleClickRow(table(), rowOf(table(), address));
+                QTRY_COMPARE(tabs()->currentWidget(), tab);
+                QCoreApplication::processEvents();
+                QCOMPARE(stack->currentWidget()->objectName(), page);
+            }
+        }
+        QCOMPARE(tabs()->count(), 1 + int(addresses.size()));
+    }
+
+    // With a limiter tab and an FSR logger tab open, their records in, the window still fits
+    // a 1024x600 screen on every page, with both buttons in sight.
+    void deviceTabsFitASmallScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Japanese") << "ja";
+    }
+
+    void deviceTabsFitASmallScreen()
+    {
+        QFETCH(QString, language);
+        TranslatorList translators;
+        switchLanguage(language, translators);
+        const auto back = qScopeGuard([&] { switchLanguage(QStringLiteral("en"), translators); });
+        QCOMPARE(window->size(), QSize(1060, 641));
+
+        const QString limiter = addListed({{"name", "VyrFit"}, {"userName", "F"}, {"country", "CZ"}, {"regNumber", 31}});
+        QVERIFY(waitListed(limiter));
+        doubleClickRow(table(), rowOf(table(), limiter));
+        window->setDevicesFamilyMode(2);
+        const QString logger =
+            addListed({{"name", "VyrFitLog"}, {"userName", "L"}, {"country", "CZ"}, {"regNumber", 32}}, true);
+        QVERIFY(waitListed(logger));
+        doubleClickRow(table(), rowOf(table(), logger));
+        QTRY_COMPARE(tabs()->count(), 3);
+        for (int i = 1; i < 3; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(MainWindow::tabDevice(tabs()->widget(i))->settingsReady(), timeoutMs);
+        // The window keeps its size when the tabs open.
+        QCOMPARE(window->size(), QSize(1060, 641));
+
+        window->resize(1024, 600);
+        for (int i = 1; i < 3; ++i) {
+            QWidget *tab = tabs()->widget(i);
+            tabs()->setCurrentIndex(i);
+            auto *list = child<QListWidget>(tab, "lwSettingsCategories");
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->isHidden() || !(list->item(row)->flags() & Qt::ItemIsEnabled))
+                    continue;
+                list->setCurrentRow(row);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+                const QString where = tabs()->tabText(i) + QLatin1String(": ") + list->item(row)->text();
+                QVERIFY2(window->minimumSizeHint().height() <= 600,
+                         qPrintable(where + QStringLiteral(" needs %1 px").arg(window->minimumSizeHint().height())));
+                QCOMPARE(window->size(), QSize(1024, 600));
+                for (const char *name : {"pbSaveSettings", "pbLoadDefaults"}) {
+                    auto *button = child<QPushButton>(tab, name);
+                    const QRect rect(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+                    QVERIFY2(button->isVisible() && window->rect().contains(rect),
+                             qPrintable(where + QLatin1Char(' ') + QLatin1String(name)));
+                }
+            }
+        }
+    }
+
+    // Closed right after a save that writes two records (the password, then the common
+    // settings): the link stays until both writes are answered.
+    void closingTheTabLetsTheSaveFinish()
+    {
+        const QString address = addListed({{"name", "VyrSave"}, {"userName", "S"}, {"country", "CZ"}, {"regNumber", 41}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QTRY_COMPARE(tabs()->count(), 2);
+        QWidget *tab = tabs()->widget(1);
+        const LimiterDevicePtr device = MainWindow::tabDevice(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), timeoutMs);
+        auto *list = child<QListWidget>(tab, "lwSettingsCategories");
+        list->setCurrentRow(child<QStackedWidget>(tab, "swSettingsPage")->indexOf(child<QWidget>(tab, "pCommonSettings")));
+        child<QGroupBox>(tab, "gbPassword")->setChecked(true);
+        child<QLineEdit>(tab, "lePassword")->setText(QStringLiteral("new-key"));
+        child<QLineEdit>(tab, "lePasswordRepeat")->setText(QStringLiteral("new-key"));
+        child<QLineEdit>(tab, "leUserName")->setText(QStringLiteral("Saved on close"));
+        QVERIFY(sim.clearGattLog(address));
+
+        QTest::mouseClick(child<QPushButton>(tab, "pbSaveSettings"), Qt::LeftButton);
+        window->disconnectFromLimiter(1);
+        QCOMPARE(tabs()->count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::Disconnected, timeoutMs);
+        QStringList written;
+        for (const SimControl::GattEvent &e : sim.gattLog(address)) {
+            if (e.op == QLatin1String("write"))
+                written << e.uuid;
+        }
+        const auto uuid = [](uint16_t alias) { return SimControl::uuidText(VendorUuid::settingsCharacteristic(alias)); };
+        QCOMPARE(written, QStringList({uuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID),
+                                       uuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID)}));
+        QCOMPARE(QByteArray(sim.record(address, uuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID)).constData()),
+                 QByteArray("Saved on close"));
+        QCOMPARE(sim.values(address).value(QStringLiteral("password")).toString(), QStringLiteral("new-key"));
     }
 
     // The tabs point to the shared catalogue: they are deleted before it.

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 class tst_AuthorizationDialog : public QObject
 {
@@ -23,6 +24,7 @@ private slots:
     void passwordLength();
     void cancel();
     void languageChangeSetsTextsAgain();
+    void refusedPasswordIsSaid();
 };
 
 void tst_AuthorizationDialog::form()
@@ -137,6 +139,37 @@ void tst_AuthorizationDialog::languageChangeSetsTextsAgain()
     QApplication::sendEvent(&dialog, &change);
     QCOMPARE(label->text(), QStringLiteral("Please enter limiter access password"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Password request"));
+}
+
+// After a password the device did not accept, the dialog says so, in the user's language.
+void tst_AuthorizationDialog::refusedPasswordIsSaid()
+{
+    class Marking : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("AuthorizationDialog")
+                       ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                       : QString();
+        }
+    };
+    AuthorizationDialog dialog;
+    dialog.show();
+    auto *note = dialog.findChild<QLabel *>(QStringLiteral("lblRefused"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible()); // a first request says nothing of the kind
+    dialog.setRefused(true);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("The password was not accepted."));
+    Marking marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    QCoreApplication::processEvents();
+    QCOMPARE(note->text(), QStringLiteral("<The password was not accepted.>"));
+    QVERIFY(QCoreApplication::removeTranslator(&marking));
+    QCoreApplication::processEvents();
+    QCOMPARE(note->text(), QStringLiteral("The password was not accepted."));
 }
 
 QTEST_MAIN(tst_AuthorizationDialog)

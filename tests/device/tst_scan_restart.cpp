@@ -30,8 +30,9 @@ private slots:
         QVERIFY(!sim.addLimiter(live, {{QStringLiteral("name"), QStringLiteral("VyrLive")}}).isEmpty());
         QVERIFY(!sim.addLimiter(silent, {{QStringLiteral("name"), QStringLiteral("VyrSilent")}}).isEmpty());
 
+        // The program's own scan, with runs shortened from Qt's 40 s.
         BluetoothDiscovery discovery;
-        discovery.setLowEnergyRuns(2500);
+        discovery.setRunTimeout(2500);
         BluetoothDeviceModel limiters(&discovery);
         int replays = 0;
         connect(&discovery, &BluetoothDiscovery::deviceDiscovered, this, [&](const QBluetoothDeviceInfo &info) {
@@ -72,14 +73,17 @@ private slots:
         QVERIFY(replays > 0);
 
         // Silent from now on: grey 60 ticks after it was last heard, not earlier and not
-        // held live by the replays; BlueZ forgets it on the way.
+        // held live by the replays of BlueZ's cache (which forgets it after 30 s), so within
+        // 58-75 s of falling silent.
         QVERIFY(sim.setAdvertising(silent, false));
         QElapsedTimer sinceSilent;
         sinceSilent.start();
         QTRY_VERIFY_WITH_TIMEOUT(!sim.isKnownToBlueZ(silent), 45000);
         QVERIFY(!limiters.device(silent)->isStale());
-        QTRY_VERIFY_WITH_TIMEOUT(limiters.device(silent)->isStale(), 75000);
-        QVERIFY2(sinceSilent.elapsed() >= 58000, qPrintable(QString::number(sinceSilent.elapsed())));
+        const auto stale = [&] { return limiters.device(silent)->isStale(); };
+        QVERIFY(QTest::qWaitFor(stale, int(75000 - sinceSilent.elapsed())));
+        QVERIFY2(sinceSilent.elapsed() >= 58000 && sinceSilent.elapsed() <= 75000,
+                 qPrintable(QString::number(sinceSilent.elapsed())));
         QVERIFY(!limiters.device(live)->isStale());
         QVERIFY(rssiCell(silent).isValid());
 

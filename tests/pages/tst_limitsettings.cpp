@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include <cmath>
 #include <limits>
 
 using namespace PageTest;
@@ -215,7 +216,7 @@ private slots:
         }
     }
 
-    // The spin box takes up to 10000000 Wh; the 32-bit field holds 1193046 whole Wh.
+    // The 32-bit field holds 1193046 whole Wh, and the spin box takes no more.
     void editedEnergy_data()
     {
         QTest::addColumn<double>("wattHours");
@@ -236,6 +237,24 @@ private slots:
         page.setSettings(plainSet(), 6, deviceInfo(0));
         child<QDoubleSpinBox>(page, "dbEnergyRef")->setValue(wattHours);
         QCOMPARE(page.settings().energy, saved);
+    }
+
+    // What the page shows is what it saves: a typed value above the field's cap is not taken.
+    void typedEnergyAboveTheCapIsNotShown()
+    {
+        LimitSettingsWidget page;
+        page.setSettings(plainSet(), 6, deviceInfo(0));
+        auto *energy = child<QDoubleSpinBox>(page, "dbEnergyRef");
+        // The field's cap: 4294967295 J, 1193046.47 Wh as the control shows it.
+        QCOMPARE(energy->maximum(), 1193046.47);
+        energy->selectAll();
+        QTest::keyClicks(energy, QStringLiteral("5000000"));
+        QTest::keyClick(energy, Qt::Key_Enter);
+        QVERIFY(energy->value() <= 1193046.47);
+        QCOMPARE(page.settings().energy, uint32_t(std::trunc(energy->value())) * 3600u);
+        energy->setValue(1e7);
+        QCOMPARE(energy->text(), QStringLiteral("1193046.47"));
+        QCOMPARE(page.settings().energy, LimitSettingsWidget::MaxWholeWh * 3600u);
     }
 
     void startCurrent_data()

@@ -8,18 +8,21 @@
 #include "commonsettingswidget.h"
 #include "fsrloggersettingswidget.h"
 #include "limitersettingswidget.h"
+#include "pagetestsupport.h"
 #include "simcontrol.h"
 #include "vendoruuid.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -134,7 +137,8 @@ void editControl(QWidget *control, const QVariant &value)
     else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(control))
         dspin->setValue(value.toDouble());
     else if (auto *combo = qobject_cast<QComboBox *>(control))
-        combo->setCurrentIndex(value.toInt());
+        combo->setCurrentIndex(value == QLatin1String("next") ? (combo->currentIndex() + 1) % combo->count()
+                                                              : value.toInt());
     else if (auto *line = qobject_cast<QLineEdit *>(control))
         line->setText(value.toString());
     else
@@ -176,6 +180,8 @@ private slots:
     void initTestCase();
     void untouchedAndEditedSaves_data();
     void untouchedAndEditedSaves();
+    void everyControlHasARow_data();
+    void everyControlHasARow();
     void resetIsShownAndKept_data();
     void resetIsShownAndKept();
     void refusedSaveIsSaidAndUndone_data();
@@ -184,10 +190,16 @@ private slots:
     void saveWithoutLinkIsSaid();
     void lostLinkStopsTheButtons();
     void savedNameShowsAtOnce();
+    void failedReadIsAskedAgain_data();
+    void failedReadIsAskedAgain();
+    void messageGoesWithItsPageAndLanguage();
+    void captureKeepsTheOtherEdits();
     void cleanupTestCase();
 
 private:
-    OpenTab *openTab(const QString &kind, const QString &preset);
+    // A tab of its own under the given name, or one shared by every test that names none.
+    OpenTab *openTab(const QString &kind, const QString &preset, const QString &own = QString());
+    int readsOf(const QString &address, const QString &uuid);
     bool waitReady(const OpenTab &t);
     QList<SimControl::GattEvent> writes(const QString &address);
     QList<QByteArray> deviceRecords(const QString &address, const QStringList &uuids);
@@ -226,9 +238,9 @@ bool tst_SettingsRoundTrip::waitReady(const OpenTab &t)
 }
 
 // A tab per device kind and record preset, opened once and shared by the rows.
-OpenTab *tst_SettingsRoundTrip::openTab(const QString &kind, const QString &preset)
+OpenTab *tst_SettingsRoundTrip::openTab(const QString &kind, const QString &preset, const QString &own)
 {
-    auto &slot = m_tabs[kind + QLatin1Char('/') + preset];
+    auto &slot = m_tabs[kind + QLatin1Char('/') + preset + QLatin1Char('/') + own];
     if (slot)
         return slot.get();
     auto t = std::make_unique<OpenTab>();
@@ -256,29 +268,38 @@ OpenTab *tst_SettingsRoundTrip::openTab(const QString &kind, const QString &pres
     return slot.get();
 }
 
-void tst_SettingsRoundTrip::untouchedAndEditedSaves_data()
+int tst_SettingsRoundTrip::readsOf(const QString &address, const QString &uuid)
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QString>("record"); // the record the edit lands in; empty: none
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QByteArray>("field"); // the field's new bytes; empty: the flipped flag
+    int reads = 0;
+    for (const SimControl::GattEvent &e : sim.gattLog(address))
+        reads += e.op == QLatin1String("read") && e.uuid == uuid;
+    return reads;
+}
 
-    struct Edit
-    {
-        const char *what;
-        const char *page;
-        const char *control;
-        QVariant value;
-        QString record;
-        int offset;
-        QByteArray field;
-    };
+// One row per settings control a user can edit: the value it is set to, the record the
+// edit lands in and the field's new bytes there (empty: a flag or a small index, whose one
+// byte changes). "toggle" flips a check box, "next" picks a combo box's next entry.
+struct Edit
+{
+    const char *what;
+    const char *page;
+    const char *control;
+    QVariant value;
+    QString record;
+    int offset;
+    QByteArray field;
+};
+
+QList<Edit> limiterEdits()
+{
     const QString common = commonUuid();
-    const QList<Edit> limiter = {
+    return {
         {"common: user name", "pCommonSettings", "leUserName", "Edited name", common, 0, text("Edited name", 32)},
+        {"common: country", "pCommonSettings", "leCountry", "NZ", common, 64, text("NZ", 4)},
+        {"common: registration number", "pCommonSettings", "sbRegNum", 4242, common, 68, u16(4242)},
+        {"common: settings set", "pCommonSettings", "cbLimiterSettSet", "next", common, 70, QByteArray()},
+        {"common: telemetry frequency", "pCommonSettings", "cbTelemetryFreq", 3, common, 73, u8(10)},
+        {"common: motor poles", "pCommonSettings", "cbMotorPoles", 3, common, 88, u16(8)},
         {"logger: write frequency", "pCommonSettings", "cbLoggerWriteFreq", 4, common, 74, u16(25)},
         {"logger: comparator level", "pCommonSettings", "cbRpmSensCompLevel", 2, common, 61, QByteArray()},
         {"set 0: AEC additional time", "pNoLimits", "sbAecAdditionalTime", 55, setUuid(0), 53, u8(55)},
@@ -295,23 +316,112 @@ void tst_SettingsRoundTrip::untouchedAndEditedSaves_data()
         {"set 11: ramp-down time", "pUserSettings6", "sbRampDownTimeS", 321, setUuid(11), 46, u16(321)},
         {"set 12: limit time", "pUserSettings7", "sbLimitTimeS", 222, setUuid(12), 48, u16(222)},
         {"set 13: reset by battery", "pUserSettings8", "cbResetByBattDisconn", "toggle", setUuid(13), 50, QByteArray()},
+        {"motor: timing fixed value", "pEscSettings", "sbTimingFixedValue", 7.25, motorUuid(), 8, f32(7.25f)},
+        {"motor: timing maximum boost", "pEscSettings", "sbTimingMaxBoost", 12.5, motorUuid(), 12, f32(12.5f)},
+        {"motor: timing mode", "pEscSettings", "cbTimingMode", 2, motorUuid(), 24, u16(2)},
         {"motor: rpm to volt", "pEscSettings", "sbRpmToVolt", 1234, motorUuid(), 26, u16(1234)},
+        {"motor: poles", "pEscSettings", "cbPoles", 4, motorUuid(), 28, u16(10)},
         {"motor: qep offset", "pEscSettings", "sbQepInitOffset", 180, motorUuid(), 30, u16(180)},
-        {"motor drive: phase current", "pEscSettings", "sbMaxRefPhCurr", 120.0, driveUuid(), 40, f32(120.0f)},
-        {"motor drive: BEC voltage", "pEscSettings", "cbBECVoltage", 1, driveUuid(), 60, u16(1)},
+        {"motor: phase offset", "pEscSettings", "sbPhaseOffset", 45, motorUuid(), 32, u16(45)},
+        {"motor: qep direction", "pEscSettings", "cbQepDirection", "next", motorUuid(), 34, QByteArray()},
+        {"motor: rotation", "pEscSettings", "cbRotateDirection", "next", motorUuid(), 36, QByteArray()},
+        {"PPM: full throttle", "pEscSettings", "sbFullThrottlePosition", 2.05, driveUuid(), 0, f32(2.05f)},
         {"PPM: stop position", "pEscSettings", "sbStopPosition", 1.45, driveUuid(), 4, f32(1.45f)},
+        {"PPM: failsafe position", "pEscSettings", "sbFailSafePosition", 0.95, driveUuid(), 8, f32(0.95f)},
+        {"PPM: maximum timing position", "pEscSettings", "sbMaxTimingPosition", 2.2, driveUuid(), 12, f32(2.2f)},
+        {"PPM: minimum timing position", "pEscSettings", "sbMinTimingPosition", 0.85, driveUuid(), 16, f32(0.85f)},
+        {"motor drive: voltage cut-off", "pEscSettings", "sbVoltageCutoffThreshold", 12.3, driveUuid(), 24,
+         f32(12.3f)},
+        {"motor drive: duty", "pEscSettings", "sbMaxRefDuty", 0.55, driveUuid(), 28, f32(0.55f)},
+        {"motor drive: rpm", "pEscSettings", "sbMaxRefRPM", 45678, driveUuid(), 32, f32(45678.0f)},
+        {"motor drive: DC current", "pEscSettings", "sbMaxRefDcCurr", 80.0, driveUuid(), 36, f32(80.0f)},
+        {"motor drive: phase current", "pEscSettings", "sbMaxRefPhCurr", 120.0, driveUuid(), 40, f32(120.0f)},
+        {"motor drive: DC power", "pEscSettings", "sbMaxRefDcPower", 1234.5, driveUuid(), 44, f32(1234.5f)},
+        {"motor drive: mode", "pEscSettings", "cbMotorDriveMode", "next", driveUuid(), 58, QByteArray()},
+        {"motor drive: BEC voltage", "pEscSettings", "cbBECVoltage", 1, driveUuid(), 60, u16(1)},
+        {"motor drive: anti-carrot", "pEscSettings", "cbAntiCarrot", "toggle", driveUuid(), 62, QByteArray()},
+        {"motor drive: rescue flash", "pEscSettings", "cbRescueFlash", "toggle", driveUuid(), 64, QByteArray()},
         // The timing table keeps its edits to itself: nothing of it is written.
         {"timing table: maximum", "pEscSettings", "sbAbsMaxTiming", 20, QString(), 0, QByteArray()},
+        {"timing table: current step", "pEscSettings", "dsbCurrStep", 7.5, QString(), 0, QByteArray()},
+        {"timing table: current steps", "pEscSettings", "sbCurrSteps", 9, QString(), 0, QByteArray()},
+        {"timing table: voltage step", "pEscSettings", "dsbVoltStep", 2.5, QString(), 0, QByteArray()},
+        {"timing table: voltage steps", "pEscSettings", "sbVoltSteps", 7, QString(), 0, QByteArray()},
     };
-    const QList<Edit> fsr = {
+}
+
+QList<Edit> fsrEdits()
+{
+    const QString common = commonUuid();
+    return {
+        {"common: user name", "pCommonSettings", "leUserName", "Edited name", common, 0, text("Edited name", 32)},
         {"common: country", "pCommonSettings", "leCountry", "NZ", common, 64, text("NZ", 4)},
         {"logger: magnets count", "pCommonSettings", "cbMotorPoles", 5, common, 88, u16(12)},
         {"common: registration number", "pCommonSettings", "sbRegNum", 4242, common, 68, u16(4242)},
         {"common: telemetry frequency", "pCommonSettings", "cbTelemetryFreq", 3, common, 73, u8(10)},
+        {"logger: write frequency", "pCommonSettings", "cbLoggerWriteFreq", 4, common, 74, u16(25)},
         {"logger: comparator level", "pCommonSettings", "cbRpmSensCompLevel", 4, common, 61, QByteArray()},
+        // The resonance-pipe control values belong to no record: nothing of them is written.
+        {"resonance: control rpm minimum", "pCommonSettings", "sbControlRpmMin", 12500, QString(), 0, QByteArray()},
+        {"resonance: control rpm medium", "pCommonSettings", "sbControlRpmMed", 20500, QString(), 0, QByteArray()},
+        {"resonance: control rpm maximum", "pCommonSettings", "sbControlRpmMax", 30500, QString(), 0, QByteArray()},
+        {"resonance: PPM minimum", "pCommonSettings", "dsbPpmOut1Min_ms", 0.75, QString(), 0, QByteArray()},
+        {"resonance: PPM medium", "pCommonSettings", "dsbPpmOut1Med_ms", 1.35, QString(), 0, QByteArray()},
+        {"resonance: PPM maximum", "pCommonSettings", "dsbPpmOut1Max_ms", 2.05, QString(), 0, QByteArray()},
     };
+}
+
+// Every limit-set page has the same controls: a row on any of them stands for all.
+QString pageKind(const QString &page)
+{
+    for (const char *name : limitPageNames) {
+        if (page == QLatin1String(name))
+            return QStringLiteral("limit set");
+    }
+    return page;
+}
+
+// The controls a user can edit on a tab's settings pages (the password fields belong to
+// another record and have tests of their own).
+QSet<QString> editableControls(QWidget *tab, const QStringList &pages)
+{
+    QSet<QString> found;
+    for (const QString &name : pages) {
+        QWidget *page = tab->findChild<QWidget *>(name);
+        if (!page)
+            continue;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            const bool input = qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+                               || qobject_cast<QCheckBox *>(w)
+                               || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                                   && !qobject_cast<QComboBox *>(w->parentWidget()));
+            const auto *line = qobject_cast<QLineEdit *>(w);
+            if (!input || !w->isEnabledTo(tab) || w->isHidden() || w->objectName().startsWith(QLatin1String("lePassword"))
+                || (line && line->isReadOnly()))
+                continue;
+            // Shown on the page, possibly on another of its tabs.
+            bool shown = true;
+            for (QWidget *p = w; p && p != page; p = p->parentWidget())
+                shown = shown && (!p->isHidden() || qobject_cast<QStackedWidget *>(p->parentWidget()));
+            if (shown)
+                found.insert(pageKind(name) + QLatin1Char('/') + w->objectName());
+        }
+    }
+    return found;
+}
+
+void tst_SettingsRoundTrip::untouchedAndEditedSaves_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("record"); // the record the edit lands in; empty: none
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("field"); // the field's new bytes; empty: the flipped flag
+
     for (const char *preset : {"default", "limits"}) {
-        for (const auto &[kind, edits] : {std::pair{"limiter", limiter}, std::pair{"fsr", fsr}}) {
+        for (const auto &[kind, edits] : {std::pair{"limiter", limiterEdits()}, std::pair{"fsr", fsrEdits()}}) {
             for (const Edit &e : edits) {
                 QTest::addRow("%s/%s/%s", kind, preset, e.what)
                     << QStringLiteral("%1/%2").arg(QLatin1String(kind), QLatin1String(preset))
@@ -320,6 +430,35 @@ void tst_SettingsRoundTrip::untouchedAndEditedSaves_data()
             }
         }
     }
+}
+
+// The table has a row for every control a user can edit, and no row for anything else.
+void tst_SettingsRoundTrip::everyControlHasARow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("limiter") << "limiter";
+    QTest::newRow("fsr") << "fsr";
+}
+
+void tst_SettingsRoundTrip::everyControlHasARow()
+{
+    QFETCH(QString, kind);
+    OpenTab *t = openTab(kind, QStringLiteral("default"));
+    QVERIFY(t);
+    QStringList pages;
+    QSet<QString> rows;
+    for (const Edit &e : kind == QLatin1String("fsr") ? fsrEdits() : limiterEdits()) {
+        if (!pages.contains(QLatin1String(e.page)))
+            pages << QLatin1String(e.page);
+        rows.insert(pageKind(QLatin1String(e.page)) + QLatin1Char('/') + QLatin1String(e.control));
+    }
+    for (int i = 0; i < 14 && kind == QLatin1String("limiter"); ++i) {
+        if (!pages.contains(QLatin1String(limitPageNames[i])))
+            pages << QLatin1String(limitPageNames[i]);
+    }
+    const QSet<QString> controls = editableControls(t->tab.get(), pages);
+    QCOMPARE(controls - rows, QSet<QString>());
+    QCOMPARE(rows - controls, QSet<QString>());
 }
 
 void tst_SettingsRoundTrip::untouchedAndEditedSaves()
@@ -623,6 +762,134 @@ void tst_SettingsRoundTrip::savedNameShowsAtOnce()
     QCOMPARE(selector->itemText(9), QStringLiteral("Heat 4 – 21Wh"));
     QTRY_COMPARE_WITH_TIMEOUT(sim.record(t->address, setUuid(9)).left(32),
                               text("Heat 4 – 21Wh", 32), writeTimeoutMs);
+}
+
+void tst_SettingsRoundTrip::failedReadIsAskedAgain_data()
+{
+    QTest::addColumn<int>("refused"); // reads the device refuses in a row; -1: all
+    QTest::addColumn<bool>("read");
+    QTest::newRow("one refused read") << 1 << true;
+    QTest::newRow("two refused reads") << 2 << true;
+    QTest::newRow("three refused reads") << 3 << false;
+    QTest::newRow("every read refused") << -1 << false;
+}
+
+// The read after "Load default settings" fails: it is asked again, three times in all;
+// then the page says so and stays closed to saving until the next connection.
+void tst_SettingsRoundTrip::failedReadIsAskedAgain()
+{
+    QFETCH(int, refused);
+    QFETCH(bool, read);
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QTest::currentDataTag());
+    QVERIFY(t);
+    const QString uuid = setUuid(7);
+    t->select(QStringLiteral("pUserSettings2"));
+    QVERIFY(waitReady(*t));
+    QVERIFY(sim.setRejectedReads(t->address, {uuid}, refused));
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickLoad();
+    if (read) {
+        QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
+        QCOMPARE(readsOf(t->address, uuid), refused + 1);
+        QVERIFY(t->message()->isHidden());
+        return;
+    }
+    const QString text = QStringLiteral(
+        "The settings could not be read again: User settings set 2 (7). Reconnect to the device to edit them.");
+    QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), text, writeTimeoutMs);
+    QVERIFY(!t->message()->isHidden());
+    QCOMPARE(readsOf(t->address, uuid), 3);
+    QVERIFY(t->device->settingsReady());
+    QVERIFY(!t->save()->isEnabled());
+    QVERIFY(!t->load()->isEnabled());
+    QVERIFY(t->device->isAwaitingRecord(SettingsRecord::LimitSet, 7));
+    QTest::qWait(500); // nothing more is asked of the device
+    QCOMPARE(readsOf(t->address, uuid), 3);
+
+    // A reconnection reads the record again; once it arrives the page can be saved.
+    QVERIFY(sim.setRejectedReads(t->address, {}, 0));
+    QVERIFY(sim.dropLink(t->address));
+    QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), setUpTimeoutMs);
+    QVERIFY(t->message()->isHidden());
+}
+
+// The message line names a page: it goes when another page is shown, comes back with its
+// page while that page cannot be read, and follows the language.
+void tst_SettingsRoundTrip::messageGoesWithItsPageAndLanguage()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QStringLiteral("message"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pZeruva60"));
+    QVERIFY(waitReady(*t));
+    QVERIFY(sim.setRejectedReads(t->address, {setUuid(2)}, -1));
+    t->clickLoad();
+    const QString name = t->list()->item(t->stack()->indexOf(t->page(QStringLiteral("pZeruva60"))))->text();
+    const char *source = "The settings could not be read again: %1. Reconnect to the device to edit them.";
+    QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), QString::fromLatin1(source).arg(name), writeTimeoutMs);
+
+    t->select(QStringLiteral("pCommonSettings"));
+    QVERIFY(t->message()->isHidden());
+    QVERIFY(t->message()->text().isEmpty());
+    QVERIFY(t->save()->isEnabled());
+    t->select(QStringLiteral("pZeruva60"));
+    QVERIFY(!t->message()->isHidden());
+
+    PageTest::MarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    QCoreApplication::processEvents();
+    QCOMPARE(t->message()->text(), PageTest::marked("DeviceTab", QString::fromLatin1(source)).arg(name));
+    QVERIFY(QCoreApplication::removeTranslator(&marking));
+    QCoreApplication::processEvents();
+    QCOMPARE(t->message()->text(), QString::fromLatin1(source).arg(name));
+
+    // A refused save says so on its page and goes with it too.
+    t->select(QStringLiteral("pCommonSettings"));
+    QVERIFY(sim.setRejectedWrites(t->address, {commonUuid()}));
+    t->clickSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!t->message()->isHidden(), writeTimeoutMs);
+    QVERIFY(t->message()->text().startsWith(QStringLiteral("The settings were not saved: ")));
+    QVERIFY(sim.setRejectedWrites(t->address, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
+    t->select(QStringLiteral("pageTerminal"));
+    QVERIFY(t->message()->isHidden());
+    QVERIFY(sim.setRejectedReads(t->address, {}, 0));
+}
+
+// "Set current position" changes the captured position on the device; the page shows the
+// new value there and keeps whatever else the user had typed and not saved.
+void tst_SettingsRoundTrip::captureKeepsTheOtherEdits()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QStringLiteral("capture"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    QWidget *esc = t->page(QStringLiteral("pEscSettings"));
+    auto *fullThrottle = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbFullThrottlePosition"));
+    auto *stop = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbStopPosition"));
+    auto *phaseCurrent = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbMaxRefPhCurr"));
+    auto *capture = esc->findChild<QPushButton *>(QStringLiteral("pbSetFullThrottle"));
+    QVERIFY(fullThrottle && stop && phaseCurrent && capture);
+    QVERIFY(sim.setValues(t->address, {{"ppmInput", 1.87}}));
+    QVERIFY(!qFuzzyCompare(fullThrottle->value(), 1.87));
+    stop->setValue(1.21);
+    phaseCurrent->setValue(99.0);
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    QVERIFY(sim.clearGattLog(t->address));
+    capture->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive.count(), 1, writeTimeoutMs);
+    QCOMPARE(readsOf(t->address, driveUuid()), 1);
+    QCOMPARE(fullThrottle->value(), 1.87);
+    QCOMPARE(stop->value(), 1.21);
+    QCOMPARE(phaseCurrent->value(), 99.0);
+
+    // The save writes the captured position and the edits together.
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), 2, writeTimeoutMs);
+    const QByteArray saved = sim.record(t->address, driveUuid());
+    QCOMPARE(saved.mid(0, 4), f32(1.87f));
+    QCOMPARE(saved.mid(4, 4), f32(1.21f));
+    QCOMPARE(saved.mid(40, 4), f32(99.0f));
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

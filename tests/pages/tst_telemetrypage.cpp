@@ -82,17 +82,22 @@ s_TelemetryBle sampleRecord()
     return t;
 }
 
-// Closes the next password dialog with the given text, or rejects it.
-void answerPasswordDialog(const QString &password, bool accept, bool *seen)
+// Closes the next password dialog with the given text, or rejects it; note gets what the
+// dialog said about the password sent before (empty: nothing).
+void answerPasswordDialog(const QString &password, bool accept, bool *seen, QString *note = nullptr)
 {
     QTimer::singleShot(50, [=] {
         QWidget *w = QApplication::activeModalWidget();
         auto *dialog = qobject_cast<QDialog *>(w);
         if (!dialog || dialog->objectName() != QLatin1String("AuthorizationDialog")) {
-            answerPasswordDialog(password, accept, seen); // not up yet
+            answerPasswordDialog(password, accept, seen, note); // not up yet
             return;
         }
         *seen = true;
+        if (note) {
+            auto *refused = dialog->findChild<QLabel *>(QStringLiteral("lblRefused"));
+            *note = refused && refused->isVisible() ? refused->text() : QString();
+        }
         if (!accept) {
             dialog->reject();
             return;
@@ -445,15 +450,19 @@ void tst_TelemetryPage::passwordPromptCompletesSetUp()
     // A wrong password brings the dialog back; the right one completes the set-up.
     bool firstSeen = false;
     bool secondSeen = false;
-    answerPasswordDialog(QStringLiteral("not it"), true, &firstSeen);
+    QString firstNote = QStringLiteral("unset");
+    QString secondNote;
+    answerPasswordDialog(QStringLiteral("not it"), true, &firstSeen, &firstNote);
     connect(device.get(), &LimiterDevice::authorizationRequired, this, [&] {
         if (auth.count() == 2)
-            answerPasswordDialog(password, true, &secondSeen);
+            answerPasswordDialog(password, true, &secondSeen, &secondNote);
     });
     page.setDevice(device);
     QTRY_COMPARE_WITH_TIMEOUT(logger.count(), 1, setUpTimeoutMs);
     QVERIFY(firstSeen);
     QVERIFY(secondSeen);
+    QCOMPARE(firstNote, QString());
+    QCOMPARE(secondNote, QStringLiteral("The password was not accepted."));
     QCOMPARE(auth.count(), 2);
     QCOMPARE(device->deviceInformation().authorized, uint8_t(1));
     QTRY_VERIFY_WITH_TIMEOUT(telemetry.count() > 0, 5000);

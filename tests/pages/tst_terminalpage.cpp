@@ -6,12 +6,19 @@
 #include "vendoruuid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QBluetoothAddress>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <ctime>
 
 class tst_TerminalPage : public QObject
 {
@@ -26,6 +33,8 @@ private slots:
     void receivedLineBreaksAndUtf8();
     void echoBetweenDeviceText();
     void languageChangeKeepsConsole();
+    void longUnbrokenTextStaysResponsive();
+    void consoleKeepsTheLastLines();
     void cleanupTestCase();
 
 private:
@@ -153,7 +162,7 @@ void tst_TerminalPage::receivedLineBreaksAndUtf8()
     for (const QByteArray &value : notifications)
         QVERIFY(sim.notify(address, tx, value));
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), notifications.size(), 5000);
-    QCOMPARE(console->toPlainText(), lines.join(QLatin1Char('\n')));
+    QTRY_COMPARE(console->toPlainText(), lines.join(QLatin1Char('\n')));
 }
 
 // An unfinished device line stays open for the rest of it; the user's echo starts a line
@@ -185,6 +194,98 @@ void tst_TerminalPage::languageChangeKeepsConsole()
     QCOMPARE(edit->text(), QStringLiteral("typed"));
     QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("pbSend"))->text(), QStringLiteral("Send"));
     edit->clear();
+}
+
+// A device that talks without ever ending its line: 1 MB in notifications of 244 bytes, 400
+// a second (about what a fast BLE link carries). The window keeps answering all along, and the text is all
+// there, broken into lines of the longest length.
+void tst_TerminalPage::longUnbrokenTextStaysResponsive()
+{
+    // The page logs every notification in hex; the test's own log would print 4300 lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    console->clear();
+    QByteArray text;
+    text.reserve(1 << 20);
+    for (int i = 0; text.size() < (1 << 20); ++i)
+        text += QByteArray::number(i).rightJustified(8, '.') + ';';
+    text.truncate(1 << 20);
+    qint64 received = 0;
+    const QMetaObject::Connection counting = connect(device.get(), &LimiterDevice::terminalDataReceived, this,
+                                                     [&](const QByteArray &data) { received += data.size(); });
+    // A stall is work of the window's thread between two turns of its event loop: measured
+    // in the thread's own CPU time, as wall time on a shared machine also counts the time
+    // other processes get (an idle Qt program here sees gaps of up to 80 ms).
+    const auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 lastCpu = 0;
+    qint64 longestGap = 0;
+    qint64 longestWallGap = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    connect(&beat, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        const qint64 cpu = threadMs();
+        longestWallGap = qMax(longestWallGap, now - last);
+        longestGap = qMax(longestGap, cpu - lastCpu);
+        last = now;
+        lastCpu = cpu;
+    });
+    // The call to the simulator blocks: the clock starts once it has returned.
+    QVERIFY(sim.streamTerminal(address, text, 244, 2, 5));
+    clock.start();
+    lastCpu = threadMs();
+    beat.start();
+    QTRY_COMPARE_WITH_TIMEOUT(received, qint64(text.size()), 120000);
+    QStringList lines;
+    for (qsizetype at = 0; at < text.size(); at += LimiterTerminal::longestLine)
+        lines << QString::fromLatin1(text.mid(at, LimiterTerminal::longestLine));
+    // The last burst reaches the console when the event loop comes round (every line
+    // counts one character more, its end).
+    QTRY_COMPARE(console->document()->characterCount(), text.size() + lines.size());
+    beat.stop();
+    disconnect(counting);
+    qInfo() << "1 MB in" << clock.elapsed() << "ms; longest event-loop gap" << longestGap << "ms of work,"
+            << longestWallGap << "ms of wall time";
+    QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("the event loop stalled for %1 ms").arg(longestGap)));
+
+    QCOMPARE(console->blockCount(), lines.size());
+    QVERIFY(console->toPlainText() == lines.join(QLatin1Char('\n')));
+    // The line cut at the longest length is closed: what comes next starts a line of its own.
+    QVERIFY(sim.notify(address, SimControl::uuidText(VendorUuid::terminalTxCharacteristic()), QByteArray("next\n")));
+    QTRY_COMPARE_WITH_TIMEOUT(console->blockCount(), lines.size() + 1, 5000);
+    QCOMPARE(consoleLines().last(), QStringLiteral("next"));
+}
+
+// Only the last lines stay: the oldest go as new ones arrive.
+void tst_TerminalPage::consoleKeepsTheLastLines()
+{
+    console->clear();
+    QSignalSpy received(device.get(), &LimiterDevice::terminalDataReceived);
+    const QString tx = SimControl::uuidText(VendorUuid::terminalTxCharacteristic());
+    const int total = LimiterTerminal::maxLines + 500;
+    QByteArray batch;
+    int notifications = 0;
+    for (int line = 0; line < total; ++line) {
+        batch += "line " + QByteArray::number(line) + '\n';
+        if (batch.size() > 200 || line == total - 1) {
+            QVERIFY(sim.notify(address, tx, batch));
+            ++notifications;
+            batch.clear();
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), notifications, 60000);
+    QTRY_COMPARE(consoleLines().last(), QStringLiteral("line %1").arg(total - 1));
+    // The last line ended: an empty block waits for no text, so exactly the last lines are kept.
+    QCOMPARE(console->blockCount(), LimiterTerminal::maxLines);
+    const QStringList lines = consoleLines();
+    QCOMPARE(lines.first(), QStringLiteral("line %1").arg(total - LimiterTerminal::maxLines));
+    QCOMPARE(lines.last(), QStringLiteral("line %1").arg(total - 1));
 }
 
 void tst_TerminalPage::cleanupTestCase()

@@ -2,11 +2,14 @@
 // advertise (default 5 limiters, 10 advertisements a second each), shows the main
 // window with the scanner table as the program does, and measures the process's CPU
 // time (all its threads) over a stretch of wall time once every device is listed.
+// Before that, in the same run, it measures a bare scan as the baseline: the program's
+// discovery on its own, with an empty window shown.
 //
 //   vyr_bench_idle [--seconds N] [--devices N] [--interval-ms MS]
 //
-// Last line: "idle: <percent> % of one core".
+// Last line: "idle: <percent> % of one core, <ratio> of a bare scan".
 
+#include "bluetoothdiscovery.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -56,6 +59,21 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Percent of one core the process used over this many seconds of its own event loop.
+double measure(QApplication &app, int seconds)
+{
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    // The program's own event loop, as in main(): QTest::qWait would poll and sleep.
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    QApplication::exec();
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    std::printf("cpu %.3f s in %.3f s of wall time\n", cpu, elapsed);
+    return 100.0 * cpu / elapsed;
 }
 
 int runSim(const QStringList &args)
@@ -109,28 +127,43 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         setUpVyrTuneProcess();
 
-        MainWindow window({});
-        window.resize(1280, 800);
-        window.show();
-        auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
-        if (!table || !QTest::qWaitFor([&] { return table->model()->rowCount() >= options.devices; }, 60000)) {
-            std::fprintf(stderr, "the devices were not listed\n");
-            result = 1;
-        } else {
-            // Let every device's values arrive once before measuring.
-            QTest::qWait(3000);
-            std::printf("%d devices listed; measuring %d s\n", table->model()->rowCount(), options.seconds);
+        double bare = 0;
+        {
+            BluetoothDiscovery discovery;
+            int heard = 0;
+            QObject::connect(&discovery, &BluetoothDiscovery::deviceDiscovered, &app, [&] { ++heard; });
+            QObject::connect(&discovery, &BluetoothDiscovery::deviceUpdated, &app, [&] { ++heard; });
+            QWidget empty;
+            empty.resize(1280, 800);
+            empty.show();
+            discovery.start();
+            if (QTest::qWaitFor([&] { return heard > 0; }, 60000)) {
+                QTest::qWait(3000);
+                bare = measure(app, options.seconds);
+                std::printf("bare scan: %.2f %% of one core\n", bare);
+            } else {
+                std::fprintf(stderr, "the bare scan heard nothing\n");
+                result = 1;
+            }
             std::fflush(stdout);
-            const double cpuBefore = cpuSeconds();
-            QElapsedTimer wall;
-            wall.start();
-            // The program's own event loop, as in main(): QTest::qWait would poll and sleep.
-            QTimer::singleShot(options.seconds * 1000, &app, &QCoreApplication::quit);
-            QApplication::exec();
-            const double cpu = cpuSeconds() - cpuBefore;
-            const double seconds = double(wall.nsecsElapsed()) / 1e9;
-            std::printf("cpu %.3f s in %.3f s of wall time\n", cpu, seconds);
-            std::printf("idle: %.1f %% of one core\n", 100.0 * cpu / seconds);
+        }
+
+        if (result == 0) {
+            MainWindow window({});
+            window.resize(1280, 800);
+            window.show();
+            auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
+            if (!table || !QTest::qWaitFor([&] { return table->model()->rowCount() >= options.devices; }, 60000)) {
+                std::fprintf(stderr, "the devices were not listed\n");
+                result = 1;
+            } else {
+                // Let every device's values arrive once before measuring.
+                QTest::qWait(3000);
+                std::printf("%d devices listed; measuring %d s\n", table->model()->rowCount(), options.seconds);
+                std::fflush(stdout);
+                const double idle = measure(app, options.seconds);
+                std::printf("idle: %.2f %% of one core, %.2f of a bare scan\n", idle, bare > 0 ? idle / bare : 0.0);
+            }
         }
     }
     runSim({QStringLiteral("--dir"), simDir, QStringLiteral("--stop")});

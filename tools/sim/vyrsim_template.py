@@ -50,6 +50,12 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
                                                 from the next connection on; "cccd:<uuid>"
                                                 leaves out a characteristic's 0x2902
   SetRejectedWrites(s address, as uuids)        writes to these fail (org.bluez.Error.Failed)
+  StreamTerminal(s address, ay text, i chunk, i perTick, i tickMs)
+                                                the terminal service sends the text in
+                                                notifications of chunk bytes, perTick of them
+                                                every tickMs
+  SetRejectedReads(s address, as uuids, i count) the next count reads of each of these fail
+                                                (org.bluez.Error.Failed); count < 0: every read
   SetRecordPreset(s address, s preset)          the settings records: "default" (as the device comes)
                                                 or "limits" (every control at an end of its range)
   DropLink(s address)                           the link is lost (not asked for)
@@ -507,6 +513,7 @@ class GattProfile:
         self.log = []
         self.missing = set()
         self.rejected = set()
+        self.rejected_reads = {}  # uuid -> reads still to refuse (< 0: all)
         self.races = {}
         self.objects = {}      # uuid -> mock object of the characteristic
         self.services = []     # mock objects of the services
@@ -698,6 +705,17 @@ class GattProfile:
         self.authorized = False
         self.remove_objects()
 
+    def stream_terminal(self, text, chunk, per_tick, tick_ms):
+        pieces = iter([text[i:i + chunk] for i in range(0, len(text), chunk)])
+
+        def step():
+            for _ in range(per_tick):
+                piece = next(pieces, None)
+                if piece is None or not self.notify(NUS_TX, piece):
+                    return False
+            return True
+        GLib.timeout_add(tick_ms, step)
+
     def record(self, op, uuid, value=b'', wtype=''):
         self.log.append((op, uuid, bytes(value), wtype))
 
@@ -721,6 +739,10 @@ class GattProfile:
 
     # -- reads and writes -------------------------------------------------------
     def read(self, uuid):
+        left = self.rejected_reads.get(uuid, 0)
+        if left:
+            self.rejected_reads[uuid] = left - 1 if left > 0 else left
+            raise dbus.exceptions.DBusException('Read failed', name='org.bluez.Error.Failed')
         if uuid == FILLER_UUID:
             return b'\x00'
         if uuid == DEVICE_INFO:
@@ -1259,6 +1281,17 @@ def SetMissing(_self, address, uuids):
 @dbus.service.method(SIM_IFACE, in_signature='sas', out_signature='')
 def SetRejectedWrites(_self, address, uuids):
     simulation().device(address).gatt.rejected = {uuid_arg(u) for u in uuids}
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sayiii', out_signature='')
+def StreamTerminal(_self, address, text, chunk, per_tick, tick_ms):
+    simulation().device(address).gatt.stream_terminal(bytes(text), max(1, int(chunk)), max(1, int(per_tick)),
+                                                      max(1, int(tick_ms)))
+
+
+@dbus.service.method(SIM_IFACE, in_signature='sasi', out_signature='')
+def SetRejectedReads(_self, address, uuids, count):
+    simulation().device(address).gatt.rejected_reads = {uuid_arg(u): int(count) for u in uuids}
 
 
 @dbus.service.method(SIM_IFACE, in_signature='ss', out_signature='')

@@ -12,6 +12,10 @@
         <translation>Zadejte přístupové heslo omezovače</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Heslo nebylo přijato.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Heslo je příliš dlouhé. Vejde se nejvýše %1 bajtů; písmena mimo základní ASCII zabírají každé dva nebo více bajtů.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Nastavení nebylo uloženo: %1. Zařízení je odmítlo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Nastavení se nepodařilo znovu načíst: %1. Pro úpravy se k zařízení znovu připojte.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

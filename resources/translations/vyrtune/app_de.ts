@@ -12,6 +12,10 @@
         <translation>Bitte das Zugangspasswort des Begrenzers eingeben</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Das Passwort wurde nicht akzeptiert.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Das Passwort ist zu lang. Es passen höchstens %1 Byte; Buchstaben außerhalb von einfachem ASCII belegen je zwei oder mehr Byte.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Die Einstellungen wurden nicht gespeichert: %1. Das Gerät hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Die Einstellungen konnten nicht erneut gelesen werden: %1. Verbinden Sie sich erneut mit dem Gerät, um sie zu bearbeiten.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>Please enter limiter access password</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>The password was not accepted.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>The settings were not saved: %1. The device refused them.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>The settings could not be read again: %1. Reconnect to the device to edit them.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

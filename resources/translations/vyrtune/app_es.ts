@@ -12,6 +12,10 @@
         <translation>Introduzca la contraseña de acceso del limitador</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>La contraseña no fue aceptada.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>La contraseña es demasiado larga. Caben como máximo %1 bytes; las letras fuera del ASCII básico ocupan dos o más bytes cada una.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Los ajustes no se guardaron: %1. El dispositivo los rechazó.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>No se pudieron volver a leer los ajustes: %1. Vuelva a conectarse al dispositivo para editarlos.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>Veuillez saisir le mot de passe d&apos;accès du limiteur</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Le mot de passe n&apos;a pas été accepté.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Le mot de passe est trop long. Il peut compter au plus %1 octets&#xa0;; les lettres hors ASCII simple occupent chacune deux octets ou plus.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Les réglages n&apos;ont pas été enregistrés&#xa0;: %1. L&apos;appareil les a refusés.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Les réglages n&apos;ont pas pu être relus : %1. Reconnectez-vous à l&apos;appareil pour les modifier.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>Inserire la password di accesso del limitatore</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>La password non è stata accettata.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>La password è troppo lunga. Ci stanno al massimo %1 byte; le lettere al di fuori dell&apos;ASCII semplice occupano due o più byte ciascuna.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Le impostazioni non sono state salvate: %1. Il dispositivo le ha rifiutate.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Non è stato possibile rileggere le impostazioni: %1. Ricollegarsi al dispositivo per modificarle.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>リミッターのアクセスパスワードを入力してください</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>パスワードが受け付けられませんでした。</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>パスワードが長すぎます。入力できるのは最大 %1 バイトです。基本的な ASCII 以外の文字は 1 文字あたり 2 バイト以上になります。</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>設定は保存されませんでした：%1。デバイスが拒否しました。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>設定を再度読み取れませんでした：%1。編集するにはデバイスに再接続してください。</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>Wprowadź hasło dostępu do ogranicznika</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Hasło nie zostało zaakceptowane.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Hasło jest za długie. Mieści się najwyżej %1 bajtów; litery spoza podstawowego ASCII zajmują po dwa bajty lub więcej.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Ustawienia nie zostały zapisane: %1. Urządzenie je odrzuciło.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Nie udało się ponownie odczytać ustawień: %1. Połącz się ponownie z urządzeniem, aby je edytować.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

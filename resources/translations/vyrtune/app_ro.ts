@@ -12,6 +12,10 @@
         <translation>Introduceți parola de acces a limitatorului</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Parola nu a fost acceptată.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Parola este prea lungă. Încap cel mult %1 octeți; literele din afara ASCII simplu ocupă fiecare doi sau mai mulți octeți.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Setările nu au fost salvate: %1. Dispozitivul le-a refuzat.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Setările nu au putut fi citite din nou: %1. Reconectați-vă la dispozitiv pentru a le modifica.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>Введите пароль доступа к ограничителю</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>Пароль не принят.</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>Пароль слишком длинный. Помещается не более %1 байт; буквы вне базового ASCII занимают по два байта и больше.</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>Настройки не сохранены: %1. Устройство их отклонило.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>Не удалось повторно прочитать настройки: %1. Подключитесь к устройству заново, чтобы изменить их.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -12,6 +12,10 @@
         <translation>請輸入限制器的存取密碼</translation>
     </message>
     <message>
+        <source>The password was not accepted.</source>
+        <translation>密碼未被接受。</translation>
+    </message>
+    <message>
         <source>The password is too long. At most %1 bytes fit; letters outside plain ASCII take two or more bytes each.</source>
         <translation>密碼太長。最多只能容納 %1 個位元組；基本 ASCII 以外的字元每個佔兩個或更多位元組。</translation>
     </message>
@@ -501,6 +505,10 @@
     <message>
         <source>The settings were not saved: %1. The device refused them.</source>
         <translation>設定未儲存：%1。裝置拒絕了這些設定。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
+        <translation>無法再次讀取設定：%1。請重新連線到裝置以編輯設定。</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>

@@ -177,6 +177,13 @@ bool SimControl::notify(const QString &address, const QString &uuid, const QByte
     return !out.isEmpty() && out.first().toBool();
 }
 
+bool SimControl::streamTerminal(const QString &address, const QByteArray &text, int chunk, int perTick, int tickMs)
+{
+    bool ok = false;
+    call(QStringLiteral("StreamTerminal"), {address, text, chunk, perTick, tickMs}, &ok);
+    return ok;
+}
+
 bool SimControl::setStoredLog(const QString &address, quint32 session, const QByteArray &data)
 {
     bool ok = false;
@@ -195,6 +202,13 @@ bool SimControl::setRejectedWrites(const QString &address, const QStringList &uu
 {
     bool ok = false;
     call(QStringLiteral("SetRejectedWrites"), {address, uuids}, &ok);
+    return ok;
+}
+
+bool SimControl::setRejectedReads(const QString &address, const QStringList &uuids, int count)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRejectedReads"), {address, uuids, count}, &ok);
     return ok;
 }
 

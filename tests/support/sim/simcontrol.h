@@ -63,10 +63,14 @@ public:
     QByteArray record(const QString &address, const QString &uuid);
     bool setRecord(const QString &address, const QString &uuid, const QByteArray &value);
     bool notify(const QString &address, const QString &uuid, const QByteArray &value);
+    // The terminal service sends the text in notifications of chunk bytes, perTick of them every tickMs.
+    bool streamTerminal(const QString &address, const QByteArray &text, int chunk, int perTick, int tickMs);
     bool setStoredLog(const QString &address, quint32 session, const QByteArray &data);
     // Services or characteristics left out from the next connection on; "cccd:<uuid>" for a descriptor.
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
+    // The next count reads of each of these characteristics fail; a negative count: every read.
+    bool setRejectedReads(const QString &address, const QStringList &uuids, int count);
     // The device's settings records: "default" (as a device comes) or "limits" (every
     // settings control at an end of its range); a reset still restores the default ones.
     bool setRecordPreset(const QString &address, const QString &preset);

@@ -57,6 +57,7 @@ LimiterDevice::LimiterDevice()
 
 LimiterDevice::LimiterDevice(const QBluetoothDeviceInfo &info)
     : m_deviceInfo(info)
+    , m_address(addressString(info))
 {
     qDebug() << "cst ctor";
 }
@@ -64,6 +65,7 @@ LimiterDevice::LimiterDevice(const QBluetoothDeviceInfo &info)
 LimiterDevice::LimiterDevice(const LimiterDevice &other)
     : QObject()
     , m_deviceInfo(other.m_deviceInfo)
+    , m_address(other.m_address)
 {
     qDebug() << "cpy ctor";
 }
@@ -71,6 +73,7 @@ LimiterDevice::LimiterDevice(const LimiterDevice &other)
 LimiterDevice::LimiterDevice(LimiterDevice &&other)
     : QObject()
     , m_deviceInfo(other.m_deviceInfo)
+    , m_address(other.m_address)
 {
     qDebug() << "mov ctor";
 }
@@ -85,6 +88,8 @@ LimiterDevice::~LimiterDevice()
 
 void LimiterDevice::setDeviceInfo(const QBluetoothDeviceInfo &info)
 {
+    if (info.address() != m_deviceInfo.address())
+        m_address = addressString(info);
     m_deviceInfo = info;
 }
 
@@ -95,7 +100,7 @@ QString LimiterDevice::name() const
 
 QString LimiterDevice::address() const
 {
-    return addressString(m_deviceInfo);
+    return m_address;
 }
 
 QString LimiterDevice::addressString(const QBluetoothDeviceInfo &info)

@@ -208,6 +208,9 @@ private:
     void assembleUserName();
 
     QBluetoothDeviceInfo m_deviceInfo;
+    // Formatted once: the scan lists look devices up by it for every report and every
+    // ageing tick.
+    QString m_address;
     bool m_stale = false;
     LimiterConnectionStatus m_status = LimiterConnectionStatus::Disconnected;
 

@@ -217,7 +217,11 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTimer::singleShot(0, w.get(), [&] { child<QAction>(w.get(), "actionE_xit")->trigger(); });
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+        // Ends the loop with another code if the action does not; gone with the test.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(w->isVisible()); // no close handling ran
         w.reset();

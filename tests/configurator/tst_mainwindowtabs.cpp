@@ -152,13 +152,13 @@ class TstMainWindowTabs : public QObject
         return addresses;
     }
 
+    // Listed and its advertised values decoded.
     bool waitListed(const QString &address)
     {
-        QTest::qWaitFor([&] {
+        return QTest::qWaitFor([&] {
             const LimiterDevicePtr device = rowOf(table(), address) >= 0 ? listedDevice(table(), address) : nullptr;
             return device && device->regNumText() != QLatin1String("Reading...") && !device->userName().isEmpty();
         }, timeoutMs);
-        return rowOf(table(), address) >= 0;
     }
 
 private slots:

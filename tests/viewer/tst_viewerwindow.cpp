@@ -995,6 +995,11 @@ private slots:
     {
         MainWindow w({});
         QTimer::singleShot(0, w.findChild<QAction *>("actionExit"), &QAction::trigger);
+        // Ends the loop with another code if the action does not; gone with the test.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
         QCOMPARE(QApplication::exec(), 0);
     }
 };

@@ -10,8 +10,8 @@
 // chunk boundaries. A mutated c shifts no text.
 #include "fuzzsupport.h"
 
-#include "keyseries.h"
 #include "packedlog.h"
+#include "plotdata.h"
 
 #include "datajson.h"
 
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PackedLog::DataOutcome outcome;
     if (usable) {
         FUZZ_CHECK(int(fields.names.size()) <= DataJson::MaxParameters);
-        Fuzz::KeySeries series(int(fields.names.size()), 1u << 24);
+        PlotSeries series(int(fields.names.size()), 1u << 24);
         std::size_t whole = 0;
         const DataJson::Source all = [&](char *buffer, std::size_t max) {
             const std::size_t n = std::min(max, std::size_t(samples.size()) - whole);
@@ -166,8 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         };
         outcome = PackedLog::readSamples(all, series);
         FUZZ_CHECK(outcome.status == PackedLog::DataStatus::Read || outcome.status == PackedLog::DataStatus::Damaged);
-        if (outcome.status == PackedLog::DataStatus::Read)
-            FUZZ_CHECK(series.inOrder());
+        if (outcome.status == PackedLog::DataStatus::Read) {
+            // The graphs get their points in time order.
+            for (int i = 0; i < series.count(); ++i) {
+                const QSharedPointer<QCPGraphDataContainer> points = series.series(i);
+                FUZZ_CHECK(std::is_sorted(points->constBegin(), points->constEnd(),
+                                          [](const QCPGraphData &a, const QCPGraphData &b) { return a.key < b.key; }));
+            }
+        }
     }
 
     const int parameters = usable ? int(fields.names.size()) : DataJson::MaxParameters;

@@ -1,12 +1,15 @@
 // A packed log file (*.vyrlog) end to end: the input is the file's bytes, written to a
 // scratch file and opened by both programs' own readers: VyrTune's loadMetadata (its log
 // list and description pane) and VyrScope's listing of the entries, its list row, and the
-// plot tab's reading of data.json (zip stream, inflating thread, reader, series).
+// plot tab's loading of data.json (zip stream, inflating thread, reader, the graphs'
+// containers).
 #include "fuzzsupport.h"
-#include "keyseries.h"
 
 #include "logfile.h"
 #include "packedlog.h"
+#include "plotdata.h"
+
+#include <algorithm>
 
 namespace {
 QString path;
@@ -49,12 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!entries.hasData)
         return 0;
-    Fuzz::KeySeries series(int(fields.names.size()), MaxPoints);
-    PackedLog::ReadControl control;
-    const PackedLog::DataOutcome outcome = PackedLog::readData(path, series, control);
-    FUZZ_CHECK(outcome.status != PackedLog::DataStatus::Cancelled);
-    FUZZ_CHECK(series.points() <= MaxPoints);
-    if (outcome.status == PackedLog::DataStatus::Read)
-        FUZZ_CHECK(series.inOrder());
+    PlotLoad load;
+    loadPlotData(path, int(fields.names.size()), MaxPoints, load);
+    FUZZ_CHECK(load.status != PlotLoad::Loading && load.status != PlotLoad::Cancelled);
+    if (load.status == PlotLoad::Loaded) {
+        FUZZ_CHECK(load.series && load.series->count() == int(fields.names.size()));
+        FUZZ_CHECK(load.series->points() <= MaxPoints);
+        // The graphs get their points in time order.
+        for (int i = 0; i < load.series->count(); ++i) {
+            const QSharedPointer<QCPGraphDataContainer> points = load.series->series(i);
+            FUZZ_CHECK(std::is_sorted(points->constBegin(), points->constEnd(),
+                                      [](const QCPGraphData &a, const QCPGraphData &b) { return a.key < b.key; }));
+        }
+    }
     return 0;
 }

@@ -30,8 +30,6 @@ Firmware::Status Firmware::load(const QString &path)
 {
     // A package is a regular file. Opening a named pipe would wait for a writer for ever.
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return FileNotFound;
     if (!info.isFile())
         return info.exists() ? NotAFile : FileNotFound;
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
         QTest::newRow("missing path") << "missing" << Entries{} << 1 << 0 << notFound;
         QTest::newRow("a folder") << "folder" << Entries{} << 9 << 0 << notAFile;
         QTest::newRow("a named pipe") << "fifo" << Entries{} << 9 << 0 << notAFile;
+        QTest::newRow("a link to nothing") << "dangling" << Entries{} << 1 << 0 << notFound;
         QTest::newRow("text file named .zip") << "text" << Entries{} << 2 << 0 << broken;
         QTest::newRow("empty file") << "empty" << Entries{} << 2 << 0 << broken;
         QTest::newRow("no manifest") << "zip" << Entries{{"app.bin", bin}, {"app.dat", dat}} << 4 << 0 << noManifest;
@@ -112,6 +113,8 @@ private Q_SLOTS:
 
         if (layout == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(QFileInfo(path).fileName()));
+        } else if (layout == "dangling") {
+            QVERIFY(QFile::link(dir.filePath("gone.zip"), path));
         } else if (layout == "fifo") {
             // Opened as an archive, a pipe without a writer would block the load for ever.
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);

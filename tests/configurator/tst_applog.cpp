@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 #include <thread>
 
@@ -161,6 +163,25 @@ private slots:
         const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(lines[i].endsWith(QStringLiteral(" - packet %1").arg(i)), qPrintable(lines[i]));
+        delete view;
+    }
+
+    void aLargeBatchLetsOtherEventsRunBetweenItsSlices()
+    {
+        auto *view = createAppLogView(nullptr);
+        const int total = appLogMaxLines;
+        for (int i = 0; i < total; ++i)
+            qDebug("sample %d", i);
+        // A timer of the window's own runs while the batch goes in, not only after it.
+        QList<int> seen;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&] { seen << view->document()->blockCount(); });
+        probe.start();
+        QTRY_COMPARE(view->document()->blockCount(), total);
+        probe.stop();
+        const bool between = std::any_of(seen.cbegin(), seen.cend(), [total](int n) { return n > 1 && n < total; });
+        QVERIFY2(between, "the whole batch went in within one pass of the event loop");
         delete view;
     }
 

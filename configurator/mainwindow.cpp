@@ -184,6 +184,9 @@ bool MainWindow::mayInstallNow() const
         return false;
     if (ui->tabWidget->count() != 1)
         return false;
+    // A race still being saved would hold the window open past the update's restart.
+    if (LogSaves::instance()->isBusy())
+        return false;
     return QApplication::activeModalWidget() == nullptr;
 }
 

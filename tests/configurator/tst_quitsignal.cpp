@@ -168,10 +168,14 @@ private slots:
                                                   {QStringLiteral("tickMs"), 2}}));
         QSignalSpy closed(window.get(), &MainWindow::closed);
         bool openWhileSaving = false;
+        bool savingBlockedInstall = false;
         QObject context; // the connections end with this test
         // Right after the race is read whole and handed to the save.
-        connect(page->downloader(), &LogDownloader::readEnded, &context, [] { ::raise(SIGTERM); },
-                Qt::QueuedConnection);
+        connect(page->downloader(), &LogDownloader::readEnded, &context, [&] {
+            // No application update is installed under a running save.
+            savingBlockedInstall = LogSaves::instance()->isBusy() && !window->mayInstallNow();
+            ::raise(SIGTERM);
+        }, Qt::QueuedConnection);
         connect(LogSaves::instance(), &LogSaves::idle, &context, [&] {
             openWhileSaving = window->isVisible()
                               && window->statusBar()->currentMessage().startsWith(QStringLiteral("Saving race logs"));
@@ -180,6 +184,7 @@ private slots:
         QVERIFY(closed.wait(timeoutMs * 4));
         QVERIFY(!window->isVisible());
         QVERIFY(openWhileSaving);
+        QVERIFY(savingBlockedInstall);
 
         QCOMPARE(folder(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false, "vyrlog")}));
         noTemporaryFiles();

@@ -629,6 +629,15 @@ private slots:
         QCOMPARE(requested.count(), 0);
         QVERIFY(!f.page.isBusy());
         QVERIFY(boxes.texts.isEmpty());
+        // Once the mirror answers, "Refresh information" fills the tables and install is offered again.
+        QSettings().setValue(FirmwareUpdateWidget::OfferUpdatesKey, false);
+        mirror.setRoute("/upd-fw.json", Route::ok(standardCatalogue(mirror)));
+        f.page.findChild<QPushButton *>("pbRefreshFirmwareList")->click();
+        QCOMPARE(f.catalogue.state(), int(FirmwareDownloader::Refreshing));
+        QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), 10000);
+        QCOMPARE(mainTable->rowCount(), 2);
+        QVERIFY(f.page.findChild<QPushButton *>("pbInstallMain")->isEnabled());
+        QVERIFY(boxes.texts.isEmpty());
     }
 
     void localFile()

@@ -1,7 +1,7 @@
-#include "logcategories.h"
 #include "mainwindow.h"
 #include "startup.h"
-#include "translations.h"
+#include "common/logcategories.h"
+#include "common/translations.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,15 +2,15 @@
 #include "ui_mainwindow.h"
 
 #include "applog.h"
-#include "fsrloggersettingswidget.h"
-#include "limitersettingswidget.h"
-#include "logdownloader.h"
-#include "loggerwidget.h"
-#include "firmwarerecoverydialog.h"
-#include "firmwareupdatewidget.h"
-#include "progressbardelegate.h"
 #include "scannercolumns.h"
-#include "updatecontroller.h"
+#include "device/progressbardelegate.h"
+#include "firmware/firmwarerecoverydialog.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "logs/logdownloader.h"
+#include "logs/loggerwidget.h"
+#include "pages/fsrloggersettingswidget.h"
+#include "pages/limitersettingswidget.h"
+#include "update/updatecontroller.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bluetoothdevicemodel.h"
-#include "bluetoothdiscovery.h"
-#include "bluetoothfsrloggermodel.h"
-#include "firmwaredownloader.h"
-#include "limiterdevice.h"
-#include "translations.h"
+#include "common/translations.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothdiscovery.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/limiterdevice.h"
+#include "firmware/firmwaredownloader.h"
 
 #include <QMainWindow>
 

@@ -1,5 +1,5 @@
 #include "limiterdevice.h"
-#include "versionwords.h"
+#include "common/versionwords.h"
 
 #include "recordstore.h"
 #include "vendoruuid.h"

@@ -1,8 +1,8 @@
 #include "dfuupdater.h"
 
 #include "firmware.h"
-#include "limiterdevice.h"
-#include "vendoruuid.h"
+#include "device/limiterdevice.h"
+#include "device/vendoruuid.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>

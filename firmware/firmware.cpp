@@ -1,6 +1,6 @@
 #include "firmware.h"
 
-#include "zippy.h"
+#include "common/zippy.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

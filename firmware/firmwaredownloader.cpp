@@ -1,7 +1,7 @@
 #include "firmwaredownloader.h"
 
 #include "firmware.h"
-#include "httpsfetch.h"
+#include "common/httpsfetch.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "firmwarerecoverydialog.h"
 
 #include "firmware.h"
-#include "limiterdevice.h"
 #include "ui_firmwarerecoverydialog.h"
+#include "device/limiterdevice.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "firmwareupdatewidget.h"
 
 #include "firmware.h"
-#include "limiterdevice.h"
 #include "ui_firmwareupdatecheckrequestwidget.h"
 #include "ui_firmwareupdateprompt.h"
 #include "ui_firmwareupdatewidget.h"
+#include "device/limiterdevice.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include "dfuupdater.h"
 #include "firmwaredownloader.h"
 #include "firmwareinfo.h"
-#include "limiterrecords.h"
+#include "device/limiterrecords.h"
 
 #include <QDialog>
 #include <QList>

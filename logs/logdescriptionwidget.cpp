@@ -1,6 +1,6 @@
 #include "logdescriptionwidget.h"
-#include "ui_logdescriptionwidget.h"
 #include "jsonfields.h"
+#include "ui_logdescriptionwidget.h"
 
 #include <QDesktopServices>
 #include <QEvent>

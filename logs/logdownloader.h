@@ -1,8 +1,8 @@
 #pragma once
 
-#include "limiterrecords.h"
 #include "logfile.h"
 #include "logsession.h"
+#include "device/limiterrecords.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "logfile.h"
 #include "jsonfields.h"
 
-#include "zippy.h"
+#include "common/zippy.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "limiterrecords.h"
-#include "logfile.h"
 #include "logdownloader.h"
+#include "logfile.h"
 #include "logsession.h"
+#include "device/limiterrecords.h"
 
 #include <QListWidgetItem>
 #include <QStringList>

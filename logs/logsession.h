@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVersionNumber>
 
-#include "versionwords.h"
+#include "common/versionwords.h"
 
 #include <array>
 #include <bit>

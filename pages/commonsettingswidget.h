@@ -1,7 +1,7 @@
 #pragma once
 
-#include "limiterdevice.h"
-#include "limiterrecords.h"
+#include "device/limiterdevice.h"
+#include "device/limiterrecords.h"
 
 #include <QMap>
 #include <QWidget>

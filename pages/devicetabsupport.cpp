@@ -1,8 +1,8 @@
 #include "devicetabsupport.h"
 
 #include "commonsettingswidget.h"
-#include "limiterdevice.h"
-#include "logcategories.h"
+#include "common/logcategories.h"
+#include "device/limiterdevice.h"
 
 #include <QCoreApplication>
 #include <QEvent>

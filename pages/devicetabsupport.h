@@ -2,7 +2,7 @@
 
 // Helpers shared by the limiter and FSR logger tabs.
 
-#include "limiterrecords.h"
+#include "device/limiterrecords.h"
 
 class CommonSettingsWidget;
 class LimiterDevice;

@@ -3,11 +3,11 @@
 
 #include "commonsettingswidget.h"
 #include "devicetabsupport.h"
-#include "firmwareupdatewidget.h"
 #include "fsrloggertelemetrywidget.h"
 #include "limiterterminal.h"
-#include "logcategories.h"
-#include "loggerwidget.h"
+#include "common/logcategories.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "logs/loggerwidget.h"
 
 #include <QEvent>
 

@@ -3,7 +3,7 @@
 // The tab of one connected FSR logger: the limiter tab reduced to telemetry, log,
 // terminal, common settings and firmware pages.
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // First page of an FSR logger's tab: the limiter telemetry page reduced to the
 // values an FSR logger reports.
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QWidget>
 

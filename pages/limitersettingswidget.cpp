@@ -3,13 +3,13 @@
 
 #include "commonsettingswidget.h"
 #include "devicetabsupport.h"
-#include "firmwareupdatewidget.h"
 #include "escsettings.h"
 #include "limitertelemetrywidget.h"
 #include "limiterterminal.h"
 #include "limitsettingswidget.h"
-#include "logcategories.h"
-#include "loggerwidget.h"
+#include "common/logcategories.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "logs/loggerwidget.h"
 
 #include <QEvent>
 #include <QVersionNumber>

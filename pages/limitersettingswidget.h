@@ -4,7 +4,7 @@
 // the right, and the buttons that save or reset the current page's settings. It
 // connects the device to its pages; the records themselves stay in the device.
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QList>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // First page of a limiter's tab: the link state, the live telemetry record and the
 // password prompt. Handing it the device starts the connection.
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // Text terminal of a device tab: sends one typed line at a time to the device's
 // UART service and shows what the device sends back.
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QStringDecoder>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "passwordprompt.h"
 
-#include "authorizationdialog.h"
+#include "device/authorizationdialog.h"
 
 #include <QPointer>
 #include <QPushButton>

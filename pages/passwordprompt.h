@@ -1,6 +1,6 @@
 #pragma once
 
-#include "limiterdevice.h"
+#include "device/limiterdevice.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "limiterrecords.h"
+#include "device/limiterrecords.h"
 
 #include <QWidget>
 

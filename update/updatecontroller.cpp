@@ -1,6 +1,6 @@
-#include "updatecontroller_p.h"
-#include "httpsfetch.h"
 #include "ui_vyrupdatedialog.h"
+#include "updatecontroller_p.h"
+#include "common/httpsfetch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "entrypipe.h"
 
-#include "zippy.h"
+#include "common/zippy.h"
 
 #include <algorithm>
 #include <cstring>

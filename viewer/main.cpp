@@ -1,5 +1,5 @@
 #include "mainwindow.h"
-#include "translations.h"
+#include "common/translations.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "logdescriptionwidget.h"
 #include "packedlog.h"
 #include "plotview.h"
-#include "updatecontroller.h"
+#include "logs/logdescriptionwidget.h"
+#include "update/updatecontroller.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "translations.h"
+#include "common/translations.h"
 
 class QComboBox;
 class QFileInfo;

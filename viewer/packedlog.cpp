@@ -1,9 +1,9 @@
 #include "packedlog.h"
 
 #include "entrypipe.h"
-#include "jsonfields.h"
-#include "logsession.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "logs/jsonfields.h"
+#include "logs/logsession.h"
 
 #include <QThread>
 

@@ -1,9 +1,9 @@
 // The bounded HTTPS fetch against local servers that misbehave: every bound it claims
 // (headers, body, time without data, deadline), across redirects too, and the redirect
 // and TLS rules it keeps.
-#include "httpsfetch.h"
-#include "httpstestserver.h"
-#include "peakmemory.h"
+#include "common/httpsfetch.h"
+#include "tests/support/https/httpstestserver.h"
+#include "tests/support/https/peakmemory.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

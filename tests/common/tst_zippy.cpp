@@ -1,4 +1,4 @@
-#include "zippy.h"
+#include "common/zippy.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Message handler and the application-log view.
-#include "applog.h"
+#include "configurator/applog.h"
 
 #include <QApplication>
 #include <QFontDatabase>

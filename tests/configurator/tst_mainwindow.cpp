@@ -1,13 +1,13 @@
 // The VyrTune main window: device-family mode, menus, language switch, exit, log dock.
-#include "applog.h"
-#include "bluetoothdevicemodel.h"
-#include "bluetoothfsrloggermodel.h"
-#include "mainwindow.h"
-#include "progressbardelegate.h"
-#include "scannercolumns.h"
-#include "translations.h"
-#include "updatecontroller.h"
-#include "updatecontroller_p.h"
+#include "common/translations.h"
+#include "configurator/applog.h"
+#include "configurator/mainwindow.h"
+#include "configurator/scannercolumns.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/progressbardelegate.h"
+#include "update/updatecontroller.h"
+#include "update/updatecontroller_p.h"
 
 #include <QAction>
 #include <QApplication>

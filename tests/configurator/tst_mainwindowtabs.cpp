@@ -1,17 +1,17 @@
 // Device tabs of the VyrTune main window against simulated devices: opening a tab from
 // the scanner table, closing tabs, closing the window and E&xit.
-#include "bluetoothdevicemodel.h"
-#include "bluetoothfsrloggermodel.h"
-#include "firmwarerecoverydialog.h"
-#include "firmwareupdatewidget.h"
-#include "fsrloggersettingswidget.h"
-#include "limiterdevice.h"
-#include "limitersettingswidget.h"
-#include "mainwindow.h"
-#include "simcontrol.h"
-#include "translations.h"
-#include "vendoruuid.h"
-#include "zippy.h"
+#include "common/translations.h"
+#include "common/zippy.h"
+#include "configurator/mainwindow.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/limiterdevice.h"
+#include "device/vendoruuid.h"
+#include "firmware/firmwarerecoverydialog.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "pages/fsrloggersettingswidget.h"
+#include "pages/limitersettingswidget.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,13 +2,13 @@
 // incomplete race, a save under way finishes first, and no temporary file stays behind.
 // The log page sits in the main window, wired to a simulated limiter as a device tab
 // wires it.
-#include "fakelogdevice.h"
-#include "limiterdevice.h"
-#include "logdownloader.h"
-#include "loggerwidget.h"
-#include "mainwindow.h"
-#include "simcontrol.h"
-#include "startup.h"
+#include "configurator/mainwindow.h"
+#include "configurator/startup.h"
+#include "device/limiterdevice.h"
+#include "logs/logdownloader.h"
+#include "logs/loggerwidget.h"
+#include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

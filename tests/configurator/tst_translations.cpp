@@ -1,5 +1,5 @@
 // Translation loader, live switch and the embedded resources of both programs' shared parts.
-#include "translations.h"
+#include "common/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,9 +110,6 @@ private slots:
 
     void loaderPerLocale()
     {
-#ifndef VYR_HAS_CONFIGURATOR
-        QSKIP("the program's catalogues are not built");
-#endif
         QFETCH(QString, locale);
         QFETCH(QVariant, stored);
         QFETCH(QString, app);
@@ -172,9 +169,7 @@ private slots:
 
         QCOMPARE(int(list.size()), 2);
         // Program's catalogue first, Qt's second after a switch.
-#ifdef VYR_HAS_CONFIGURATOR
         QCOMPARE(list.front()->filePath(), QStringLiteral(":/ts/app_%1.qm").arg(code));
-#endif
         QCOMPARE(list.back()->filePath(), qt);
         QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), code);
         for (const auto &old : startup) {
@@ -187,9 +182,6 @@ private slots:
 
     void switchTranslatesBothCatalogues()
     {
-#ifndef VYR_HAS_CONFIGURATOR
-        QSKIP("the program's catalogues are not built");
-#endif
         TranslatorList list;
         switchLanguage(QStringLiteral("de"), list);
         QCOMPARE(QCoreApplication::translate("MainWindow", "Tools"), QStringLiteral("Extras"));
@@ -245,15 +237,11 @@ private slots:
         for (const auto &entry : languageTable()) {
             const QByteArray c = entry.code.toLatin1();
             QTest::newRow("flag " + c) << ":/res/" + entry.code + ".png" << QSize(16, 11);
-#ifdef VYR_HAS_CONFIGURATOR
             QTest::newRow("catalogue " + c) << ":/ts/app_" + entry.code + ".qm" << QSize();
-#endif
         }
-#ifdef VYR_HAS_CONFIGURATOR
         for (const int s : {64, 128, 256, 512})
             QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(s)))
                 << QStringLiteral(":/appicon-%1.png").arg(s) << QSize(s, s);
-#endif
     }
 
     void resourcesExist()

@@ -1,7 +1,7 @@
 // Decoding of the advertised manufacturer payload by LimiterDevice.
 
-#include "advertisement.h"
-#include "limiterdevice.h"
+#include "device/advertisement.h"
+#include "device/limiterdevice.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>

@@ -1,6 +1,6 @@
 // The password dialog: its form, the show-password button and the length rule.
 
-#include "authorizationdialog.h"
+#include "device/authorizationdialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // Qt's own discovery agent against the simulated BlueZ: what the simulator
 // advertises must come out of LimiterDevice unchanged.
 
-#include "limiterdevice.h"
-#include "simcontrol.h"
+#include "device/limiterdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>

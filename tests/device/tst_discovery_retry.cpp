@@ -1,5 +1,5 @@
 // A scan that fails is logged and started again after a pause, never at once.
-#include "bluetoothdiscovery.h"
+#include "device/bluetoothdiscovery.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QElapsedTimer>

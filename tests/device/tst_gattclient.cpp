@@ -1,12 +1,12 @@
 // LimiterDevice as the GATT client of a simulated limiter, through the real Qt
 // Bluetooth stack on the private bus. Every test adds a device of its own.
 
-#include "authorizationdialog.h"
-#include "limiterdevice.h"
-#include "logsession.h"
-#include "recordstore.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/authorizationdialog.h"
+#include "device/limiterdevice.h"
+#include "device/recordstore.h"
+#include "device/vendoruuid.h"
+#include "logs/logsession.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

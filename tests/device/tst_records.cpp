@@ -1,7 +1,7 @@
 // Store rules of the device records, byte by byte, and the record types' registration.
 
-#include "limiterrecords.h"
-#include "recordstore.h"
+#include "device/limiterrecords.h"
+#include "device/recordstore.h"
 
 #include <QRegularExpression>
 #include <QTest>

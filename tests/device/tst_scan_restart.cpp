@@ -2,10 +2,10 @@
 // BlueZ does: RSSI dropped when a run stops, cached devices listed again at the next start,
 // silent devices forgotten after a while. (A program of its own: Qt shares one BlueZ
 // discovery among the agents of a process, so no other scan may run beside it.)
-#include "bluetoothdevicemodel.h"
-#include "bluetoothdiscovery.h"
-#include "limiterdevice.h"
-#include "simcontrol.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothdiscovery.h"
+#include "device/limiterdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The continuous scan and both scan lists against simulated devices on a private bus.
-#include "bluetoothdevicemodel.h"
-#include "bluetoothdiscovery.h"
-#include "bluetoothfsrloggermodel.h"
-#include "limiterdevice.h"
-#include "simcontrol.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothdiscovery.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/limiterdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // Scan lists: acceptance, first report, ageing, row order, roles and the item-model contract.
-#include "bluetoothdevicemodel.h"
-#include "bluetoothdiscovery.h"
-#include "bluetoothfsrloggermodel.h"
-#include "limiterdevice.h"
-#include "progressbardelegate.h"
-#include "advertisement.h"
+#include "device/advertisement.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothdiscovery.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/limiterdevice.h"
+#include "device/progressbardelegate.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The GATT profile's UUIDs.
 
-#include "vendoruuid.h"
+#include "device/vendoruuid.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Builds firmware packages for tests.
-#include "zippy.h"
+#include "common/zippy.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared pieces of the firmware page and recovery dialog tests.
-#include "advertisement.h"
-#include "limiterdevice.h"
+#include "device/advertisement.h"
+#include "device/limiterdevice.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

@@ -1,10 +1,10 @@
 // The Secure DFU client against the simulated Nordic bootloader (tools/sim/vyrsim_bootloader.py),
 // through the real Qt Bluetooth stack on a private simulated BlueZ.
-#include "dfuupdater.h"
-#include "firmware.h"
 #include "packages.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/vendoruuid.h"
+#include "firmware/dfuupdater.h"
+#include "firmware/firmware.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>

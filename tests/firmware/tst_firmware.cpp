@@ -1,5 +1,5 @@
-#include "firmware.h"
 #include "packages.h"
+#include "firmware/firmware.h"
 
 #include <QDir>
 #include <QFile>

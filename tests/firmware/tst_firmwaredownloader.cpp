@@ -1,7 +1,7 @@
-#include "firmware.h"
-#include "firmwaredownloader.h"
-#include "httpstestserver.h"
 #include "packages.h"
+#include "firmware/firmware.h"
+#include "firmware/firmwaredownloader.h"
+#include "tests/support/https/httpstestserver.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "firmwaredownloader.h"
+#include "firmware/firmwaredownloader.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 // The firmware page without a radio: the update offer, the tables, installs from the
 // catalogue (a local HTTPS server) and from a local file, and the DFU status texts.
-#include "firmware.h"
-#include "firmwaredownloader.h"
-#include "firmwareupdatewidget.h"
-#include "httpstestserver.h"
 #include "packages.h"
 #include "pagetesthelpers.h"
-#include "peakmemory.h"
+#include "firmware/firmware.h"
+#include "firmware/firmwaredownloader.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "tests/support/https/httpstestserver.h"
+#include "tests/support/https/peakmemory.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>

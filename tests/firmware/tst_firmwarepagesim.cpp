@@ -1,15 +1,15 @@
 // The firmware page and the recovery dialog against the simulated BlueZ: a connected
 // limiter updated from a local package through its buttonless entry, and a device waiting
 // in its bootloader recovered from the dialog's own scan.
-#include "firmware.h"
-#include "firmwaredownloader.h"
-#include "firmwarerecoverydialog.h"
-#include "firmwareupdatewidget.h"
 #include "packages.h"
-#include "httpstestserver.h"
 #include "pagetesthelpers.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/vendoruuid.h"
+#include "firmware/firmware.h"
+#include "firmware/firmwaredownloader.h"
+#include "firmware/firmwarerecoverydialog.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "tests/support/https/httpstestserver.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -6,9 +6,9 @@
 // which RSSI and how Qt reports it.
 #include "fuzzsupport.h"
 
-#include "bluetoothdevicemodel.h"
-#include "bluetoothfsrloggermodel.h"
-#include "limiterdevice.h"
+#include "device/bluetoothdevicemodel.h"
+#include "device/bluetoothfsrloggermodel.h"
+#include "device/limiterdevice.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>

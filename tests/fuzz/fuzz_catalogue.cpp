@@ -1,7 +1,7 @@
 // The body of the firmware catalogue ("upd-fw.json") as a server sends it.
 #include "fuzzsupport.h"
 
-#include "firmwaredownloader.h"
+#include "firmware/firmwaredownloader.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

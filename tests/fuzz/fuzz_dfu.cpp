@@ -4,9 +4,9 @@
 // back, so nothing of one input reaches the next.
 #include "fuzzsupport.h"
 
-#include "dfuupdater.h"
-#include "firmware.h"
-#include "../firmware/packages.h"
+#include "firmware/dfuupdater.h"
+#include "firmware/firmware.h"
+#include "tests/firmware/packages.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // so each input goes to one file in the scratch folder.
 #include "fuzzsupport.h"
 
-#include "firmware.h"
+#include "firmware/firmware.h"
 
 namespace {
 QString path;

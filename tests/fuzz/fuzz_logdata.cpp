@@ -10,10 +10,10 @@
 // chunk boundaries. A mutated c shifts no text.
 #include "fuzzsupport.h"
 
-#include "packedlog.h"
-#include "plotdata.h"
+#include "viewer/packedlog.h"
+#include "viewer/plotdata.h"
 
-#include "datajson.h"
+#include "viewer/datajson.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 // order the input gives. Finished races go to a check instead of the save thread.
 #include "fuzzsupport.h"
 
-#include "logdownloader.h"
+#include "logs/logdownloader.h"
 
 #include <QTimer>
 #include <QTimerEvent>

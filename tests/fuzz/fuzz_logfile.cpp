@@ -5,9 +5,9 @@
 // containers).
 #include "fuzzsupport.h"
 
-#include "logfile.h"
-#include "packedlog.h"
-#include "plotdata.h"
+#include "logs/logfile.h"
+#include "viewer/packedlog.h"
+#include "viewer/plotdata.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // cleared before every input.
 #include "fuzzsupport.h"
 
-#include "logdescriptionwidget.h"
-#include "logfile.h"
-#include "packedlog.h"
+#include "logs/logdescriptionwidget.h"
+#include "logs/logfile.h"
+#include "viewer/packedlog.h"
 
 #include <nlohmann/json.hpp>
 

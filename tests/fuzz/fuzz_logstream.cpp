@@ -6,8 +6,8 @@
 // packed file's readers have a target of their own (logfile).
 #include "fuzzsupport.h"
 
-#include "logfile.h"
-#include "logsession.h"
+#include "logs/logfile.h"
+#include "logs/logsession.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 // notifications, each as the radio delivers it.
 #include "fuzzsupport.h"
 
-#include "recordstore.h"
+#include "device/recordstore.h"
 
 #include <QString>
 

@@ -7,10 +7,10 @@
 // record an input shows on it, so nothing of one input reaches the next.
 #include "fuzzsupport.h"
 
-#include "commonsettingswidget.h"
-#include "escsettings.h"
-#include "limitsettingswidget.h"
-#include "recordstore.h"
+#include "device/recordstore.h"
+#include "pages/commonsettingswidget.h"
+#include "pages/escsettings.h"
+#include "pages/limitsettingswidget.h"
 
 #include <array>
 #include <utility>

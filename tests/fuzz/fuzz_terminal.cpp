@@ -5,8 +5,8 @@
 // high part (so one notification can carry up to 32 KiB).
 #include "fuzzsupport.h"
 
-#include "limiterdevice.h"
-#include "limiterterminal.h"
+#include "device/limiterdevice.h"
+#include "pages/limiterterminal.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>

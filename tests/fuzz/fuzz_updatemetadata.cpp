@@ -5,7 +5,7 @@
 // rest is a payload checked on its own.
 #include "fuzzsupport.h"
 
-#include "updatemetadata.h"
+#include "update/updatemetadata.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

@@ -2,16 +2,16 @@
 //   fuzz_makeseeds <tests/fuzz/corpus>
 // Each target's folder gets files named seed-*; regression inputs of findings sit beside
 // them under other names and are left alone.
-#include "../firmware/packages.h"
-#include "../pages/advertisementsupport.h"
-#include "fakelogdevice.h"
-#include "limiterrecords.h"
-#include "logfile.h"
-#include "logtestbuilder.h"
-#include "recordstore.h"
-#include "dfuupdater.h"
-#include "zippy.h"
-#include "updatetestkit.h"
+#include "common/zippy.h"
+#include "device/limiterrecords.h"
+#include "device/recordstore.h"
+#include "firmware/dfuupdater.h"
+#include "logs/logfile.h"
+#include "tests/firmware/packages.h"
+#include "tests/pages/advertisementsupport.h"
+#include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/logs/logtestbuilder.h"
+#include "tests/update/updatetestkit.h"
 
 #include <QCoreApplication>
 #include <zlib.h>

@@ -1,6 +1,6 @@
-#include "logdescriptionwidget.h"
-#include "logfile.h"
-#include "logtestbuilder.h"
+#include "logs/logdescriptionwidget.h"
+#include "logs/logfile.h"
+#include "tests/support/logs/logtestbuilder.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The download logic without the page: a LogDownloader wired to a LimiterDevice that is
 // connected through the real Qt Bluetooth stack to a simulated limiter.
-#include "fakelogdevice.h"
-#include "limiterdevice.h"
-#include "logdownloader.h"
-#include "logfile.h"
-#include "simcontrol.h"
+#include "device/limiterdevice.h"
+#include "logs/logdownloader.h"
+#include "logs/logfile.h"
+#include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothAddress>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "logfile.h"
-#include "logtestbuilder.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "logs/logfile.h"
+#include "tests/support/logs/logtestbuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

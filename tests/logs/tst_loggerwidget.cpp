@@ -1,9 +1,9 @@
 // The log page offscreen against a stand-in for the device's log service.
-#include "fakelogdevice.h"
-#include "logdescriptionwidget.h"
-#include "logfile.h"
-#include "loggerwidget.h"
-#include "logtestbuilder.h"
+#include "logs/logdescriptionwidget.h"
+#include "logs/logfile.h"
+#include "logs/loggerwidget.h"
+#include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/logs/logtestbuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>

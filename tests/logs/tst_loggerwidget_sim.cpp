@@ -1,13 +1,13 @@
 // The log page end to end: a LimiterDevice connected through the real Qt Bluetooth
 // stack to a simulated limiter, downloading races into a logs folder, also when the
 // device loses packets, ends early, stalls, drops the link or keeps streaming an old read.
-#include "fakelogdevice.h"
-#include "limiterdevice.h"
-#include "logfile.h"
-#include "logdownloader.h"
-#include "loggerwidget.h"
-#include "simcontrol.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "device/limiterdevice.h"
+#include "logs/logdownloader.h"
+#include "logs/logfile.h"
+#include "logs/loggerwidget.h"
+#include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>

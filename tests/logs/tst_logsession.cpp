@@ -1,5 +1,5 @@
-#include "logsession.h"
-#include "logtestbuilder.h"
+#include "logs/logsession.h"
+#include "tests/support/logs/logtestbuilder.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

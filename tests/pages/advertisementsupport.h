@@ -3,8 +3,8 @@
 // Advertised values for page tests: the device's side of the payload scrambling, so a
 // test can hand a LimiterDevice the advertisement a real device would send.
 
-#include "advertisement.h"
-#include "limiterdevice.h"
+#include "device/advertisement.h"
+#include "device/limiterdevice.h"
 
 #include <QByteArray>
 

@@ -2,10 +2,10 @@
 // the two layouts chosen by the advertised hardware version, the password group and
 // retranslation.
 
-#include "advertisement.h"
-#include "commonsettingswidget.h"
 #include "pagetestsupport.h"
-#include "simcontrol.h"
+#include "device/advertisement.h"
+#include "pages/commonsettingswidget.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>

@@ -3,16 +3,16 @@
 // list following what the device has delivered.
 
 #include "advertisementsupport.h"
-#include "commonsettingswidget.h"
-#include "escsettings.h"
-#include "firmwareupdatewidget.h"
-#include "fsrloggersettingswidget.h"
-#include "limitersettingswidget.h"
-#include "limitsettingswidget.h"
-#include "loggerwidget.h"
-#include "recordstore.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/recordstore.h"
+#include "device/vendoruuid.h"
+#include "firmware/firmwareupdatewidget.h"
+#include "logs/loggerwidget.h"
+#include "pages/commonsettingswidget.h"
+#include "pages/escsettings.h"
+#include "pages/fsrloggersettingswidget.h"
+#include "pages/limitersettingswidget.h"
+#include "pages/limitsettingswidget.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

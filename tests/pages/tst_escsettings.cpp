@@ -1,12 +1,12 @@
 // Speed-controller page: motor-drive, PPM and motor tabs, the capture buttons and
 // the hand-over of the motor record to the timing table.
 
-#include "escsettings.h"
-#include "motordrivesettwidget.h"
-#include "motorsettingswidget.h"
 #include "pagetestsupport.h"
-#include "ppmsettingswidget.h"
-#include "timingtablewidget.h"
+#include "pages/escsettings.h"
+#include "pages/motordrivesettwidget.h"
+#include "pages/motorsettingswidget.h"
+#include "pages/ppmsettingswidget.h"
+#include "pages/timingtablewidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

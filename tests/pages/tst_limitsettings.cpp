@@ -1,8 +1,8 @@
 // Energy-limit set page: which groups may be edited, the record round trip and
 // the conversions of energy, current and race time.
 
-#include "limitsettingswidget.h"
 #include "pagetestsupport.h"
+#include "pages/limitsettingswidget.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

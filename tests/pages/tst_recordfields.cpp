@@ -1,6 +1,6 @@
 // Text fields and value bounds shared by the settings pages.
 
-#include "recordfields.h"
+#include "pages/recordfields.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -5,12 +5,12 @@
 // a saved set name shows at once; the buttons follow the link and the reads.
 
 #include "advertisementsupport.h"
-#include "commonsettingswidget.h"
-#include "fsrloggersettingswidget.h"
-#include "limitersettingswidget.h"
 #include "pagetestsupport.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/vendoruuid.h"
+#include "pages/commonsettingswidget.h"
+#include "pages/fsrloggersettingswidget.h"
+#include "pages/limitersettingswidget.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

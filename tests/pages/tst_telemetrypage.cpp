@@ -3,11 +3,11 @@
 // asks for the access password.
 
 #include "advertisementsupport.h"
-#include "fsrloggertelemetrywidget.h"
-#include "limitertelemetrywidget.h"
-#include "recordstore.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/recordstore.h"
+#include "device/vendoruuid.h"
+#include "pages/fsrloggertelemetrywidget.h"
+#include "pages/limitertelemetrywidget.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

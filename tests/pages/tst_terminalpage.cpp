@@ -1,9 +1,9 @@
 // The terminal page on a simulated limiter: typed text goes to the device byte for
 // byte, the echo and the device's answer show in the console.
 
-#include "limiterterminal.h"
-#include "simcontrol.h"
-#include "vendoruuid.h"
+#include "device/vendoruuid.h"
+#include "pages/limiterterminal.h"
+#include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

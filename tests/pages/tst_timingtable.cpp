@@ -1,10 +1,10 @@
 // Timing table page: showing the motor record's axes and the 16 x 16 table,
 // editing cells through IntStringDelegate, the maximum-timing pass, OK and Cancel.
 
-#include "intstringdelegate.h"
 #include "pagetestsupport.h"
-#include "timingtablewidget.h"
-#include "verticallabel.h"
+#include "pages/intstringdelegate.h"
+#include "pages/timingtablewidget.h"
+#include "pages/verticallabel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

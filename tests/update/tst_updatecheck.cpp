@@ -1,6 +1,6 @@
-#include "httpstestserver.h"
-#include "peakmemory.h"
 #include "updatefixture.h"
+#include "tests/support/https/httpstestserver.h"
+#include "tests/support/https/peakmemory.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "updatemetadata.h"
 #include "updatetestkit.h"
-#include "updatecontroller_p.h"
+#include "update/updatecontroller_p.h"
+#include "update/updatemetadata.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
 // How VyrScope's window wires its update controller: its name, channel, build number,
 // menu action and install predicate, seen through the window and a real check.
-#include "httpstestserver.h"
-#include "mainwindow.h"
-#include "updatecontroller_p.h"
 #include "updatetestkit.h"
+#include "tests/support/https/httpstestserver.h"
+#include "update/updatecontroller_p.h"
+#include "viewer/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // from another process, and the cases that need a private mount namespace (a small
 // tmpfs for a full disk, a read-only remount) or that end the program (a full install
 // and restart). The calling test reads the outcome from standard output.
-#include "updatecontroller_p.h"
 #include "updatetestkit.h"
+#include "update/updatecontroller_p.h"
 
 #include <QApplication>
 #include <QDateTime>

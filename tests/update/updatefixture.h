@@ -1,7 +1,7 @@
 #pragma once
 
-#include "updatecontroller_p.h"
 #include "updatetestkit.h"
+#include "update/updatecontroller_p.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updatemetadata.h"
+#include "update/updatemetadata.h"
 
 #include <QByteArray>
 #include <QJsonObject>

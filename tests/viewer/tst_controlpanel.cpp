@@ -1,4 +1,4 @@
-#include "controlpanel.h"
+#include "viewer/controlpanel.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

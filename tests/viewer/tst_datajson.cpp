@@ -1,4 +1,4 @@
-#include "datajson.h"
+#include "viewer/datajson.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "entrypipe.h"
-#include "jsonfields.h"
-#include "logfile.h"
-#include "packedlog.h"
 #include "viewerfixtures.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "logs/jsonfields.h"
+#include "logs/logfile.h"
+#include "viewer/entrypipe.h"
+#include "viewer/packedlog.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "controlpanel.h"
-#include "plotdata.h"
-#include "plotview.h"
-#include "progressmessagebox.h"
-#include "zippy.h"
 #include "viewerfixtures.h"
+#include "common/zippy.h"
+#include "viewer/controlpanel.h"
+#include "viewer/plotdata.h"
+#include "viewer/plotview.h"
+#include "viewer/progressmessagebox.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

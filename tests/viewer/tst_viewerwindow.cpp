@@ -1,10 +1,10 @@
-#include "logdescriptionwidget.h"
-#include "mainwindow.h"
-#include "plotdata.h"
-#include "plotview.h"
-#include "progressmessagebox.h"
-#include "translations.h"
 #include "viewerfixtures.h"
+#include "common/translations.h"
+#include "logs/logdescriptionwidget.h"
+#include "viewer/mainwindow.h"
+#include "viewer/plotdata.h"
+#include "viewer/plotview.h"
+#include "viewer/progressmessagebox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "viewerfixtures.h"
 
-#include "logfile.h"
-#include "logtestbuilder.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "logs/logfile.h"
+#include "tests/support/logs/logtestbuilder.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -6,9 +6,9 @@
 //
 // With no DBUS_SYSTEM_BUS_ADDRESS pointing at a simulator it starts its own (tools/sim).
 // Last line: "dfu: <percent> % of the bare protocol".
-#include "dfuupdater.h"
-#include "firmware.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "firmware/dfuupdater.h"
+#include "firmware/firmware.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>

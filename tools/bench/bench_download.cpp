@@ -17,11 +17,11 @@
 //
 // Last line: "download: <ratio> of a bare receiver with the log dock, longest stall <ms> ms".
 
-#include "applog.h"
 #include "benchrace.h"
-#include "limiterdevice.h"
-#include "loggerwidget.h"
-#include "vendoruuid.h"
+#include "configurator/applog.h"
+#include "device/limiterdevice.h"
+#include "device/vendoruuid.h"
+#include "logs/loggerwidget.h"
 
 #include <QApplication>
 #include <QBluetoothAddress>

@@ -9,9 +9,9 @@
 //
 // Last line: "idle: <percent> % of one core, <ratio> of a bare scan".
 
-#include "bluetoothdiscovery.h"
-#include "mainwindow.h"
-#include "startup.h"
+#include "configurator/mainwindow.h"
+#include "configurator/startup.h"
+#include "device/bluetoothdiscovery.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

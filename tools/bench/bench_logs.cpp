@@ -5,8 +5,8 @@
 //   vyr_bench_logs [--seconds N] [--hz N] [--packet BYTES] [--keep DIR]
 
 #include "benchrace.h"
-#include "logfile.h"
-#include "logsession.h"
+#include "logs/logfile.h"
+#include "logs/logsession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,11 +14,11 @@
 //   vyr_bench_viewer [--seconds N] [--hz N] [--logs N] [--keep DIR]
 
 #include "benchrace.h"
-#include "logfile.h"
-#include "logsession.h"
-#include "mainwindow.h"
-#include "plotview.h"
-#include "zippy.h"
+#include "common/zippy.h"
+#include "logs/logfile.h"
+#include "logs/logsession.h"
+#include "viewer/mainwindow.h"
+#include "viewer/plotview.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "fakelogdevice.h"
 
-#include "logsession.h"
 #include "logtestbuilder.h"
+#include "logs/logsession.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logsession.h"
+#include "logs/logsession.h"
 
 #include <QByteArray>
 #include <QDate>

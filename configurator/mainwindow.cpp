@@ -82,6 +82,8 @@ private:
 
 } // namespace
 
+namespace VyrTune {
+
 MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -354,3 +356,5 @@ void MainWindow::changeEvent(QEvent *event)
     }
     QMainWindow::changeEvent(event);
 }
+
+} // namespace VyrTune

@@ -14,6 +14,10 @@ class QSortFilterProxyModel;
 class ProgressBarDelegate;
 class ScannerColumns;
 
+// Each program has its MainWindow; the namespace keeps this one apart from VyrScope's and is part
+// of the translation context ("VyrTune::MainWindow") that the form and tr() share.
+namespace VyrTune {
+
 namespace Ui {
 class MainWindow;
 }
@@ -74,3 +78,5 @@ private:
     ScannerColumns *scannerColumns = nullptr;
     TranslatorList translators;
 };
+
+} // namespace VyrTune

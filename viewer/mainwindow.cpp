@@ -55,6 +55,8 @@ QString logPathFromArguments(const QStringList &arguments)
     return arguments.at(1);
 }
 
+namespace VyrScope {
+
 QString MainWindow::logsDirSetting()
 {
     const QString stored = sharedSettings().value(QStringLiteral("logs_dir")).toString();
@@ -497,3 +499,5 @@ void MainWindow::closePlotTab(int idx)
     ui->plots->removeTab(idx);
     delete page;
 }
+
+} // namespace VyrScope

@@ -23,10 +23,11 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
-        MainWindow window(translators);
+        VyrTune::MainWindow window(translators);
         handleQuitSignals(&window);
         // The window's close ends the program, whatever other window is still open.
-        QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&window, &VyrTune::MainWindow::closed, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
         window.show();
         result = QApplication::exec();
     }

@@ -34,6 +34,9 @@
 
 namespace {
 
+// This build's number, which the update server's newest build is compared with.
+constexpr qint64 BuildNumber = 1792533438;
+
 QWidget *createDeviceTab(QWidget *parent, bool fsrLogger, const LimiterDevicePtr &device,
                          FirmwareDownloader *downloader)
 {
@@ -82,6 +85,8 @@ private:
 
 } // namespace
 
+namespace VyrTune {
+
 MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -92,7 +97,7 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     ui->setupUi(this);
     createLanguageSelector();
     new UpdateController(this, ui->actionApplicationUpdates, [this] { return mayInstallNow(); },
-                         QStringLiteral("VyrTune"), QStringLiteral("limiter"), 1792533438);
+                         QStringLiteral("VyrTune"), QStringLiteral("limiter"), BuildNumber);
 
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
@@ -118,11 +123,11 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
     familyGroup->addAction(ui->actionLimiter);
     familyGroup->addAction(ui->actionFsr_Logger);
     connect(familyGroup, &QActionGroup::triggered, this, [this](QAction *action) {
-        const int mode = action == ui->actionFsr_Logger ? 2 : 1;
+        const int mode = action == ui->actionFsr_Logger ? FsrLoggerFamily : LimiterFamily;
         setDevicesFamilyMode(mode);
         QSettings().setValue(QStringLiteral("devicesFamilyMode"), mode);
     });
-    setDevicesFamilyMode(settings.value(QStringLiteral("devicesFamilyMode"), 0).toInt());
+    setDevicesFamilyMode(settings.value(QStringLiteral("devicesFamilyMode"), LimiterFamily).toInt());
     connect(ui->tableView, &QAbstractItemView::doubleClicked, this, [this] {
         // Switched while the button is still down, the tab would get the release on its page
         // list and show whatever page lies under the pointer: it comes forward after it.
@@ -214,7 +219,8 @@ void MainWindow::connectToSelected()
 
     const bool fsrLogger = proxyModel->sourceModel() == &fsrLoggerModel;
     const QModelIndex source = proxyModel->mapToSource(index);
-    const QString address = source.sibling(source.row(), fsrLogger ? 13 : 18).data(Qt::DisplayRole).toString();
+    const int addressColumn = fsrLogger ? int(BluetoothFsrLoggerModel::Address) : int(BluetoothDeviceModel::Address);
+    const QString address = source.sibling(source.row(), addressColumn).data(Qt::DisplayRole).toString();
     const LimiterDevicePtr device = fsrLogger ? fsrLoggerModel.device(address) : deviceModel.device(address);
     if (!device)
         return;
@@ -322,17 +328,18 @@ bool MainWindow::waitForLogSaves()
 
 void MainWindow::setDevicesFamilyMode(int mode)
 {
-    if (mode == 2) {
+    // The battery's bar belongs to the limiter list; the FSR list shows text in that column.
+    if (mode == FsrLoggerFamily) {
         proxyModel->setSourceModel(&fsrLoggerModel);
         ui->tableView->clearSelection();
-        ui->tableView->setItemDelegateForColumn(4, ui->tableView->itemDelegate());
+        ui->tableView->setItemDelegateForColumn(BluetoothDeviceModel::Battery, ui->tableView->itemDelegate());
     } else {
         proxyModel->setSourceModel(&deviceModel);
         ui->tableView->clearSelection();
-        ui->tableView->setItemDelegateForColumn(4, progressBarDelegate);
+        ui->tableView->setItemDelegateForColumn(BluetoothDeviceModel::Battery, progressBarDelegate);
     }
-    ui->actionLimiter->setChecked(mode != 2);
-    ui->actionFsr_Logger->setChecked(mode == 2);
+    ui->actionLimiter->setChecked(mode != FsrLoggerFamily);
+    ui->actionFsr_Logger->setChecked(mode == FsrLoggerFamily);
 }
 
 void MainWindow::createLanguageSelector()
@@ -354,3 +361,5 @@ void MainWindow::changeEvent(QEvent *event)
     }
     QMainWindow::changeEvent(event);
 }
+
+} // namespace VyrTune

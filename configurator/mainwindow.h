@@ -14,6 +14,10 @@ class QSortFilterProxyModel;
 class ProgressBarDelegate;
 class ScannerColumns;
 
+// Each program has its MainWindow; the namespace keeps this one apart from VyrScope's and is part
+// of the translation context ("VyrTune::MainWindow") that the form and tr() share.
+namespace VyrTune {
+
 namespace Ui {
 class MainWindow;
 }
@@ -25,7 +29,11 @@ public:
     explicit MainWindow(TranslatorList translators, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // 2 shows the FSR logger list; every other value the limiter list.
+    // Values of the stored "devicesFamilyMode".
+    static constexpr int LimiterFamily = 1;
+    static constexpr int FsrLoggerFamily = 2;
+
+    // FsrLoggerFamily shows the FSR logger list; every other value the limiter list.
     void setDevicesFamilyMode(int mode);
 
     // "VyrTune  v 26.2 (Oct 20 2026)  [VyrWorks]"
@@ -74,3 +82,5 @@ private:
     ScannerColumns *scannerColumns = nullptr;
     TranslatorList translators;
 };
+
+} // namespace VyrTune

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
-        MainWindow window(translators);
+        VyrScope::MainWindow window(translators);
         // The updater restarts the program with its own options; those are no log files.
         const QString path = logPathFromArguments(QCoreApplication::arguments());
         if (!path.isEmpty())

@@ -34,6 +34,8 @@ constexpr int ChangeDelayMs = 1000;
 // Columns are fitted to this many rows at most (the shown ones first).
 constexpr int FitRows = 200;
 const char *const BuildDate = __DATE__;
+// This build's number, which the update server's newest build is compared with.
+constexpr qint64 BuildNumber = 1792533395;
 
 QSettings sharedSettings()
 {
@@ -54,6 +56,8 @@ QString logPathFromArguments(const QStringList &arguments)
         return QString();
     return arguments.at(1);
 }
+
+namespace VyrScope {
 
 QString MainWindow::logsDirSetting()
 {
@@ -76,7 +80,7 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
 
     updates = new UpdateController(this, ui->actionApplicationUpdates, &MainWindow::mayInstallNow,
                                    QStringLiteral("VyrScope"), QStringLiteral("viewer"),
-                                   1792533395);
+                                   BuildNumber);
 
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
@@ -497,3 +501,5 @@ void MainWindow::closePlotTab(int idx)
     ui->plots->removeTab(idx);
     delete page;
 }
+
+} // namespace VyrScope

@@ -22,6 +22,10 @@ class UpdateController;
 // of the updater's own options ("--vyr-update-..."); further arguments are ignored.
 QString logPathFromArguments(const QStringList &arguments);
 
+// Each program has its MainWindow; the namespace keeps this one apart from VyrTune's and is part
+// of the translation context ("VyrScope::MainWindow") that the form and tr() share.
+namespace VyrScope {
+
 namespace Ui {
 class MainWindow;
 }
@@ -114,3 +118,5 @@ private:
     QSet<QString> changedFiles;
     QString changedFolder;
 };
+
+} // namespace VyrScope

@@ -636,7 +636,7 @@ void PlotView::axisClicked(QCPAxis *axis)
     } else {
         axis->setSelectedParts(AllAxisParts);
         if (first)
-            first->setSelection(QCPDataSelection(QCPDataRange(0, 2147483647)));
+            first->setSelection(QCPDataSelection(QCPDataRange(0, std::numeric_limits<int>::max())));
     }
     ui->plot->replot(QCustomPlot::rpRefreshHint);
     updateDragZoomAxes();

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+using VyrTune::MainWindow;
+
 namespace {
 
 template<typename T>
@@ -188,6 +190,8 @@ private slots:
         QCOMPARE(child<QTabWidget>(&w, "tabWidget")->tabText(0), QStringLiteral("Scanner"));
         QCOMPARE(child<QTableView>(&w, "tableView")->model()->headerData(4, Qt::Horizontal).toString(),
                  QStringLiteral("Akkustand %"));
+        // The window's own texts share its form's context.
+        QCOMPARE(MainWindow::tr("Log not saved"), QStringLiteral("Protokoll nicht gespeichert"));
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
 

@@ -39,6 +39,8 @@
 
 #include <memory>
 
+using VyrTune::MainWindow;
+
 namespace {
 
 constexpr int timeoutMs = 20000;

@@ -33,6 +33,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+using VyrTune::MainWindow;
+
 namespace {
 constexpr int timeoutMs = 30000;
 

@@ -35,7 +35,7 @@ int runLoaderChild()
     out[QStringLiteral("qt")] = list.front()->filePath();
     out[QStringLiteral("qtEmpty")] = list.front()->isEmpty();
     out[QStringLiteral("app")] = list.back()->filePath();
-    out[QStringLiteral("tools")] = QCoreApplication::translate("MainWindow", "Tools");
+    out[QStringLiteral("tools")] = QCoreApplication::translate("VyrTune::MainWindow", "Tools");
     out[QStringLiteral("stored")] = QSettings().value(QStringLiteral("language")).toString();
     // What the main window does next: the selector picks the stored or system language and
     // switches to it when that is not the first entry.
@@ -184,10 +184,10 @@ private slots:
     {
         TranslatorList list;
         switchLanguage(QStringLiteral("de"), list);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "Tools"), QStringLiteral("Extras"));
+        QCOMPARE(QCoreApplication::translate("VyrTune::MainWindow", "Tools"), QStringLiteral("Extras"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         switchLanguage(QStringLiteral("en"), list);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "Tools"), QStringLiteral("Tools"));
+        QCOMPARE(QCoreApplication::translate("VyrTune::MainWindow", "Tools"), QStringLiteral("Tools"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         for (const auto &t : list)
             QCoreApplication::removeTranslator(t.get());

@@ -20,6 +20,7 @@
 
 using namespace UpdateTestKit;
 using namespace VyrTest;
+using VyrScope::MainWindow;
 
 namespace {
 constexpr qint64 viewerBuild = 1792533395;

@@ -41,6 +41,7 @@
 
 using nlohmann::json;
 using ViewerTest::Race;
+using VyrScope::MainWindow;
 
 namespace {
 
@@ -764,6 +765,8 @@ private slots:
             QCOMPARE(w.findChild<QLabel *>("lblCreatedAt")->text(), "Erstellt am:");
             QCOMPARE(folder->text(), "/typed/by/the/user");
             QCOMPARE(w.windowTitle(), title);
+            // The window's own texts share its form's context.
+            QCOMPARE(MainWindow::tr("Please select log file"), "Bitte Protokolldatei auswählen");
             switchLanguage("en", translators);
             QTRY_COMPARE(tabs(w)->tabText(0), "Browse");
             for (const auto &t : translators)
@@ -781,7 +784,8 @@ private slots:
             QTranslator catalogue;
             QVERIFY(catalogue.load(":/ts/app_" + code + ".qm"));
             if (code != "en") // every text of the viewer is translated
-                QVERIFY2(catalogue.translate("MainWindow", "Open file...") != "Open file...", qPrintable(code));
+                QVERIFY2(catalogue.translate("VyrScope::MainWindow", "Open file...") != "Open file...",
+                         qPrintable(code));
         }
         // Sources of the catalogues: nothing left for later.
         const QString sources = qEnvironmentVariable("VYR_SOURCE_DIR") + "/resources/translations/vyrscope";

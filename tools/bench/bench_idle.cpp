@@ -149,7 +149,7 @@ int main(int argc, char **argv)
         }
 
         if (result == 0) {
-            MainWindow window({});
+            VyrTune::MainWindow window({});
             window.resize(1280, 800);
             window.show();
             auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));

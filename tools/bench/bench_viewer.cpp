@@ -186,7 +186,7 @@ int childListOurs(const QString &folder)
     const QString empty = QDir(folder).filePath(QStringLiteral("../empty"));
     QDir().mkpath(empty);
     QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter")).setValue(QStringLiteral("logs_dir"), empty);
-    MainWindow window({});
+    VyrScope::MainWindow window({});
     QElapsedTimer timer;
     timer.start();
     QMetaObject::invokeMethod(&window, "scanDirectory", Qt::DirectConnection, Q_ARG(QString, folder));

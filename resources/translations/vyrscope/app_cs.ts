@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Procházet</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Relace</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Uživatel</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>Sada nastavení</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>Vytvořeno</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>Otevřít soubor...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Aktualizace aplikace...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Konec</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>Vyberte soubor záznamu</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>Bez názvu</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (nedokončený závod)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Před aktualizací aplikací dokončete operace se zařízeními a odpojte je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Relace</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>Sada nastavení</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>Vytvořeno</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Otevřít soubor...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aktualizace aplikace...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>Vyberte soubor záznamu</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (nedokončený závod)</translation>
     </message>
 </context>
 <context>

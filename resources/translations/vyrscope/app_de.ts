@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sitzung</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>Einstellungssatz</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>Erstellt am</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>Datei öffnen...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Programmaktualisierungen...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>Bitte Protokolldatei auswählen</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>Ohne Namen</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (unvollständiges Rennen)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Beenden Sie vor der Aktualisierung der Anwendungen alle Gerätevorgänge und trennen Sie die Geräte.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>Einstellungssatz</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Programmaktualisierungen...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>Bitte Protokolldatei auswählen</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (unvollständiges Rennen)</translation>
     </message>
 </context>
 <context>

@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Session</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>Jeu de réglages</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>Créé le</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>Ouvrir un fichier...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Mises à jour de l&apos;application...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>Veuillez choisir un fichier journal</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>Sans nom</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (course incomplète)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Terminez les opérations sur les appareils et déconnectez-les avant de mettre à jour les applications.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>Jeu de réglages</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Mises à jour de l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>Veuillez choisir un fichier journal</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (course incomplète)</translation>
     </message>
 </context>
 <context>

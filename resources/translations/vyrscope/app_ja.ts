@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>セッション</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>ユーザー</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>設定セット</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>作成日時</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>ファイルを開く...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>アプリケーションの更新...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>ログファイルを選択してください</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>名前なし</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (未完了のレース)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>アプリケーションを更新する前に、デバイス操作を完了し、デバイスを切断してください。</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>設定セット</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>作成日時</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>アプリケーションの更新...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>ログファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (未完了のレース)</translation>
     </message>
 </context>
 <context>

@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Răsfoire</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Reîmprospătează</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Sesiune</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilizator</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>Set de setări</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>Creat la</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fișier</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>Deschide fișier...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Actualizări ale aplicației...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>Selectați fișierul jurnal</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>Fără nume</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (cursă incompletă)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Finalizați operațiile cu dispozitivele și deconectați-le înainte de a actualiza aplicațiile.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Răsfoire</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sesiune</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizator</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>Set de setări</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>Creat la</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Deschide fișier...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Actualizări ale aplicației...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>Selectați fișierul jurnal</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>Fără nume</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (cursă incompletă)</translation>
     </message>
 </context>
 <context>

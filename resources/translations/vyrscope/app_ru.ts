@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>Сессия</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Пользователь</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>Набор настроек</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>Создан</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>Открыть файл...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Обновления приложения...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>Выберите файл журнала</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>Без имени</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (незавершённая гонка)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Перед обновлением приложений завершите операции с устройствами и отключите устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Сессия</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>Набор настроек</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Открыть файл...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Обновления приложения...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>Выберите файл журнала</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (незавершённая гонка)</translation>
     </message>
 </context>
 <context>

@@ -111,71 +111,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>瀏覽</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>資料夾</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Session</source>
-        <translation>場次</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>使用者</translation>
-    </message>
-    <message>
-        <source>Settings set</source>
-        <translation>設定組</translation>
-    </message>
-    <message>
-        <source>Created at</source>
-        <translation>建立時間</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>Open file...</source>
-        <translation>開啟檔案...</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>應用程式更新...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>結束</translation>
-    </message>
-    <message>
-        <source>Please select log file</source>
-        <translation>請選擇記錄檔</translation>
-    </message>
-    <message>
-        <source>No Name</source>
-        <comment>The name of the device for the log</comment>
-        <translation>未命名</translation>
-    </message>
-    <message>
-        <source> (not complete race)</source>
-        <comment>Added to the log name if the log is not complete</comment>
-        <translation> (未完成的比賽)</translation>
-    </message>
-</context>
-<context>
     <name>OpenLogWidget</name>
     <message>
         <source>Form</source>
@@ -254,6 +189,71 @@
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>更新應用程式前，請完成裝置操作並中斷裝置連線。</translation>
+    </message>
+</context>
+<context>
+    <name>VyrScope::MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>場次</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>Settings set</source>
+        <translation>設定組</translation>
+    </message>
+    <message>
+        <source>Created at</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>開啟檔案...</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>應用程式更新...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Please select log file</source>
+        <translation>請選擇記錄檔</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <comment>The name of the device for the log</comment>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source> (not complete race)</source>
+        <comment>Added to the log name if the log is not complete</comment>
+        <translation> (未完成的比賽)</translation>
     </message>
 </context>
 <context>

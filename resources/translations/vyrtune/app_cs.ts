@@ -1740,61 +1740,6 @@ K dispozici: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Skener</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Soubor</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Nástroje</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Rodina zařízení</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Protokol aplikace</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Konec</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Obnovit zařízení</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Zobrazit/skrýt protokol aplikace</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Aktualizace aplikace...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Omezovač</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Záznamník FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Záznam nebyl uložen</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Ukládají se záznamy závodů; VyrTune se zavře, až budou uloženy.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ K dispozici: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Před aktualizací aplikací dokončete operace se zařízeními a odpojte je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Skener</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Rodina zařízení</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Protokol aplikace</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Obnovit zařízení</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Zobrazit/skrýt protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aktualizace aplikace...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Omezovač</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Záznamník FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Záznam nebyl uložen</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Ukládají se záznamy závodů; VyrTune se zavře, až budou uloženy.</translation>
     </message>
 </context>
 <context>

@@ -1740,61 +1740,6 @@ Verfügbar: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Gerätefamilie</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Anwendungsprotokoll</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Gerät wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Anwendungsprotokoll ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Programmaktualisierungen...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Begrenzer</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>FSR-Logger</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Protokoll nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Rennprotokolle werden gespeichert; VyrTune wird geschlossen, sobald sie gespeichert sind.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Verfügbar: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Beenden Sie vor der Aktualisierung der Anwendungen alle Gerätevorgänge und trennen Sie die Geräte.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Gerätefamilie</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Anwendungsprotokoll</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Gerät wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Anwendungsprotokoll ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Programmaktualisierungen...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Begrenzer</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>FSR-Logger</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Protokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Rennprotokolle werden gespeichert; VyrTune wird geschlossen, sobald sie gespeichert sind.</translation>
     </message>
 </context>
 <context>

@@ -1740,61 +1740,6 @@ Available: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Devices family</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Application log</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Recover device</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Toggle application log</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Application updates...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Limiter</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Fsr Logger</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Log not saved</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Saving race logs; VyrTune closes when they are saved.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Available: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Finish device operations and disconnect devices before updating the applications.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Devices family</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Application log</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Recover device</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Toggle application log</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Application updates...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limiter</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Fsr Logger</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log not saved</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Saving race logs; VyrTune closes when they are saved.</translation>
     </message>
 </context>
 <context>

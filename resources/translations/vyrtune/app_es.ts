@@ -1740,61 +1740,6 @@ Disponible: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Escáner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Familia de dispositivos</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Registro de la aplicación</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Recuperar dispositivo</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Mostrar/ocultar el registro de la aplicación</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Actualizaciones de la aplicación...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Limitador</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Registrador FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Registro no guardado</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Guardando los registros de carrera; VyrTune se cerrará cuando estén guardados.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Disponible: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Termine las operaciones con los dispositivos y desconéctelos antes de actualizar las aplicaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Escáner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Familia de dispositivos</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Registro de la aplicación</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Recuperar dispositivo</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Mostrar/ocultar el registro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Actualizaciones de la aplicación...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limitador</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Registrador FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Registro no guardado</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Guardando los registros de carrera; VyrTune se cerrará cuando estén guardados.</translation>
     </message>
 </context>
 <context>

@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>The settings could not be read again: %1. Reconnect to the device to edit them.</source>
-        <translation>Les réglages n&apos;ont pas pu être relus : %1. Reconnectez-vous à l&apos;appareil pour les modifier.</translation>
+        <translation>Les réglages n&apos;ont pas pu être relus&#xa0;: %1. Reconnectez-vous à l&apos;appareil pour les modifier.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1. The device is not connected.</source>
@@ -1622,11 +1622,11 @@ Disponible&#xa0;: %3</translation>
     </message>
     <message>
         <source>Race %1 is not complete: %2.</source>
-        <translation>La course %1 n&apos;est pas complète : %2.</translation>
+        <translation>La course %1 n&apos;est pas complète&#xa0;: %2.</translation>
     </message>
     <message>
         <source>What arrived is kept as an incomplete race (&quot;x&quot; file).</source>
-        <translation>Ce qui est arrivé est conservé comme course incomplète (fichier « x »).</translation>
+        <translation>Ce qui est arrivé est conservé comme course incomplète (fichier «&#xa0;x&#xa0;»).</translation>
     </message>
     <message>
         <source>Nothing of it was saved.</source>
@@ -1634,7 +1634,7 @@ Disponible&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;Read New Logs&quot; reads it again.</source>
-        <translation>« Lire les nouveaux journaux » la relit.</translation>
+        <translation>«&#xa0;Lire les nouveaux journaux&#xa0;» la relit.</translation>
     </message>
 </context>
 <context>
@@ -1642,13 +1642,13 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>The CSV export of session %1 could not be written to %2:
 %3</source>
-        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2 :
+        <translation>Impossible d&apos;écrire l&apos;export CSV de la session %1 dans %2&#xa0;:
 %3</translation>
     </message>
     <message>
         <source>The log of session %1 could not be saved to %2:
 %3</source>
-        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2 :
+        <translation>Impossible d&apos;enregistrer le journal de la session %1 dans %2&#xa0;:
 %3</translation>
     </message>
 </context>
@@ -1737,61 +1737,6 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Lecture terminée : %1 courses lues sur %2, %3 en échec, %4 non lues.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Famille d&apos;appareils</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Journal de l&apos;application</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Récupérer l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Afficher/masquer le journal de l&apos;application</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Mises à jour de l&apos;application...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Limiteur</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Enregistreur FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Journal non enregistré</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Enregistrement des journaux de course ; VyrTune se ferme une fois qu&apos;ils sont enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -2153,6 +2098,61 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Terminez les opérations sur les appareils et déconnectez-les avant de mettre à jour les applications.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Famille d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Journal de l&apos;application</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Récupérer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Afficher/masquer le journal de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Mises à jour de l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limiteur</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Enregistreur FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Journal non enregistré</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Enregistrement des journaux de course ; VyrTune se ferme une fois qu&apos;ils sont enregistrés.</translation>
     </message>
 </context>
 <context>

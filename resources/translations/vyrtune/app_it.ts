@@ -1740,61 +1740,6 @@ Disponibile: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Famiglia di dispositivi</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Log dell&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Ripristina dispositivo</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Mostra/nascondi il log dell&apos;applicazione</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Aggiornamenti dell&apos;applicazione...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Limitatore</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Logger FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Log non salvato</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Salvataggio dei log delle gare; VyrTune si chiude quando sono salvati.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Disponibile: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Prima di aggiornare le applicazioni, completa le operazioni sui dispositivi e disconnettili.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Famiglia di dispositivi</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Log dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Ripristina dispositivo</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Mostra/nascondi il log dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aggiornamenti dell&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limitatore</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Logger FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Log non salvato</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Salvataggio dei log delle gare; VyrTune si chiude quando sono salvati.</translation>
     </message>
 </context>
 <context>

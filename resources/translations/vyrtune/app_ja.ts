@@ -1740,61 +1740,6 @@ Available: %3</source>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>スキャナー</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>デバイスファミリー</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>アプリケーションログ</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>終了(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>デバイスを復旧</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>アプリケーションログの表示/非表示</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>アプリケーションの更新...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>リミッター</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>FSRロガー</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>ログは保存されていません</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>レースのログを保存しています。保存が終わると VyrTune は終了します。</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Available: %3</source>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>アプリケーションを更新する前に、デバイス操作を完了し、デバイスを切断してください。</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>デバイスファミリー</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>アプリケーションログ</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>デバイスを復旧</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>アプリケーションログの表示/非表示</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>アプリケーションの更新...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>リミッター</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>FSRロガー</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>ログは保存されていません</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>レースのログを保存しています。保存が終わると VyrTune は終了します。</translation>
     </message>
 </context>
 <context>

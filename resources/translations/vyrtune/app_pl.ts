@@ -1740,61 +1740,6 @@ Dostępne: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Skaner</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Plik</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Narzędzia</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Rodzina urządzeń</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Dziennik aplikacji</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Zakończ</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Przywróć urządzenie</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Pokaż/ukryj dziennik aplikacji</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Aktualizacje aplikacji...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Ogranicznik</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Rejestrator FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Dziennik nie został zapisany</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Zapisywanie dzienników wyścigów; VyrTune zamknie się po ich zapisaniu.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Dostępne: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Przed aktualizacją aplikacji zakończ operacje na urządzeniach i rozłącz je.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Rodzina urządzeń</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Przywróć urządzenie</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Pokaż/ukryj dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Aktualizacje aplikacji...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Ogranicznik</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Rejestrator FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Dziennik nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Zapisywanie dzienników wyścigów; VyrTune zamknie się po ich zapisaniu.</translation>
     </message>
 </context>
 <context>

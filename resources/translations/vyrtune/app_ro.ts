@@ -1740,61 +1740,6 @@ Disponibil: %3</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Scanare</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fișier</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Instrumente</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Familie de dispozitive</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Jurnalul aplicației</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Ieșire</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Recuperare dispozitiv</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Afișează/ascunde jurnalul aplicației</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Actualizări ale aplicației...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Limitator</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>Înregistrator FSR</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Jurnal nesalvat</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Se salvează jurnalele curselor; VyrTune se închide după ce sunt salvate.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Disponibil: %3</translation>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Finalizați operațiile cu dispozitivele și deconectați-le înainte de a actualiza aplicațiile.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanare</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fișier</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Familie de dispozitive</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Jurnalul aplicației</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ieșire</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Recuperare dispozitiv</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Afișează/ascunde jurnalul aplicației</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Actualizări ale aplicației...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Limitator</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>Înregistrator FSR</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Jurnal nesalvat</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Se salvează jurnalele curselor; VyrTune se închide după ce sunt salvate.</translation>
     </message>
 </context>
 <context>

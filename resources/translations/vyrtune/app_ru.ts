@@ -1740,61 +1740,6 @@ Available: %3</source>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>Сканер</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>Семейство устройств</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>Журнал приложения</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>В&amp;ыход</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>Восстановить устройство</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>Показать/скрыть журнал приложения</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>Обновления приложения...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>Ограничитель</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>FSR-логгер</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>Журнал не сохранён</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>Сохранение журналов гонок; VyrTune закроется, когда они будут сохранены.</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Available: %3</source>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>Перед обновлением приложений завершите операции с устройствами и отключите устройства.</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>Семейство устройств</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>Журнал приложения</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>Восстановить устройство</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>Показать/скрыть журнал приложения</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>Обновления приложения...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Ограничитель</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>FSR-логгер</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>Журнал не сохранён</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>Сохранение журналов гонок; VyrTune закроется, когда они будут сохранены.</translation>
     </message>
 </context>
 <context>

@@ -1740,61 +1740,6 @@ Available: %3</source>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Scanner</source>
-        <translation>掃描器</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>檔案(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>工具</translation>
-    </message>
-    <message>
-        <source>Devices family</source>
-        <translation>裝置系列</translation>
-    </message>
-    <message>
-        <source>Application log</source>
-        <translation>應用程式記錄</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>結束(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Recover device</source>
-        <translation>復原裝置</translation>
-    </message>
-    <message>
-        <source>Toggle application log</source>
-        <translation>顯示/隱藏應用程式記錄</translation>
-    </message>
-    <message>
-        <source>Application updates...</source>
-        <translation>應用程式更新...</translation>
-    </message>
-    <message>
-        <source>Limiter</source>
-        <translation>限制器</translation>
-    </message>
-    <message>
-        <source>Fsr Logger</source>
-        <translation>FSR 記錄器</translation>
-    </message>
-    <message>
-        <source>Log not saved</source>
-        <translation>記錄未儲存</translation>
-    </message>
-    <message>
-        <source>Saving race logs; VyrTune closes when they are saved.</source>
-        <translation>正在儲存比賽記錄；儲存完成後 VyrTune 將關閉。</translation>
-    </message>
-</context>
-<context>
     <name>MotorDriveSettWidget</name>
     <message>
         <source>Form</source>
@@ -2153,6 +2098,61 @@ Available: %3</source>
     <message>
         <source>Finish device operations and disconnect devices before updating the applications.</source>
         <translation>更新應用程式前，請完成裝置操作並中斷裝置連線。</translation>
+    </message>
+</context>
+<context>
+    <name>VyrTune::MainWindow</name>
+    <message>
+        <source>Scanner</source>
+        <translation>掃描器</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Devices family</source>
+        <translation>裝置系列</translation>
+    </message>
+    <message>
+        <source>Application log</source>
+        <translation>應用程式記錄</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Recover device</source>
+        <translation>復原裝置</translation>
+    </message>
+    <message>
+        <source>Toggle application log</source>
+        <translation>顯示/隱藏應用程式記錄</translation>
+    </message>
+    <message>
+        <source>Application updates...</source>
+        <translation>應用程式更新...</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>限制器</translation>
+    </message>
+    <message>
+        <source>Fsr Logger</source>
+        <translation>FSR 記錄器</translation>
+    </message>
+    <message>
+        <source>Log not saved</source>
+        <translation>記錄未儲存</translation>
+    </message>
+    <message>
+        <source>Saving race logs; VyrTune closes when they are saved.</source>
+        <translation>正在儲存比賽記錄；儲存完成後 VyrTune 將關閉。</translation>
     </message>
 </context>
 <context>

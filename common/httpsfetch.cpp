@@ -15,6 +15,14 @@
 
 namespace {
 
+// The transfer loop wakes at least this often to look at cancellation and the time
+// bounds, and reports progress at most this often.
+constexpr int pollMs = 100;
+constexpr int progressReportMs = 100;
+// libcurl's own time-out (set to the deadline) that ends this close to the deadline is
+// the deadline's, not the idle bound's.
+constexpr int deadlineSlackMs = 50;
+
 void initCurl()
 {
     static std::once_flag once;
@@ -271,7 +279,7 @@ void HttpsFetch::start()
                     break;
                 }
                 if (hop.statusText.startsWith("200") && hop.body.size() != lastReported
-                    && sinceReport.elapsed() >= 100) {
+                    && sinceReport.elapsed() >= progressReportMs) {
                     curl_off_t total = -1;
                     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
                     lastReported = hop.body.size();
@@ -281,7 +289,7 @@ void HttpsFetch::start()
                         this, [this, received, total] { emit progress(received, qint64(total)); },
                         Qt::QueuedConnection);
                 }
-                curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+                curl_multi_poll(multi, nullptr, 0, pollMs, nullptr);
             }
             CURLcode code = CURLE_OK;
             int pending = 0;
@@ -308,7 +316,8 @@ void HttpsFetch::start()
                 // libcurl's own bound on one header line, which it reports as lack of memory.
                 out.result = Result::HeadersTooLarge;
             } else if (code == CURLE_OPERATION_TIMEDOUT) {
-                out.result = clock.elapsed() >= limits.deadlineMs - 50 ? Result::TooSlow : Result::NoData;
+                out.result = clock.elapsed() >= limits.deadlineMs - deadlineSlackMs ? Result::TooSlow
+                                                                                    : Result::NoData;
             } else if (code != CURLE_OK) {
                 out.result = Result::NetworkError;
                 out.detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();

@@ -141,7 +141,7 @@ void LimiterDevice::applyPayload(const Advertisement::Payload &p)
     case LimiterStatus:
         m_hardwareVersionWord = readLe<uint16_t>(p, 1);
         m_firmwareVersionWord = readLe<uint16_t>(p, 3);
-        m_selfTestFlags = p[5] & 0x1D; // bits 0, 2, 3, 4
+        m_selfTestFlags = p[5] & SelfTestBit::Known;
         m_batteryPercent = readLe<float>(p, 6);
         m_limitSet = p[10];
         m_statusFlags = p[11];
@@ -149,7 +149,7 @@ void LimiterDevice::applyPayload(const Advertisement::Payload &p)
     case FsrStatus:
         m_hardwareVersionWord = readLe<uint16_t>(p, 1);
         m_firmwareVersionWord = readLe<uint16_t>(p, 3);
-        m_selfTestFlags = p[5] & 0x1D;
+        m_selfTestFlags = p[5] & SelfTestBit::Known;
         m_bootloaderVersionWord = readLe<uint16_t>(p, 6);
         break;
     case LimiterEnergy:
@@ -246,13 +246,14 @@ quint64 LimiterDevice::advertisedVersionBits() const
 
 QString LimiterDevice::selfTestText() const
 {
-    if (m_selfTestFlags & 0x04)
+    using namespace Advertisement::SelfTestBit;
+    if (m_selfTestFlags & VoltageReverse)
         return tr("Voltage reverse!");
-    if (m_selfTestFlags & 0x01)
+    if (m_selfTestFlags & CalibrationError)
         return tr("Calibrate error");
-    if (m_selfTestFlags & 0x08)
+    if (m_selfTestFlags & CurrentReverse)
         return tr("Current reverse!");
-    if (m_selfTestFlags & 0x10)
+    if (m_selfTestFlags & SelfTestError)
         return tr("Self test error");
     if (m_calibrationYear == 0)
         return tr("Ok");
@@ -263,25 +264,27 @@ QString LimiterDevice::selfTestText() const
 
 QString LimiterDevice::checkText() const
 {
-    if (m_statusFlags & 0x04)
+    using namespace Advertisement::StatusBit;
+    if (m_statusFlags & StartOvervoltage)
         return tr("Start overvoltage!");
-    if (m_statusFlags & 0x08)
+    if (m_statusFlags & EndUndervoltage)
         return tr("End undervoltage!");
-    if (m_statusFlags & 0x40)
+    if (m_statusFlags & EscSignalWireWrong)
         return tr("ESC SIGNAL WIRE CONNECT WRONG!");
-    if (m_statusFlags & 0x80)
+    if (m_statusFlags & RedWireBroken)
         return tr("RED WIRE BROKEN!");
     return tr("Ok");
 }
 
 QString LimiterDevice::stateText() const
 {
-    switch (m_statusFlags & 0x03) {
-    case 0x03:
+    using namespace Advertisement::StatusBit;
+    switch (m_statusFlags & (RaceRunning | Error)) {
+    case RaceRunning | Error:
         return tr("Limited");
-    case 0x01:
+    case RaceRunning:
         return tr("Race");
-    case 0x02:
+    case Error:
         return tr("Error");
     default:
         return tr("Ready");
@@ -290,12 +293,13 @@ QString LimiterDevice::stateText() const
 
 QString LimiterDevice::aecStateText() const
 {
-    switch ((m_statusFlags >> 4) & 0x03) {
-    case 0:
+    using namespace Advertisement;
+    switch ((m_statusFlags >> AecStateShift) & AecStateMask) {
+    case AecNotSupported:
         return tr("Not supported");
-    case 1:
+    case AecDisabled:
         return tr("Disabled");
-    case 2:
+    case AecEnabled:
         return tr("Enabled");
     default:
         return tr("Active");
@@ -337,6 +341,13 @@ namespace {
 const QBluetoothUuid cccdUuid(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
 const QByteArray enableNotification = QByteArray::fromHex("0100");
 const QByteArray enableIndication = QByteArray::fromHex("0200");
+// The end of service discovery is announced, and the settings service set up, this
+// long after it.
+constexpr int servicesSettleMs = 1000;
+// Buttonless DFU: the request that restarts the device into its bootloader; the
+// indication that answers it carries the request's opcode and a result.
+constexpr char buttonlessEnterBootloader = 0x01;
+constexpr char buttonlessSuccess = 0x01;
 
 QString hexText(const QByteArray &value)
 {
@@ -484,7 +495,7 @@ void LimiterDevice::onDiscoveryFinished()
         return;
     qDebug() << "Service discovery finished";
     m_status = LimiterConnectionStatus::ServicesDiscovered;
-    QTimer::singleShot(1000, this, [this] {
+    QTimer::singleShot(servicesSettleMs, this, [this] {
         emit statusChanged(m_status);
         try {
             setupSettingsService();
@@ -1046,7 +1057,7 @@ void LimiterDevice::onCharacteristicChanged(const QLowEnergyCharacteristic &char
     } else if (from == m_terminalService) {
         emit terminalDataReceived(value);
     } else if (from == m_dfuService) {
-        if (value.size() >= 3 && value.at(1) == 1 && value.at(2) == 1)
+        if (value.size() >= 3 && value.at(1) == buttonlessEnterBootloader && value.at(2) == buttonlessSuccess)
             emit enteredDFUMode();
     } else if (from == m_logService) {
         using namespace VendorUuid;
@@ -1431,7 +1442,7 @@ void LimiterDevice::sendTerminalData(const QByteArray &data)
 
 void LimiterDevice::enterDFUMode()
 {
-    writeRecord(m_dfuService, m_dfuCharacteristic, QByteArray(1, char(0x01)), "buttonless DFU");
+    writeRecord(m_dfuService, m_dfuCharacteristic, QByteArray(1, buttonlessEnterBootloader), "buttonless DFU");
 }
 
 bool LimiterDevice::passwordFits(const QString &password)

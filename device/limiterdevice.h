@@ -63,8 +63,8 @@ public:
     QString regNumText() const;
     int batteryPercent() const;
     uint8_t limitSet() const { return m_limitSet; }
-    bool isRunning() const { return m_statusFlags & 0x01; }
-    bool hasError() const { return m_statusFlags & 0x02; }
+    bool isRunning() const { return m_statusFlags & Advertisement::StatusBit::RaceRunning; }
+    bool hasError() const { return m_statusFlags & Advertisement::StatusBit::Error; }
     float energyWh() const { return m_energyWh; }
     float energyRefWh() const { return m_energyRefWh; }
     float voltage() const { return m_voltage; }

@@ -198,6 +198,14 @@ struct s_LogSessionNum
     uint32_t last;
 };
 
+// s_LogReadStatus::status: the read of a race started (fullSize given), is under way
+// (speed given) or finished (crc32 given).
+enum LogReadStatusCode : uint8_t {
+    LogReadStarted = 1,
+    LogReadProgress = 2,
+    LogReadFinished = 3,
+};
+
 struct s_LogReadStatus
 {
     uint32_t sessionNumber;
@@ -205,7 +213,7 @@ struct s_LogReadStatus
     uint32_t fullSize;
     uint32_t speed;
     uint32_t crc32;
-    uint8_t status; // 1 started, 2 progress, 3 finished
+    uint8_t status; // a LogReadStatusCode
     uint8_t unknown21[3];
 };
 

@@ -42,7 +42,7 @@ ScanListModel::ScanListModel(DeviceKind kind, int columns, BluetoothDiscovery *d
     announceTimer.setSingleShot(true);
     announceTimer.setInterval(announceDelayMs);
     connect(&announceTimer, &QTimer::timeout, this, &ScanListModel::announcePendingCells);
-    agingTimer.setInterval(1000);
+    agingTimer.setInterval(agingTickMs);
     connect(&agingTimer, &QTimer::timeout, this, &ScanListModel::onAgingTimer);
     agingTimer.start();
 }

@@ -27,6 +27,8 @@ public:
     // True for a grey row (not heard for a while).
     static constexpr int StaleRole = Qt::UserRole + 2;
 
+    // The ageing counts below are in ticks of this period.
+    static constexpr int agingTickMs = 1000;
     static constexpr int resetTicks = 300;
     static constexpr int staleTicks = 240;
     static constexpr int removeTicks = 0;

@@ -26,6 +26,8 @@ enum Opcode : uint8_t {
 };
 constexpr uint8_t ResultSuccess = 0x01;
 constexpr uint8_t ResultExtendedError = 0x0B;
+// The control point's client characteristic configuration: notifications on.
+const QByteArray NotificationsOn = QByteArray::fromHex("0100");
 
 uint32_t readU32(const QByteArray &value, int at)
 {
@@ -467,7 +469,7 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
         fail(tr("The bootloader has no DFU packet characteristic."));
         return;
     }
-    m_dfuService->writeDescriptor(cccd, QByteArray::fromHex("0100"));
+    m_dfuService->writeDescriptor(cccd, NotificationsOn);
     selectObject(CommandObject);
 }
 

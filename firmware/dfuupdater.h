@@ -96,6 +96,7 @@ public:
     void connectToDevice(const QBluetoothDeviceInfo &info);
     // How long start() looks for the bootloader before it gives up.
     void setSearchTimeout(int milliseconds);
+    static constexpr int DefaultSearchTimeoutMs = 40000;
 
     StateM state() const { return m_state; }
     // Bytes of the init packet and the image fed to the checksum on the current link.
@@ -174,7 +175,7 @@ private:
     // A transfer is under way: set on connecting, cleared on completion or on the first
     // error, so a lost link or a stray notification afterwards is not reported again.
     bool m_active = false;
-    int m_searchTimeout = 40000;
+    int m_searchTimeout = DefaultSearchTimeoutMs;
     uint32_t m_objectSize = MaxDataObjectSize;
     // Set PRN is a setting of the link: sent once on every connection before any data.
     bool m_prnSet = false;

@@ -282,9 +282,9 @@ void LogDownloader::logDataReceived(const QByteArray &data)
 
 void LogDownloader::logStatus(const s_LogReadStatus &status)
 {
-    if (status.status < 1 || status.status > 3)
+    if (status.status < LogReadStarted || status.status > LogReadFinished)
         return;
-    if (status.status == 2) {
+    if (status.status == LogReadProgress) {
         if (m_session)
             m_stallTimer->start();
         emit speedReported(double(float(status.speed) * (1.0f / 1024.0f)));
@@ -294,7 +294,7 @@ void LogDownloader::logStatus(const s_LogReadStatus &status)
     // abandoned read would otherwise name and save the wrong data. An end status counts
     // only after this read's own start status: after "Stop now" the device may still
     // finish the old read of the very race asked for again.
-    if (!m_session || status.sessionNumber != m_requested || (status.status == 3 && !m_started)) {
+    if (!m_session || status.sessionNumber != m_requested || (status.status == LogReadFinished && !m_started)) {
         if (!m_abandoned)
             qWarning() << "Unexpected log read status" << status.status << "for session"
                        << status.sessionNumber;
@@ -302,7 +302,7 @@ void LogDownloader::logStatus(const s_LogReadStatus &status)
     }
     m_stallTimer->start();
 
-    if (status.status == 1) {
+    if (status.status == LogReadStarted) {
         if (m_started) {
             // A second start of the same race: the device began it again.
             qDebug() << "Session" << m_requested << "started again";

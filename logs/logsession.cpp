@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -14,21 +16,6 @@ T readRaw(const uint8_t *p)
     std::memcpy(&value, p, sizeof(T));
     return value;
 }
-
-struct CrcTable
-{
-    uint32_t entries[256];
-    constexpr CrcTable() : entries()
-    {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1u) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            entries[i] = c;
-        }
-    }
-};
-constexpr CrcTable crcTable;
 
 int bcdByte(uint32_t word, int index)
 {
@@ -75,13 +62,10 @@ int logValueWidth(uint8_t descriptor)
 
 uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous)
 {
-    // Table form of the bitwise reflected CRC-32; chaining through `previous` lets a
-    // stream be fed in pieces.
-    const auto *p = static_cast<const uint8_t *>(data);
-    uint32_t c = ~previous;
-    for (std::size_t i = 0; i < length; ++i)
-        c = crcTable.entries[(c ^ p[i]) & 0xFFu] ^ (c >> 8);
-    return ~c;
+    // zlib's crc32 of a null buffer is its initial value, not `previous`.
+    if (length == 0)
+        return previous;
+    return uint32_t(crc32_z(previous, static_cast<const Bytef *>(data), length));
 }
 
 LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t size)

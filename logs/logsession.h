@@ -138,6 +138,7 @@ struct LogDot
 // Bytes a value of this descriptor's type code takes on the stream.
 int logValueWidth(uint8_t descriptor);
 
+// The CRC-32 of `length` more bytes after `previous` (0 to start): a stream can be fed in pieces.
 uint32_t crc32Update(const void *data, std::size_t length, uint32_t previous);
 
 // Decodes one sample of `size` bytes. A value that would extend past the sample is not

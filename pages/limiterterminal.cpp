@@ -52,7 +52,6 @@ void LimiterTerminal::sendData()
 void LimiterTerminal::onDataReceived(const QByteArray &data)
 {
     qDebug() << "Terminal received" << data.toHex(':');
-    // Stateful: the first bytes of a character cut by the notification wait for the rest.
     const QString text = m_decoder.decode(data);
     if (m_batching) {
         m_pending += text;
@@ -102,15 +101,7 @@ void LimiterTerminal::appendDeviceText(const QString &text)
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'\n' && m_afterCarriageReturn) {
-            // The second half of a CR LF, maybe in the next notification.
-            m_afterCarriageReturn = false;
-            insertUpTo(i);
-            from = i + 1;
-            continue;
-        }
-        m_afterCarriageReturn = c == u'\r';
-        if (c == u'\r' || c == u'\n') {
+        if (c == u'\n') {
             insertUpTo(i);
             from = i + 1;
             if (!m_deviceLineOpen)

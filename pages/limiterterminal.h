@@ -4,8 +4,8 @@
 // UART service and shows what the device sends back.
 
 #include "device/limiterdevice.h"
+#include "device/terminaldecoder.h"
 
-#include <QStringDecoder>
 #include <QWidget>
 
 #include <memory>
@@ -44,11 +44,9 @@ private:
 
     Ui::LimiterTerminal *ui;
     std::shared_ptr<LimiterDevice> m_device;
-    // The device's text arrives in notifications of a few bytes, cut anywhere: a
-    // character may span two of them, and a line ends only where the device ends it.
-    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    // A line ends only where the device ends it (or at longestLine).
+    TerminalDecoder m_decoder;
     bool m_deviceLineOpen = false; // the console's last line is the device's, unfinished
-    bool m_afterCarriageReturn = false;
     // Text that arrived while the console was already changed in this turn of the event loop.
     QString m_pending;
     bool m_batching = false;

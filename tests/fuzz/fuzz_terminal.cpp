@@ -2,10 +2,12 @@
 // terminal page through its device, with the user's sends in between. Inputs may be long
 // (the run allows 64 KiB): a device can send a line that never ends. One byte before each
 // notification: its top bit sends a line from the page first, the rest is its length's
-// high part (so one notification can carry up to 32 KiB).
+// high part (so one notification can carry up to 32 KiB). The same notifications also go
+// through a TerminalDecoder of their own, checked against plain UTF-8 decoding.
 #include "fuzzsupport.h"
 
 #include "device/limiterdevice.h"
+#include "device/terminaldecoder.h"
 #include "pages/limiterterminal.h"
 
 #include <QBluetoothAddress>
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QStringDecoder pieces(QStringDecoder::Utf8);
     QString text;
+    TerminalDecoder terminal;
+    QString lines;
     QByteArray whole;
     int sends = 0;
     while (!in.atEnd()) {
@@ -43,11 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray piece = in.bytes(std::size_t(how & 0x7F) * 256 + in.byte());
         whole += piece;
         text += pieces.decode(piece);
+        lines += terminal.decode(piece);
         emit device->terminalDataReceived(piece);
     }
     text += pieces.decode(QByteArray()); // nothing is held back at the end
     // The decoding the page relies on gives the same text whatever the cuts.
     FUZZ_CHECK(text == QStringDecoder(QStringDecoder::Utf8).decode(whole) || pieces.hasError());
+    // The terminal's decoder gives that text with each line end (CR LF, CR or LF) as one
+    // LF, and so the same text whatever the cuts too.
+    QString oneBreak = text;
+    oneBreak.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    FUZZ_CHECK(lines == oneBreak);
+    FUZZ_CHECK(lines == TerminalDecoder().decode(whole) || pieces.hasError());
 
     // The console shows line ends as breaks only, and nothing the device did not send
     // besides the echo of each (empty) sent line.

@@ -1,0 +1,106 @@
+// The terminal service's bytes to text: characters and line ends cut between
+// notifications, invalid bytes.
+
+#include "device/terminaldecoder.h"
+
+#include <QTest>
+
+class tst_TerminalDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void notifications_data();
+    void notifications();
+    void everyCut_data();
+    void everyCut();
+};
+
+void tst_TerminalDecoder::notifications_data()
+{
+    QTest::addColumn<QList<QByteArray>>("bytes");
+    QTest::addColumn<QStringList>("texts"); // what each notification gives
+
+    using B = QList<QByteArray>;
+    using S = QStringList;
+    QTest::newRow("nothing") << B{""} << S{""};
+    QTest::newRow("plain text") << B{"V=12.5"} << S{"V=12.5"};
+    QTest::newRow("LF") << B{"a\nb\n"} << S{"a\nb\n"};
+    QTest::newRow("CR alone") << B{"a\rb\r"} << S{"a\nb\n"};
+    QTest::newRow("CR LF") << B{"a\r\nb\r\n"} << S{"a\nb\n"};
+    QTest::newRow("CR LF cut between them") << B{"a\r", "\nb\n"} << S{"a\n", "b\n"};
+    QTest::newRow("CR LF with nothing between") << B{"a\r", "", "\nb"} << S{"a\n", "", "b"};
+    QTest::newRow("LF after LF") << B{"a\n", "\nb"} << S{"a\n", "\nb"};
+    QTest::newRow("LF CR") << B{"a\n\rb"} << S{"a\n\nb"};
+    QTest::newRow("CR CR LF") << B{"a\r\r\n"} << S{"a\n\n"};
+    QTest::newRow("CR LF LF") << B{"\r\n\n"} << S{"\n\n"};
+    QTest::newRow("empty lines") << B{"\n\n", "\r\r"} << S{"\n\n", "\n\n"};
+    QTest::newRow("text between CR and LF") << B{"a\r", "b\n"} << S{"a\n", "b\n"};
+    QTest::newRow("CR, then a cut character, then LF")
+        << B{"a\r", "\xc3", "\xa9\n"} << S{"a\n", "", "\u00e9\n"};
+    QTest::newRow("two-byte character cut") << B{"I=3\xc3", "\xa9\n"} << S{"I=3", "\u00e9\n"};
+    QTest::newRow("three-byte character cut twice")
+        << B{"\xe2", "\x82", "\xac"} << S{"", "", "\u20ac"};
+    QTest::newRow("four-byte character in three")
+        << B{"T \xf0\x9f", "\x94", "\x8b ok\r\n"} << S{"T ", "", "\U0001F50B ok\n"};
+    QTest::newRow("NUL kept") << B{QByteArray("a\0b", 3)} << S{QString::fromUtf16(u"a\0b", 3)};
+    QTest::newRow("invalid byte") << B{"a\xff" "b"} << S{"a\ufffdb"};
+    QTest::newRow("lone continuation byte") << B{"\x80" "a"} << S{"\ufffd" "a"};
+    QTest::newRow("character cut short in one notification") << B{"\xe2\x82" "AB"} << S{"\ufffd\ufffd" "AB"};
+    // Qt 6.4's decoder also drops the first byte of the next notification when the
+    // character it was to end turns out invalid: even a line end.
+    QTest::newRow("character cut short by ASCII") << B{"\xe2\x82", "AB"} << S{"", "\ufffd" "B"};
+    QTest::newRow("character cut short by CR LF") << B{"\xc3", "\r\n"} << S{"", "\ufffd\n"};
+    QTest::newRow("character cut short by LF") << B{"\xc3", "\nb"} << S{"", "\ufffd" "b"};
+    QTest::newRow("byte order mark at the start is dropped") << B{"\xef\xbb\xbf" "a"} << S{"a"};
+    QTest::newRow("byte order mark later is kept") << B{"a", "\xef\xbb\xbf"} << S{"a", QString(QChar(0xfeff))};
+}
+
+void tst_TerminalDecoder::notifications()
+{
+    QFETCH(QList<QByteArray>, bytes);
+    QFETCH(QStringList, texts);
+
+    TerminalDecoder decoder;
+    QStringList got;
+    for (const QByteArray &notification : bytes)
+        got << decoder.decode(notification);
+    QCOMPARE(got, texts);
+}
+
+void tst_TerminalDecoder::everyCut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("two-byte") << QByteArray("\xc5\x81\xc3\xb3" "d\xc5\xba") << QStringLiteral("Łódź");
+    QTest::newRow("three-byte") << QByteArray("\xe2\x86\x92\xe2\x9c\x93") << QStringLiteral("→✓");
+    QTest::newRow("four-byte") << QByteArray("\xf0\x9f\x94\x8b\xf0\x9f\x9a\xa4") << QStringLiteral("🔋🚤");
+    QTest::newRow("mixed with line ends")
+        << QByteArray("V \xc2\xbd\r\n\xe2\x86\x92\r\xf0\x9f\x94\x8b\n") << QStringLiteral("V ½\n→\n🔋\n");
+}
+
+// Cut once and twice at every point, the bytes give the same text as in one notification,
+// and no piece shows a character as invalid.
+void tst_TerminalDecoder::everyCut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    QCOMPARE(TerminalDecoder().decode(bytes), text);
+    for (qsizetype first = 0; first <= bytes.size(); ++first) {
+        for (qsizetype second = first; second <= bytes.size(); ++second) {
+            TerminalDecoder decoder;
+            QString got = decoder.decode(bytes.left(first));
+            got += decoder.decode(bytes.mid(first, second - first));
+            got += decoder.decode(bytes.mid(second));
+            QVERIFY2(got == text, qPrintable(QStringLiteral("cut at %1 and %2: \"%3\"")
+                                                 .arg(first)
+                                                 .arg(second)
+                                                 .arg(got)));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_TerminalDecoder)
+#include "tst_terminaldecoder.moc"

@@ -3,6 +3,7 @@
 
 #include "device/terminaldecoder.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class tst_TerminalDecoder : public QObject
@@ -47,11 +48,11 @@ void tst_TerminalDecoder::notifications_data()
     QTest::newRow("invalid byte") << B{"a\xff" "b"} << S{"a\ufffdb"};
     QTest::newRow("lone continuation byte") << B{"\x80" "a"} << S{"\ufffd" "a"};
     QTest::newRow("character cut short in one notification") << B{"\xe2\x82" "AB"} << S{"\ufffd\ufffd" "AB"};
-    // Qt 6.4's decoder also drops the first byte of the next notification when the
-    // character it was to end turns out invalid: even a line end.
-    QTest::newRow("character cut short by ASCII") << B{"\xe2\x82", "AB"} << S{"", "\ufffd" "B"};
+    // Cut short by the next notification: the bytes after it are all kept (Qt's own
+    // decoder, keeping the start, would drop the first of them).
+    QTest::newRow("character cut short by ASCII") << B{"\xe2\x82", "AB"} << S{"", "\ufffd\ufffd" "AB"};
     QTest::newRow("character cut short by CR LF") << B{"\xc3", "\r\n"} << S{"", "\ufffd\n"};
-    QTest::newRow("character cut short by LF") << B{"\xc3", "\nb"} << S{"", "\ufffd" "b"};
+    QTest::newRow("character cut short by LF") << B{"\xc3", "\nb"} << S{"", "\ufffd\nb"};
     QTest::newRow("byte order mark at the start is dropped") << B{"\xef\xbb\xbf" "a"} << S{"a"};
     QTest::newRow("byte order mark later is kept") << B{"a", "\xef\xbb\xbf"} << S{"a", QString(QChar(0xfeff))};
 }
@@ -78,15 +79,20 @@ void tst_TerminalDecoder::everyCut_data()
     QTest::newRow("four-byte") << QByteArray("\xf0\x9f\x94\x8b\xf0\x9f\x9a\xa4") << QStringLiteral("🔋🚤");
     QTest::newRow("mixed with line ends")
         << QByteArray("V \xc2\xbd\r\n\xe2\x86\x92\r\xf0\x9f\x94\x8b\n") << QStringLiteral("V ½\n→\n🔋\n");
+    // Characters cut short or invalid, next to line ends and to good characters.
+    QTest::newRow("cut short before a line end") << QByteArray("a\xc3\nb\xe2\x82\r\nc") << QString();
+    QTest::newRow("cut short before a character") << QByteArray("\xf0\x9f\xc3\xa9\xe2\xf0\x9f\x94\x8b") << QString();
+    QTest::newRow("stray and invalid bytes") << QByteArray("\x80\xbf\xc0\xaf\xed\xa0\x80\xf8\x88\n\xff") << QString();
 }
 
-// Cut once and twice at every point, the bytes give the same text as in one notification,
-// and no piece shows a character as invalid.
+// Cut once and twice at every point, the bytes give the same text as in one notification.
 void tst_TerminalDecoder::everyCut()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
+    if (text.isNull()) // as Qt decodes the bytes in one piece, line ends made one LF
+        text = QString(QStringDecoder(QStringDecoder::Utf8).decode(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QCOMPARE(TerminalDecoder().decode(bytes), text);
     for (qsizetype first = 0; first <= bytes.size(); ++first) {
         for (qsizetype second = first; second <= bytes.size(); ++second) {

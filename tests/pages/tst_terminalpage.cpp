@@ -150,6 +150,9 @@ void tst_TerminalPage::receivedLineBreaksAndUtf8_data()
         << QList<QByteArray>{"\xf0\x9f", "\x91", "\x81 ok\n"} << QStringList{QString::fromUtf8("\xf0\x9f\x91\x81 ok")};
     QTest::newRow("invalid bytes")
         << QList<QByteArray>{"bad \xff\xfe!\n"} << QStringList{QStringLiteral("bad \ufffd\ufffd!")};
+    // The line end after a character the device cut short still ends the line.
+    QTest::newRow("character cut short by a line end")
+        << QList<QByteArray>{"T=\xc3", "\nok\n"} << QStringList{QStringLiteral("T=\ufffd"), QStringLiteral("ok")};
 }
 
 void tst_TerminalPage::receivedLineBreaksAndUtf8()

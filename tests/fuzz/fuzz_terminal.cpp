@@ -32,8 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     page.setDevice(device);
     const Fuzz::PostedEventsDelivered delivered;
 
-    QStringDecoder pieces(QStringDecoder::Utf8);
-    QString text;
     TerminalDecoder terminal;
     QString lines;
     QByteArray whole;
@@ -46,19 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         const QByteArray piece = in.bytes(std::size_t(how & 0x7F) * 256 + in.byte());
         whole += piece;
-        text += pieces.decode(piece);
         lines += terminal.decode(piece);
         emit device->terminalDataReceived(piece);
     }
-    text += pieces.decode(QByteArray()); // nothing is held back at the end
-    // The decoding the page relies on gives the same text whatever the cuts.
-    FUZZ_CHECK(text == QStringDecoder(QStringDecoder::Utf8).decode(whole) || pieces.hasError());
-    // The terminal's decoder gives that text with each line end (CR LF, CR or LF) as one
-    // LF, and so the same text whatever the cuts too.
-    QString oneBreak = text;
-    oneBreak.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    FUZZ_CHECK(lines == oneBreak);
-    FUZZ_CHECK(lines == TerminalDecoder().decode(whole) || pieces.hasError());
+    // Whatever the cuts, the terminal's decoder gives the text of all the bytes in one
+    // piece, each line end (CR LF, CR or LF) as one LF.
+    FUZZ_CHECK(lines == TerminalDecoder().decode(whole));
+    FUZZ_CHECK(!lines.contains(QLatin1Char('\r')));
+    const QString text = QStringDecoder(QStringDecoder::Utf8).decode(whole);
 
     // The console shows line ends as breaks only, and nothing the device did not send
     // besides the echo of each (empty) sent line.

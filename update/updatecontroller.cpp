@@ -181,11 +181,11 @@ UpdateController::UpdateController(QWidget *parentWindow, QAction *menuAction, s
     d->firstCheck = new QTimer(this);
     d->firstCheck->setSingleShot(true);
     d->firstCheck->setTimerType(Qt::CoarseTimer);
-    d->firstCheck->setInterval(10000);
+    d->firstCheck->setInterval(d->timings.firstCheckMs);
     connect(d->firstCheck, &QTimer::timeout, this, [this] { d->checkAutomatically(); });
     d->firstCheck->start();
     d->hourly = new QTimer(this);
-    d->hourly->setInterval(3600000);
+    d->hourly->setInterval(d->timings.checkPeriodMs);
     connect(d->hourly, &QTimer::timeout, this, [this] { d->checkAutomatically(); });
     d->hourly->start();
 
@@ -202,6 +202,54 @@ UpdateController::~UpdateController()
     d->stopTool();
     d->process.waitForFinished(1000);
     delete d;
+}
+
+QString UpdateController::applicationName() const
+{
+    return d->applicationName;
+}
+
+QString UpdateController::channel() const
+{
+    return d->channel;
+}
+
+qint64 UpdateController::build() const
+{
+    return d->ownBuild;
+}
+
+QStringList UpdateController::servers() const
+{
+    return d->baseUrls;
+}
+
+QByteArray UpdateController::publicKey() const
+{
+    return d->publicKey;
+}
+
+UpdateController::Timings UpdateController::timings() const
+{
+    return d->timings;
+}
+
+void UpdateController::setTimings(const Timings &timings)
+{
+    d->timings = timings;
+    const auto apply = [](QTimer *timer, int interval) {
+        if (timer->isActive())
+            timer->start(interval);
+        else
+            timer->setInterval(interval);
+    };
+    apply(d->firstCheck, timings.firstCheckMs);
+    apply(d->hourly, timings.checkPeriodMs);
+}
+
+void UpdateController::checkAutomatically()
+{
+    d->checkAutomatically();
 }
 
 bool UpdateController::eventFilter(QObject *watched, QEvent *event)
@@ -339,8 +387,8 @@ void UpdateController::Impl::requestMetadata()
     }
     HttpsFetch::Limits limits;
     limits.bodyBytes = maxMetadataBody;
-    limits.idleMs = transferTimeout;
-    limits.deadlineMs = metadataDeadline;
+    limits.idleMs = timings.transferTimeoutMs;
+    limits.deadlineMs = timings.metadataDeadlineMs;
     auto *r = new HttpsFetch(QUrl(baseUrls.at(mirrorIndex) + QLatin1String("latest.vyrupdate")), limits,
                              HttpsFetch::Redirects::SameOrigin, q);
     reply = r;
@@ -454,8 +502,8 @@ void UpdateController::Impl::candidateCopied(bool ok)
                    QLatin1String("zsync|") + baseUrls.at(mirrorIndex) + metadata.zsync, candidatePath()},
                   QIODevice::ReadWrite);
     if (busy) {
-        watchdog.start(watchdogInterval);
-        sizeWatch.start(sizeWatchInterval);
+        watchdog.start(timings.watchdogMs);
+        sizeWatch.start(timings.sizeWatchMs);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to update/: the controller's state, for updatecontroller.cpp only.
+
 #include "updatecontroller.h"
 #include "updatemetadata.h"
 
@@ -23,15 +25,6 @@ class QPushButton;
 class QTemporaryDir;
 class QVBoxLayout;
 namespace Ui { class VyrUpdateDialog; }
-
-// Settings keys of the "AppImageUpdate" group that are not part of the user's
-// choices: where updates come from and which key signs them.
-inline constexpr char updateServerKey[] = "updateServer";
-inline constexpr char updateMirrorKey[] = "updateMirror";
-inline constexpr char updatePublicKeyKey[] = "publicKey";
-extern const char defaultUpdateServer[];
-extern const char defaultUpdateMirror[];
-extern const char defaultUpdatePublicKey[];
 
 struct UpdateController::Impl
 {
@@ -81,13 +74,9 @@ struct UpdateController::Impl
     QString ownVersion;
     QByteArray publicKey;
 
-    // Timers and limits; tests shorten the long ones.
     QTimer *firstCheck = nullptr;
     QTimer *hourly = nullptr;
-    int transferTimeout = 30000;
-    int metadataDeadline = 60000;
-    int watchdogInterval = 1800000;
-    int sizeWatchInterval = 250;
+    Timings timings;
 
     // What the download folder may hold while the tool runs: the copy of the running
     // AppImage, at most the signed size of new bytes, and the zsync control file.

@@ -6,8 +6,8 @@
 #include "device/bluetoothdevicemodel.h"
 #include "device/bluetoothfsrloggermodel.h"
 #include "device/progressbardelegate.h"
+#include "tests/update/updatefixture.h"
 #include "update/updatecontroller.h"
-#include "update/updatecontroller_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -286,25 +287,67 @@ private slots:
 
     void applicationUpdatesOpensTheUpdateControllersDialog()
     {
+        // A writable AppImage and a mirror with a newer build, so the install button can be tried.
+        UpdateFixture f;
+        f.setUp();
+        const struct Restore {
+            UpdateFixture &f;
+            ~Restore()
+            {
+                f.tearDown();
+                qunsetenv("APPIMAGE");
+            }
+        } restore{f};
+        f.serve("#!/bin/sh\n# new build\n");
         MainWindow w({});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *controller = w.findChild<UpdateController *>();
         QVERIFY(controller);
         QCOMPARE(controller->parent(), &w);
-        QCOMPARE(controller->impl()->applicationName, QStringLiteral("VyrTune"));
-        QCOMPARE(controller->impl()->channel, QStringLiteral("limiter"));
-        QCOMPARE(controller->impl()->ownBuild, 1792533438);
-        QVERIFY(!controller->impl()->dialog->isVisible());
+        QCOMPARE(controller->applicationName(), QStringLiteral("VyrTune"));
+        QCOMPARE(controller->channel(), QStringLiteral("limiter"));
+        QCOMPARE(controller->build(), 1792533438);
+        f.ui = findUpdateDialog(&w);
+        QVERIFY(f.ui.dialog);
+        QVERIFY(!f.ui.dialog->isVisible());
         child<QAction>(&w, "actionApplicationUpdates")->trigger();
-        QVERIFY(controller->impl()->dialog->isVisible());
-        QVERIFY(!controller->impl()->dialog->isModal());
-        QCOMPARE(controller->impl()->dialog->parentWidget(), &w);
+        QVERIFY(f.ui.dialog->isVisible());
+        QVERIFY(!f.ui.dialog->isModal());
+        QCOMPARE(f.ui.dialog->parentWidget(), &w);
 
-        // The controller asks the window's own predicate.
-        QVERIFY(controller->impl()->mayInstallNow());
-        child<QTabWidget>(&w, "tabWidget")->addTab(new QWidget, QStringLiteral("device"));
-        QVERIFY(!controller->impl()->mayInstallNow());
+        // The controller asks the window's own predicate: with a device tab open,
+        // "Update and restart" is refused.
+        QVERIFY(f.downloadReady());
+        auto *tabs = child<QTabWidget>(&w, "tabWidget");
+        tabs->addTab(new QWidget, QStringLiteral("device"));
+        QVERIFY(!w.mayInstallNow());
+        QString refusal;
+        const auto answer = [&] {
+            refusal.clear();
+            QTimer::singleShot(0, this, [&] {
+                if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    refusal = message->text();
+                    message->accept();
+                }
+            });
+        };
+        answer();
+        f.ui.install->click();
+        QCOMPARE(refusal, QStringLiteral("Finish device operations and disconnect devices before updating the "
+                                         "applications."));
+        QCOMPARE(f.ui.status->text(), UpdateFixture::readyText);
+        // With the tab closed the install goes on to its own checks; the candidate is gone,
+        // so it stops there and nothing is replaced.
+        delete tabs->widget(tabs->count() - 1);
+        QVERIFY(w.mayInstallNow());
+        QVERIFY(QFile::remove(UpdateTestKit::candidatePath()));
+        answer();
+        f.ui.install->click();
+        QVERIFY(refusal.isEmpty());
+        QCOMPARE(f.ui.status->text(), QStringLiteral("Update failed: The installed or downloaded AppImage has "
+                                                     "changed. Check for updates again."));
+        QCOMPARE(UpdateTestKit::readFile(f.appImage), QByteArray("#!/bin/sh\n# old build\n"));
     }
 
     void theScannerTabIsNeverClosed()

@@ -80,19 +80,24 @@ class TestUpdateCheck : public QObject
         return origin(server);
     }
 
-    UpdateController::Impl *makeWith(const QString &one, const QString &two, bool automaticDownload = false)
+    // transferTimeoutMs 0 keeps the real 30 s; by default a stalled mirror gives up sooner.
+    UpdateDialog *makeWith(const QString &one, const QString &two, bool automaticDownload = false,
+                           int transferTimeoutMs = 1500, int metadataDeadlineMs = 0)
     {
         QSettings s;
         s.setValue("AppImageUpdate/updateServer", one);
         s.setValue("AppImageUpdate/updateMirror", two);
         s.setValue("AppImageUpdate/publicKey", key.publicPem);
         s.setValue("AppImageUpdate/automaticDownload", automaticDownload);
-        UpdateController::Impl *d = f.make();
-        d->transferTimeout = 1500; // the stalled mirror gives up sooner than 30 s
+        UpdateDialog *d = f.make();
+        UpdateController::Timings timings = f.controller->timings();
+        if (transferTimeoutMs)
+            timings.transferTimeoutMs = transferTimeoutMs;
+        if (metadataDeadlineMs)
+            timings.metadataDeadlineMs = metadataDeadlineMs;
+        f.controller->setTimings(timings);
         return d;
     }
-
-    static void waitIdle(UpdateController::Impl *d) { QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -100,7 +105,7 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName("VyrWorks");
         QCoreApplication::setApplicationName("VyrTune");
         trustTestCaByDefault();
-        key = generateKeyPair(3072);
+        key = UpdateFixture::key();
         otherKey = generateKeyPair(3072);
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
@@ -131,9 +136,9 @@ private Q_SLOTS:
 
     void defaults()
     {
-        UpdateController::Impl *d = f.make();
-        QCOMPARE(d->transferTimeout, 30000);
-        QCOMPARE(d->metadataDeadline, 60000);
+        f.make();
+        QCOMPARE(f.controller->timings().transferTimeoutMs, 30000);
+        QCOMPARE(f.controller->timings().metadataDeadlineMs, 60000);
     }
 
     void slowDripFailsOverAtTheDeadline_data()
@@ -156,16 +161,16 @@ private Q_SLOTS:
         first->setRoute(metadataPath, drip);
         if (two == "drip")
             second->setRoute(metadataPath, drip);
-        UpdateController::Impl *d = makeWith(origin(*first), two == "drip" ? origin(*second) : serve(*second, two));
         const int deadline = 4000;
-        d->metadataDeadline = deadline;
+        UpdateDialog *d =
+            makeWith(origin(*first), two == "drip" ? origin(*second) : serve(*second, two), false, 1500, deadline);
         QElapsedTimer timer;
         timer.start();
-        d->checkNow();
-        QVERIFY(d->busy);
+        d->check->click();
+        QVERIFY(f.busy());
         QVERIFY(!d->check->isEnabled());
         QVERIFY(first->waitForRequests(1, 20000));
-        waitIdle(d);
+        QVERIFY(f.waitIdle());
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(timer.elapsed() >= deadlines * deadline * 9 / 10, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
@@ -203,15 +208,15 @@ private Q_SLOTS:
         first->setRoute(metadataPath, bad);
         if (bothMirrors)
             second->setRoute(metadataPath, bad);
-        UpdateController::Impl *d = makeWith(origin(*first), bothMirrors ? origin(*second) : serve(*second, "valid"));
-        d->transferTimeout = 30000;
-        QCOMPARE(d->metadataDeadline, 60000);
+        UpdateDialog *d =
+            makeWith(origin(*first), bothMirrors ? origin(*second) : serve(*second, "valid"), false, 30000);
+        QCOMPARE(f.controller->timings().metadataDeadlineMs, 60000);
         const QByteArray before = readFile(f.appImage);
         PeakMemory peak;
         QElapsedTimer timer;
         timer.start();
-        d->checkNow();
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, boundMs + 20000);
+        d->check->click();
+        QVERIFY(f.waitIdle(boundMs + 20000));
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed >= boundMs - 100 && elapsed < boundMs + 5000, qPrintable(QString::number(elapsed)));
         QVERIFY2(peak.growth() < 16 << 20, qPrintable(QString::number(peak.growth())));
@@ -221,17 +226,17 @@ private Q_SLOTS:
             QCOMPARE(::buttonStates(d), QStringLiteral("100"));
         } else {
             QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
-            QCOMPARE(d->mirrorIndex, 1);
             QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         }
         QVERIFY(d->dialog->isVisible());
         QVERIFY(!QFile::exists(f.lockPath()));
         // Nothing downloaded or installed.
-        QVERIFY(!d->tempDir);
+        QVERIFY(downloadFolders().isEmpty());
+        QVERIFY(!QFile::exists(fakeToolState() + ".args"));
         QCOMPARE(readFile(f.appImage), before);
         // And the next check runs.
-        d->checkNow();
-        QVERIFY(d->busy);
+        d->check->click();
+        QVERIFY(f.busy());
     }
 
     void weakKeyInTheSettingIsIgnored()
@@ -247,12 +252,12 @@ private Q_SLOTS:
         s.setValue("AppImageUpdate/publicKey", weak.publicPem);
         s.setValue("AppImageUpdate/automaticDownload", false);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*built-in key"));
-        UpdateController::Impl *d = f.make();
-        QCOMPARE(d->publicKey, QByteArray(defaultUpdatePublicKey));
-        d->checkNow();
-        waitIdle(d);
+        UpdateDialog *d = f.make();
+        QCOMPARE(f.controller->publicKey(), QByteArray(defaultUpdatePublicKey));
+        d->check->click();
+        QVERIFY(f.waitIdle());
         QCOMPARE(d->status->text(), QStringLiteral("Update failed: Invalid or untrusted update metadata"));
-        QCOMPARE(d->metadata.build, 0);
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
         QCOMPARE(second->requestCount(metadataPath), 1);
     }
 
@@ -288,18 +293,17 @@ private Q_SLOTS:
         QFETCH(QString, two);
         QFETCH(QString, status);
         QFETCH(int, mirror);
-        UpdateController::Impl *d = makeWith(serve(*first, one), serve(*second, two));
-        d->checkNow();
-        QVERIFY(d->busy);
+        UpdateDialog *d = makeWith(serve(*first, one), serve(*second, two));
+        d->check->click();
+        QVERIFY(f.busy());
         QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
-        waitIdle(d);
+        QVERIFY(f.waitIdle());
         QCOMPARE(d->status->text(), status);
-        QCOMPARE(d->mirrorIndex, mirror);
         QCOMPARE(elsewhere->requestCount(), 0);
+        // The second mirror is asked only when the first one failed.
         QCOMPARE(second->requestCount(metadataPath), mirror == 0 ? 0 : (two == "closed" ? 0 : 1));
         const bool found = mirror < 2;
-        QCOMPARE(d->metadata.build, found ? UpdateFixture::ownBuild + 1 : 0);
-        QCOMPARE(d->settings.contains("lastCheck"), found);
+        QCOMPARE(QSettings().contains("AppImageUpdate/lastCheck"), found);
         QCOMPARE(::buttonStates(d), found ? QStringLiteral("110") : QStringLiteral("100"));
         QVERIFY(!QFile::exists(f.lockPath()));
         QVERIFY(d->dialog->isVisible()); // an interactive check shows both outcomes
@@ -312,57 +316,58 @@ private Q_SLOTS:
 
     void bodyIsCappedWhileItArrives()
     {
-        UpdateController::Impl *d = makeWith(serve(*first, "endless"), serve(*second, "valid"));
-        d->transferTimeout = 30000;
+        UpdateDialog *d = makeWith(serve(*first, "endless"), serve(*second, "valid"), false, 30000);
         QElapsedTimer timer;
         timer.start();
-        d->checkNow();
-        waitIdle(d);
+        d->check->click();
+        QVERIFY(f.waitIdle());
         // 8 MiB at 160 KiB/s would take almost a minute; the cap ends it at the first pieces.
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
-        QCOMPARE(d->mirrorIndex, 1);
+        QCOMPARE(second->requestCount(metadataPath), 1);
     }
 
     void sameBuild()
     {
         second->setRoute(metadataPath, Route::ok(metadata(UpdateFixture::ownBuild, key.privatePem)));
-        UpdateController::Impl *d = makeWith(serve(*first, "404"), origin(*second), true);
+        UpdateDialog *d = makeWith(serve(*first, "404"), origin(*second), true);
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        d->checkAutomatically();
-        waitIdle(d);
+        f.controller->checkAutomatically();
+        QVERIFY(f.busy());
+        QVERIFY(f.waitIdle());
         QCOMPARE(d->status->text(), QStringLiteral("You have the latest version."));
-        QVERIFY(d->settings.value("lastCheck").toLongLong() >= before);
+        QVERIFY(QSettings().value("AppImageUpdate/lastCheck").toLongLong() >= before);
         QVERIFY(!d->dialog->isVisible());
         QCOMPARE(::buttonStates(d), QStringLiteral("100"));
-        QVERIFY(!d->tempDir);
+        QVERIFY(downloadFolders().isEmpty());
         QVERIFY(!QFile::exists(fakeToolState() + ".args"));
     }
 
     void newerBuildNoticeOncePerBuild()
     {
-        UpdateController::Impl *d = makeWith(serve(*first, "valid"), serve(*second, "404"));
-        d->checkAutomatically();
-        waitIdle(d);
+        UpdateDialog *d = makeWith(serve(*first, "valid"), serve(*second, "404"));
+        f.controller->checkAutomatically();
+        QVERIFY(f.busy());
+        QVERIFY(f.waitIdle());
         QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
         QVERIFY(d->dialog->isVisible());
-        QCOMPARE(d->settings.value("notifiedBuild").toLongLong(), UpdateFixture::ownBuild + 1);
+        QCOMPARE(QSettings().value("AppImageUpdate/notifiedBuild").toLongLong(), UpdateFixture::ownBuild + 1);
 
         // A later day, the same build: no second notice.
-        d->dialog->hide();
-        d->settings.setValue("lastCheck", QDateTime::currentSecsSinceEpoch() - 86400);
-        d->checkAutomatically();
-        QVERIFY(d->busy);
-        waitIdle(d);
+        d->later->click();
+        QSettings().setValue("AppImageUpdate/lastCheck", QDateTime::currentSecsSinceEpoch() - 86400);
+        f.controller->checkAutomatically();
+        QVERIFY(f.busy());
+        QVERIFY(f.waitIdle());
         QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
         QVERIFY(!d->dialog->isVisible());
         QCOMPARE(first->requestCount(metadataPath), 2);
 
         // "Check now" shows it every time.
-        d->checkNow();
-        waitIdle(d);
+        d->check->click();
+        QVERIFY(f.waitIdle());
         QVERIFY(d->dialog->isVisible());
-        QVERIFY(!d->tempDir);
+        QVERIFY(downloadFolders().isEmpty());
     }
 
     void automaticDownloadRunsTheWholeChainOnTheMirrorThatAnswered()
@@ -370,7 +375,7 @@ private Q_SLOTS:
         const QString source = f.dir->filePath("new-build.AppImage");
         QVERIFY(writeFile(source, newBytes));
         setFakeToolMode("ok", source);
-        UpdateController::Impl *d = makeWith(serve(*first, "closed"), serve(*second, "valid"), true);
+        UpdateDialog *d = makeWith(serve(*first, "closed"), serve(*second, "valid"), true);
         QStringList seen;
         QObject watcher;
         QTimer poll;
@@ -379,8 +384,8 @@ private Q_SLOTS:
                 seen << d->status->text();
         });
         poll.start(0);
-        d->checkAutomatically();
-        QTRY_VERIFY_WITH_TIMEOUT(d->ready, 30000);
+        f.controller->checkAutomatically();
+        QTRY_VERIFY_WITH_TIMEOUT(d->install->isEnabled(), 30000);
         poll.stop();
         QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
         // The available text is replaced at once by the download.
@@ -392,22 +397,23 @@ private Q_SLOTS:
         QCOMPARE(args.size(), 5);
         QCOMPARE(args.at(3), "zsync|" + origin(*second) + "/updates/linux/limiter/files/" + sha256Hex(newBytes)
                                  + ".AppImage.zsync");
-        QCOMPARE(readFile(d->candidatePath()), newBytes);
-        QCOMPARE(d->settings.value("readyBuild").toLongLong(), UpdateFixture::ownBuild + 1);
+        QCOMPARE(args.at(4), candidatePath());
+        QCOMPARE(readFile(candidatePath()), newBytes);
+        QCOMPARE(QSettings().value("AppImageUpdate/readyBuild").toLongLong(), UpdateFixture::ownBuild + 1);
         QVERIFY(d->dialog->isVisible());
     }
 
     void secondProcessCannotCheckMeanwhile()
     {
         first->setRoute(metadataPath, Route::stalled());
-        UpdateController::Impl *d = makeWith(origin(*first), serve(*second, "valid"));
-        d->transferTimeout = 30000;
-        d->checkNow();
+        UpdateDialog *d = makeWith(origin(*first), serve(*second, "valid"), false, 30000);
+        d->check->click();
         QVERIFY(first->waitForRequests(1, 20000));
         // Another process started from the same AppImage tries at the same time.
         const HelperResult r = runHelper({"hold-lock", f.lockPath()}, false);
         QCOMPARE(r.exitCode, 2);
-        QVERIFY(d->busy);
+        QVERIFY(f.busy());
+        QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
     }
 };
 

@@ -64,8 +64,9 @@ private Q_SLOTS:
 
     void constructionBuildsTheIdleDialog()
     {
-        UpdateController::Impl *d = f.make();
-        QVERIFY(d->canUpdate);
+        UpdateDialog *d = f.make();
+        QVERIFY(d->dialog && d->status && d->progress && d->automaticCheck && d->automaticDownload && d->hint
+                && d->check && d->download && d->install && d->later);
         QCOMPARE(d->dialog->objectName(), QStringLiteral("VyrUpdateDialog"));
         QCOMPARE(d->dialog->parent(), f.window);
         QCOMPARE(d->dialog->minimumSize(), QSize(540, 360));
@@ -77,9 +78,9 @@ private Q_SLOTS:
         QCOMPARE(::buttonStates(d), QStringLiteral("100"));
         QVERIFY(d->automaticCheck->isChecked());
         QVERIFY(d->automaticDownload->isChecked());
-        QCOMPARE(d->baseUrls, QStringList({"https://127.0.0.1:9/updates/linux/limiter/",
-                                           "https://127.0.0.1:9/updates/linux/limiter/"}));
-        QCOMPARE(d->updaterTool, QCoreApplication::applicationDirPath() + "/../libexec/appimageupdatetool.AppImage");
+        QCOMPARE(f.controller->servers(), QStringList({"https://127.0.0.1:9/updates/linux/limiter/",
+                                                       "https://127.0.0.1:9/updates/linux/limiter/"}));
+        // The tool is found at updaterToolPath(): the "no updater tool" case of writableAppImage.
         QVERIFY(!d->dialog->isVisible());
         // The menu action brings the modeless dialog up.
         f.action->trigger();
@@ -95,10 +96,10 @@ private Q_SLOTS:
         f.action = new QAction(f.window);
         UpdateController *viewer = new UpdateController(f.window, f.action, [] { return true; }, "VyrScope",
                                                         "viewer", 1792533395);
-        QCOMPARE(viewer->impl()->baseUrls,
+        QCOMPARE(viewer->servers(),
                  QStringList({QString::fromLatin1(defaultUpdateServer) + "/updates/linux/viewer/",
                               QString::fromLatin1(defaultUpdateMirror) + "/updates/linux/viewer/"}));
-        QCOMPARE(viewer->impl()->publicKey, QByteArray(defaultUpdatePublicKey));
+        QCOMPARE(viewer->publicKey(), QByteArray(defaultUpdatePublicKey));
         QVERIFY(QString::fromLatin1(defaultUpdateServer).startsWith("https://"));
         QVERIFY(QString::fromLatin1(defaultUpdateMirror).startsWith("https://"));
     }
@@ -161,8 +162,8 @@ private Q_SLOTS:
             QTest::failOnWarning(QRegularExpression("publicKey"));
         else
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"publicKey\".*3072 to 4096 bits.*built-in key"));
-        UpdateController::Impl *d = f.make();
-        QCOMPARE(d->publicKey, used ? pem : QByteArray(defaultUpdatePublicKey));
+        f.make();
+        QCOMPARE(f.controller->publicKey(), used ? pem : QByteArray(defaultUpdatePublicKey));
     }
 
     void serverSettings_data()
@@ -185,8 +186,8 @@ private Q_SLOTS:
         QSettings().setValue("AppImageUpdate/updateServer", value);
         if (base.startsWith(QLatin1String(defaultUpdateServer)))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("updateServer"));
-        UpdateController::Impl *d = f.make();
-        QCOMPARE(d->baseUrls.value(0), base);
+        f.make();
+        QCOMPARE(f.controller->servers().value(0), base);
     }
 
     void writableAppImage_data()
@@ -224,14 +225,15 @@ private Q_SLOTS:
         else if (situation == "no tool")
             QVERIFY(QFile::remove(updaterToolPath()));
 
-        UpdateController::Impl *d = f.make();
-        QCOMPARE(d->canUpdate, expected);
+        UpdateDialog *d = f.make();
         QCOMPARE(d->status->text(), expected ? UpdateFixture::idleText : UpdateFixture::unavailableText);
         QCOMPARE(d->check->isEnabled(), expected);
-        d->checkAutomatically();
-        QCOMPARE(d->busy, expected);
+        f.controller->checkAutomatically();
+        QCOMPARE(f.busy(), expected);
+        if (expected)
+            QVERIFY(f.waitIdle());
         d->check->click();
-        QCOMPARE(d->busy, expected);
+        QCOMPARE(f.busy(), expected);
         if (!expected) {
             QVERIFY(!QFile::exists(f.lockPath()));
             QCOMPARE(::buttonStates(d), QStringLiteral("000"));
@@ -253,7 +255,7 @@ private Q_SLOTS:
         QTemporaryDir mountPoint;
         const HelperResult r = runHelper({mode, mountPoint.path()}, true);
         QVERIFY2(r.exitCode == 0, r.err.constData());
-        QCOMPARE(r.line("canUpdate"), QStringLiteral("0"));
+        QCOMPARE(r.line("check"), QStringLiteral("0"));
         QCOMPARE(r.line("status"), UpdateFixture::unavailableText);
     }
 
@@ -263,21 +265,47 @@ private Q_SLOTS:
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         QSettings().setValue("AppImageUpdate/updateServer", QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
-        UpdateController::Impl *d = f.make();
-        QVERIFY(d->firstCheck->isActive());
-        QVERIFY(d->firstCheck->isSingleShot());
-        QCOMPARE(d->firstCheck->interval(), 10000);
-        QCOMPARE(d->firstCheck->timerType(), Qt::CoarseTimer);
-        QVERIFY(d->hourly->isActive());
-        QVERIFY(!d->hourly->isSingleShot());
-        QCOMPARE(d->hourly->interval(), 3600000);
-        QVERIFY(!d->busy);
-        // Without a stored check, the first timer starts one.
-        d->firstCheck->start(1);
-        QTRY_VERIFY(d->busy);
+        UpdateDialog *d = f.make();
+        const UpdateController::Timings timings = f.controller->timings();
+        QCOMPARE(timings.firstCheckMs, 10000);
+        QCOMPARE(timings.checkPeriodMs, 3600000);
+        QCOMPARE(timings.transferTimeoutMs, 30000);
+        QCOMPARE(timings.metadataDeadlineMs, 60000);
+        QCOMPARE(timings.watchdogMs, 1800000);
+        QCOMPARE(timings.sizeWatchMs, 250);
+        QVERIFY(!f.busy());
+        // Without a stored check, the first timer starts one, quietly.
+        UpdateController::Timings first = timings;
+        first.firstCheckMs = 1;
+        f.controller->setTimings(first);
+        QTRY_VERIFY(f.busy());
         QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
-        QVERIFY(QFile::exists(f.lockPath()));
-        QVERIFY(!d->interactive);
+        QVERIFY(!d->dialog->isVisible());
+        QCOMPARE(::buttonStates(d), QStringLiteral("000"));
+    }
+
+    void periodicCheckStartsOnlyAfterADay()
+    {
+        // A mirror that accepts and never answers keeps each check running until the time-out.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QSettings().setValue("AppImageUpdate/updateServer", QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+        // The first timer has fired long ago; later checks come from the periodic one.
+        QSettings().setValue("AppImageUpdate/lastCheck", QDateTime::currentSecsSinceEpoch() - 3600);
+        UpdateDialog *d = f.make();
+        UpdateController::Timings timings;
+        timings.firstCheckMs = 3600000;
+        timings.checkPeriodMs = 50;
+        timings.transferTimeoutMs = 500;
+        f.controller->setTimings(timings);
+        // While the last check is less than a day old, the periods pass without one.
+        QTest::qWait(500); // fixed: no check may start in these ten periods
+        QVERIFY(!f.busy());
+        QSettings().setValue("AppImageUpdate/lastCheck", QDateTime::currentSecsSinceEpoch() - 86400);
+        QTRY_VERIFY(f.busy());
+        QVERIFY(f.waitIdle());
+        // It keeps firing: a check that failed leaves "lastCheck" as it was, so the next one runs.
+        QTRY_VERIFY(f.busy());
         QVERIFY(!d->dialog->isVisible());
     }
 
@@ -303,23 +331,24 @@ private Q_SLOTS:
         QFETCH(bool, expected);
         if (!automatic)
             QSettings().setValue("AppImageUpdate/automaticCheck", false);
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
+        QSettings settings;
         for (int attempt = 0; attempt < 3; ++attempt) {
             const qint64 now = QDateTime::currentSecsSinceEpoch();
             if (stored)
-                d->settings.setValue("lastCheck", now - age);
-            d->checkAutomatically();
+                settings.setValue("AppImageUpdate/lastCheck", now - age);
+            f.controller->checkAutomatically();
             if (QDateTime::currentSecsSinceEpoch() == now)
                 break; // the second did not turn over meanwhile
-            d->finish();
+            QVERIFY(f.waitIdle());
         }
-        QCOMPARE(d->busy, expected);
+        QCOMPARE(f.busy(), expected);
         QCOMPARE(QFile::exists(f.lockPath()), expected);
         // A check that cannot reach a mirror leaves "lastCheck" alone.
         if (expected) {
-            QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+            QVERIFY(f.waitIdle(20000));
             QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
-            QCOMPARE(d->settings.contains("lastCheck"), stored);
+            QCOMPARE(settings.contains("AppImageUpdate/lastCheck"), stored);
             QVERIFY(!QFile::exists(f.lockPath()));
             QVERIFY(!d->dialog->isVisible());
         }
@@ -328,19 +357,19 @@ private Q_SLOTS:
     void checkNowIgnoresTheDayRuleAndTheCheckBox()
     {
         QSettings().setValue("AppImageUpdate/automaticCheck", false);
-        UpdateController::Impl *d = f.make();
-        d->settings.setValue("lastCheck", QDateTime::currentSecsSinceEpoch());
+        UpdateDialog *d = f.make();
+        QSettings().setValue("AppImageUpdate/lastCheck", QDateTime::currentSecsSinceEpoch());
         d->check->click();
-        QVERIFY(d->busy);
-        QVERIFY(d->interactive);
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+        QVERIFY(f.busy());
+        QVERIFY(!d->dialog->isVisible());
+        QVERIFY(f.waitIdle(20000));
         // An interactive failure brings the dialog forward.
         QVERIFY(d->dialog->isVisible());
     }
 
     void settingsAreWrittenOnlyByToggles()
     {
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
         QSettings settings;
         QVERIFY(!settings.contains("AppImageUpdate/automaticCheck"));
         QVERIFY(!settings.contains("AppImageUpdate/automaticDownload"));
@@ -354,45 +383,50 @@ private Q_SLOTS:
         QVERIFY(!d->automaticCheck->isChecked());
         QVERIFY(!d->automaticDownload->isChecked());
         // The rule reads the box: ticking it allows automatic checks again.
-        d->checkAutomatically();
-        QVERIFY(!d->busy);
+        f.controller->checkAutomatically();
+        QVERIFY(!f.busy());
         d->automaticCheck->setChecked(true);
-        d->checkAutomatically();
-        QVERIFY(d->busy);
+        f.controller->checkAutomatically();
+        QVERIFY(f.busy());
     }
 
     void lockHeldByAnotherProcess()
     {
+        // A newer build is known first, so the download below meets the lock too.
+        f.serve("x");
+        UpdateDialog *d = f.make();
+        QVERIFY(f.offer());
+        QSettings().remove("AppImageUpdate/lastCheck");
+
         QProcess holder;
         holder.start(QStringLiteral(UPDATE_HELPER), {"hold-lock", f.lockPath()});
         QVERIFY(holder.waitForReadyRead(20000));
         QCOMPARE(holder.readLine(), QByteArray("locked\n"));
 
-        UpdateController::Impl *d = f.make();
-        d->checkAutomatically();
-        QVERIFY(!d->busy);
+        f.controller->checkAutomatically();
+        QVERIFY(!f.busy());
         QCOMPARE(d->status->text(), UpdateFixture::lockedText);
         QVERIFY(!d->dialog->isVisible());
-        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        QCOMPARE(::buttonStates(d), QStringLiteral("110"));
 
-        // A download of a known newer build meets the same lock; quiet after an automatic check.
-        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
-        d->finish();
+        // A download of the known newer build meets the same lock; quiet after an automatic check.
         d->download->click();
         QCOMPARE(d->status->text(), UpdateFixture::lockedText);
         QVERIFY(!d->dialog->isVisible());
+        QVERIFY(downloadFolders().isEmpty());
 
         d->check->click();
-        QVERIFY(!d->busy);
+        QVERIFY(!f.busy());
         QCOMPARE(d->status->text(), UpdateFixture::lockedText);
         QVERIFY(d->dialog->isVisible());
         QVERIFY(QFile::exists(f.lockPath()));
+        QCOMPARE(f.mirror->requestCount(UpdateFixture::metadataPath), 1);
 
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(20000));
         QCOMPARE(holder.exitCode(), 0);
         d->check->click();
-        QVERIFY(d->busy);
+        QVERIFY(f.busy());
     }
 
     void lockOfADeadProcessIsTakenOver()
@@ -401,9 +435,9 @@ private Q_SLOTS:
         QCOMPARE(r.line("locked").isNull(), true);
         QVERIFY(r.out.startsWith("locked"));
         QVERIFY(QFile::exists(f.lockPath()));
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
         d->check->click();
-        QVERIFY(d->busy);
+        QVERIFY(f.busy());
         QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
     }
 
@@ -434,11 +468,11 @@ private Q_SLOTS:
         const QDateTime written = QDateTime::currentDateTime().addSecs(-ageSeconds);
         QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
         file.close();
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
         if (takenOver)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Taking over an update lock file"));
         d->check->click();
-        QCOMPARE(d->busy, takenOver);
+        QCOMPARE(f.busy(), takenOver);
         if (takenOver) {
             QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
             qint64 pid = 0;
@@ -480,9 +514,9 @@ private Q_SLOTS:
             QVERIFY(QFile::link(f.dir->filePath("nowhere"), f.lockPath()));
         else
             QVERIFY(QFile::link(f.appImage, f.lockPath()));
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
         d->check->click();
-        QVERIFY(!d->busy);
+        QVERIFY(!f.busy());
         QCOMPARE(d->status->text(), QStringLiteral("Update failed: Cannot create the update lock file beside the AppImage."));
         QVERIFY(d->dialog->isVisible());
         QCOMPARE(::buttonStates(d), QStringLiteral("100"));
@@ -494,7 +528,7 @@ private Q_SLOTS:
         else
             QVERIFY(QFile::remove(f.lockPath()));
         d->check->click();
-        QVERIFY(d->busy);
+        QVERIFY(f.busy());
         QVERIFY(QFileInfo(f.lockPath()).isFile());
     }
 
@@ -518,30 +552,47 @@ private Q_SLOTS:
         QFETCH(QString, buttons);
         if (situation == "unavailable")
             qunsetenv("APPIMAGE");
-        UpdateController::Impl *d = f.make();
-        const qint64 later = QDateTime::currentSecsSinceEpoch() + 3600;
+        QTcpServer silent;
         if (situation == "busy") {
-            QVERIFY(d->acquireLock());
+            // A mirror that accepts and never answers keeps the check running.
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            QSettings().setValue("AppImageUpdate/updateServer",
+                                 QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()));
+        }
+        const QByteArray image = "#!/bin/sh\n# new build\n";
+        if (situation == "same")
+            f.serve(image, UpdateFixture::ownBuild);
+        else if (situation != "idle" && situation != "busy" && situation != "unavailable")
+            f.serve(image);
+        UpdateDialog *d = f.make();
+        if (situation == "busy") {
+            d->check->click();
+            QVERIFY(f.busy());
         } else if (situation == "same") {
-            d->metadata = UpdateFixture::newer("x", later);
-            d->metadata.build = UpdateFixture::ownBuild;
-            d->finish();
+            d->automaticDownload->setChecked(false);
+            d->check->click();
+            QVERIFY(f.waitIdle());
+            QCOMPARE(d->status->text(), QStringLiteral("You have the latest version."));
         } else if (situation == "newer") {
-            d->metadata = UpdateFixture::newer("x", later);
-            d->finish();
+            QVERIFY(f.offer());
         } else if (situation == "ready" || situation == "failed" || situation == "recheck") {
-            d->metadata = UpdateFixture::newer("x", later);
-            d->ready = true;
-            d->finish();
+            QVERIFY(f.downloadReady());
             if (situation == "failed") {
-                d->fail("broken");
-                QCOMPARE(d->status->text(), QStringLiteral("Update failed: broken"));
-                QVERIFY(!d->ready);
+                // The candidate is gone: the install fails and the build is on offer again.
+                QVERIFY(QFile::remove(candidatePath()));
+                d->install->click();
+                QCOMPARE(d->status->text(), QStringLiteral("Update failed: The installed or downloaded AppImage "
+                                                           "has changed. Check for updates again."));
             }
             if (situation == "recheck") {
+                // A check forgets the verified download and the known build, even when it fails.
+                f.mirror->setRoute(UpdateFixture::metadataPath, VyrTest::Route::reply(404));
                 d->check->click();
-                QVERIFY(!d->ready);
-                QCOMPARE(d->metadata.build, 0);
+                QCOMPARE(::buttonStates(d), buttons);
+                QVERIFY(f.waitIdle());
+                QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
+                QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+                return;
             }
         }
         QCOMPARE(::buttonStates(d), buttons);
@@ -550,9 +601,11 @@ private Q_SLOTS:
 
     void languageChangeRetranslates()
     {
-        UpdateController::Impl *d = f.make();
+        UpdateDialog *d = f.make();
         d->automaticCheck->setChecked(false);
-        d->fail("before");
+        d->check->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
         MarkingTranslator translator;
         QVERIFY(QCoreApplication::installTranslator(&translator));
         QTRY_COMPARE(d->dialog->windowTitle(), QStringLiteral("[VyrUpdateDialog] Application updates"));
@@ -569,37 +622,26 @@ private Q_SLOTS:
         QVERIFY(!d->automaticCheck->isChecked());
         QVERIFY(d->automaticDownload->isChecked());
         // The controller's own texts use its class as context.
-        d->fail("after");
-        QCOMPARE(d->status->text(), QStringLiteral("[UpdateController] Update failed: after"));
+        d->check->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(d->status->text(), QStringLiteral("[UpdateController] Update failed: Update server is unavailable"));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(d->check->text(), QStringLiteral("Check now"));
     }
 
     void laterOnlyHides()
     {
-        UpdateController::Impl *d = f.make();
-        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
-        d->finish();
-        d->status->setText("Available");
-        d->showDialog();
+        f.serve("x");
+        UpdateDialog *d = f.make();
+        QVERIFY(f.offer());
+        QSettings().remove("AppImageUpdate/notifiedBuild");
+        f.action->trigger();
         QVERIFY(d->dialog->isVisible());
         d->later->click();
         QVERIFY(!d->dialog->isVisible());
-        QCOMPARE(d->status->text(), QStringLiteral("Available"));
+        QCOMPARE(d->status->text(), UpdateFixture::availableText);
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         QVERIFY(!QSettings().contains("AppImageUpdate/notifiedBuild"));
-    }
-
-    void mirrorIndexNeverRunsPastTheList()
-    {
-        UpdateController::Impl *d = f.make();
-        d->metadata = UpdateFixture::newer("x", QDateTime::currentSecsSinceEpoch() + 3600);
-        d->mirrorIndex = int(d->baseUrls.size());
-        d->finish();
-        d->download->click();
-        QCOMPARE(d->status->text(), QStringLiteral("Update failed: Update server is unavailable"));
-        QVERIFY(!d->busy);
-        QVERIFY(!QFile::exists(f.lockPath()));
     }
 };
 

@@ -32,16 +32,16 @@ class TestUpdateDownload : public QObject
     Q_OBJECT
 
     UpdateFixture f;
-    QString source;
 
-    UpdateController::Impl *prepared(const QString &toolMode)
+    // The newer build is on offer after a check that succeeded on the second mirror; the
+    // dialog is closed. An interactive check ("Check now") brings the dialog up on failures.
+    UpdateDialog *prepared(const QString &toolMode, bool interactive = false)
     {
-        UpdateController::Impl *d = f.make();
-        setFakeToolMode(toolMode, source);
-        d->metadata = UpdateFixture::newer(newBytes, QDateTime::currentSecsSinceEpoch() + 3600);
-        d->mirrorIndex = 1; // the check succeeded on the second mirror
-        d->finish();
-        return d;
+        f.serve(newBytes);
+        UpdateDialog *d = f.make();
+        const bool offered = interactive ? f.offer() : f.offerQuietly();
+        setFakeToolMode(toolMode, f.source);
+        return offered ? d : nullptr;
     }
 
     QString toolFile(const char *suffix) const { return fakeToolState() + QLatin1String(suffix); }
@@ -60,21 +60,16 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_DIRS", "/tmp/.mount_vyr/etc/xdg");
     }
 
-    void init()
-    {
-        f.setUp();
-        QSettings().setValue("AppImageUpdate/updateMirror", "https://mirror.invalid:8443/");
-        source = f.dir->filePath("new-build.AppImage");
-        QVERIFY(writeFile(source, newBytes));
-    }
+    void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 
     void downloadGivesAVerifiedCandidate()
     {
-        UpdateController::Impl *d = prepared("ok");
+        UpdateDialog *d = prepared("ok");
+        QVERIFY(d);
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         d->download->click();
-        QVERIFY(d->busy);
+        QVERIFY(f.busy());
         QCOMPARE(d->status->text(), QStringLiteral("Preparing download..."));
         QVERIFY(d->progress->isVisible() || !d->dialog->isVisible());
         QVERIFY(!d->progress->isHidden());
@@ -84,21 +79,23 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(f.lockPath()));
 
         QTRY_COMPARE_WITH_TIMEOUT(d->status->text(), QStringLiteral("The update is ready. Restart to install it."), 20000);
-        QVERIFY(d->ready);
         QCOMPARE(::buttonStates(d), QStringLiteral("101"));
         QVERIFY(d->progress->isHidden());
         QVERIFY(!QFile::exists(f.lockPath()));
 
         // The tool: exact arguments, the download folder, a cleaned environment.
-        const QString candidate = d->tempDir->filePath("candidate.AppImage");
+        const QString candidate = candidatePath();
+        QVERIFY(!candidate.isEmpty());
         QCOMPARE(readFile(candidate), newBytes);
+        const QString folder = QFileInfo(candidate).path();
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        QVERIFY2(d->tempDir->path().startsWith(cache + "/update-"), qPrintable(d->tempDir->path()));
+        QVERIFY2(folder.startsWith(cache + "/update-"), qPrintable(folder));
         const QStringList args = QString::fromUtf8(readFile(toolFile(".args"))).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(args, QStringList({"--appimage-extract-and-run", "--overwrite", "--update-info",
-                                    "zsync|https://mirror.invalid:8443/updates/linux/limiter/" + d->metadata.zsync,
+                                    "zsync|" + f.mirror->url("/updates/linux/limiter/files/").toString()
+                                        + sha256Hex(newBytes) + ".AppImage.zsync",
                                     candidate}));
-        QCOMPARE(QString::fromUtf8(readFile(toolFile(".cwd"))).trimmed(), QDir(d->tempDir->path()).canonicalPath());
+        QCOMPARE(QString::fromUtf8(readFile(toolFile(".cwd"))).trimmed(), QDir(folder).canonicalPath());
         const QString env = QString::fromUtf8(readFile(toolFile(".env")));
         for (const char *gone : {"APPIMAGE=", "APPDIR=", "ARGV0=", "LD_LIBRARY_PATH=", "QT_VYR_PROBE=", "QT_QPA_PLATFORM="})
             QVERIFY2(!env.startsWith(QLatin1String(gone)) && !env.contains('\n' + QLatin1String(gone)), gone);
@@ -106,8 +103,8 @@ private Q_SLOTS:
         QVERIFY2(!env.contains("/tmp/.mount_vyr"), qPrintable(env));
         QVERIFY(env.contains("\nPATH=/"));
         // The tool unpacks itself under TMPDIR: the private download folder, not a shared one.
-        QVERIFY2(env.split('\n').contains("TMPDIR=" + d->tempDir->path()), qPrintable(env));
-        QCOMPARE(QFileInfo(d->tempDir->path()).permissions() & QFileDevice::Permissions(0x0077),
+        QVERIFY2(env.split('\n').contains("TMPDIR=" + folder), qPrintable(env));
+        QCOMPARE(QFileInfo(folder).permissions() & QFileDevice::Permissions(0x0077),
                  QFileDevice::Permissions());
 
         // An automatic run announces a verified build once.
@@ -128,10 +125,10 @@ private Q_SLOTS:
         QFETCH(bool, interactive);
         QFETCH(bool, shown);
         QSettings().setValue("AppImageUpdate/readyBuild", UpdateFixture::ownBuild + 1);
-        UpdateController::Impl *d = prepared("ok");
-        d->interactive = interactive;
+        UpdateDialog *d = prepared("ok", interactive);
+        QVERIFY(d);
         d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(d->ready, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(d->install->isEnabled(), 20000);
         QCOMPARE(d->dialog->isVisible(), shown);
         QCOMPARE(QSettings().value("AppImageUpdate/readyBuild").toLongLong(), UpdateFixture::ownBuild + 1);
     }
@@ -154,18 +151,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(QString, status);
-        UpdateController::Impl *d = prepared(mode);
+        UpdateDialog *d = prepared(mode, true);
+        QVERIFY(d);
         if (mode == "no appimage")
             QVERIFY(QFile::remove(f.appImage));
-        d->interactive = true;
         d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+        QVERIFY(f.waitIdle(20000));
         QCOMPARE(d->status->text(), status);
-        QVERIFY(!d->ready);
+        // Nothing to install; the build stays on offer for another try.
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         QVERIFY(d->progress->isHidden());
         QVERIFY(!QFile::exists(f.lockPath()));
-        QCOMPARE(d->metadata.build, UpdateFixture::ownBuild + 1);
         QVERIFY(d->dialog->isVisible());
     }
 
@@ -182,22 +178,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(bool, cut);
-        UpdateController::Impl *d = prepared(mode);
-        QCOMPARE(d->sizeWatchInterval, 250);
-        d->interactive = true;
+        UpdateDialog *d = prepared(mode, true);
+        QVERIFY(d);
+        QCOMPARE(f.controller->timings().sizeWatchMs, 250);
         QElapsedTimer timer;
         timer.start();
         d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000);
+        QVERIFY(f.waitIdle(30000));
         if (!cut) {
             QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
-            QCOMPARE(readFile(d->candidatePath()), newBytes);
+            QCOMPARE(readFile(candidatePath()), newBytes);
             return;
         }
         // Cut well before the watchdog, and the tool and what it started are ended.
         QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(d->status->text(), QStringLiteral("Update failed: Downloaded AppImage failed SHA-256 verification"));
-        QVERIFY(!d->ready);
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         QVERIFY(!QFile::exists(f.lockPath()));
         QVERIFY(d->dialog->isVisible());
@@ -205,9 +200,9 @@ private Q_SLOTS:
         QVERIFY(child > 0);
         QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 5000);
         // Nothing goes on writing into the cache folder.
-        const QString part = d->candidatePath() + ".part";
+        const QString part = candidatePath() + ".part";
         const qint64 size = QFileInfo(part).size();
-        QTest::qWait(300);
+        QTest::qWait(300); // fixed: the file must not grow in this time
         QCOMPARE(QFileInfo(part).size(), size);
     }
 
@@ -224,29 +219,30 @@ private Q_SLOTS:
     void downloadLimitIsExact()
     {
         QFETCH(qint64, over);
-        UpdateController::Impl *d = prepared("fill");
+        UpdateDialog *d = prepared("fill");
+        QVERIFY(d);
         const qint64 limit = QFileInfo(f.appImage).size() + newBytes.size() + 65536 + newBytes.size() / 64;
         QVERIFY(writeFile(toolFile(".fill"), QByteArray::number(limit + over)));
         d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 30000);
+        QVERIFY(f.waitIdle(30000));
         if (over == 0) {
             QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
-            QCOMPARE(readFile(d->candidatePath()), newBytes);
+            QCOMPARE(readFile(candidatePath()), newBytes);
         } else {
             QCOMPARE(d->status->text(), QStringLiteral("Update failed: Downloaded AppImage failed SHA-256 verification"));
-            QVERIFY(!d->ready);
+            QVERIFY(!d->install->isEnabled());
             // Stopped while it waited, before it could put the new file in place.
-            QVERIFY(!QFile::exists(d->candidatePath() + ".zs-old"));
+            QVERIFY(!QFile::exists(candidatePath() + ".zs-old"));
         }
-        QCOMPARE(d->downloadLimit, limit);
     }
 
     void toolThatCannotStart()
     {
-        UpdateController::Impl *d = prepared("ok");
-        d->updaterTool = f.dir->filePath("libexec/appimageupdatetool.AppImage"); // gone since the start
+        UpdateDialog *d = prepared("ok");
+        QVERIFY(d);
+        QVERIFY(QFile::remove(updaterToolPath())); // gone since the start
         d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+        QVERIFY(f.waitIdle(20000));
         QVERIFY(d->status->text().startsWith("Update failed: "));
         QVERIFY(d->status->text().size() > QString("Update failed: ").size());
         QVERIFY(!d->status->text().contains("interrupted"));
@@ -256,29 +252,36 @@ private Q_SLOTS:
 
     void watchdogStopsTheToolAndWhatItStarted()
     {
-        UpdateController::Impl *d = prepared("hang");
-        QCOMPARE(d->watchdogInterval, 1800000);
+        UpdateDialog *d = prepared("hang");
+        QVERIFY(d);
+        UpdateController::Timings timings = f.controller->timings();
+        QCOMPARE(timings.watchdogMs, 1800000);
+        // Thirty minutes, shortened.
+        timings.watchdogMs = 5000;
+        f.controller->setTimings(timings);
+        QElapsedTimer timer;
+        timer.start();
         d->download->click();
         QTRY_COMPARE_WITH_TIMEOUT(d->status->text(), QStringLiteral("Downloading update (1 of 1)..."), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(toolFile(".child")), 20000);
-        QVERIFY(d->watchdog.isActive());
-        QCOMPARE(d->watchdog.interval(), 1800000);
         const qint64 child = readFile(toolFile(".child")).trimmed().toLongLong();
         QVERIFY(child > 0);
         QVERIFY(!processGone(child));
-        d->watchdog.start(50); // thirty minutes later
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 20000);
+        QVERIFY(f.waitIdle(20000));
+        // Ended by the watchdog, not earlier.
+        QVERIFY2(timer.elapsed() >= timings.watchdogMs * 9 / 10, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(d->status->text(), QStringLiteral("Update failed: The download was interrupted. You can retry later."));
         QTRY_VERIFY_WITH_TIMEOUT(processGone(child), 5000);
     }
 
     void closingStopsTheToolWithinASecond()
     {
-        UpdateController::Impl *d = prepared("hang");
+        UpdateDialog *d = prepared("hang");
+        QVERIFY(d);
         d->download->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(toolFile(".child")), 20000);
         const qint64 child = readFile(toolFile(".child")).trimmed().toLongLong();
-        const qint64 tool = d->process.processId();
+        const qint64 tool = readFile(toolFile(".pid")).trimmed().toLongLong();
         QVERIFY(child > 0 && tool > 0);
         QElapsedTimer timer;
         timer.start();
@@ -291,30 +294,45 @@ private Q_SLOTS:
 
     void downloadNeedsANewerBuildAndNoRunningOperation()
     {
-        UpdateController::Impl *d = prepared("ok");
-        d->metadata.build = UpdateFixture::ownBuild;
-        d->startDownload();
-        QVERIFY(!d->busy);
-        QVERIFY(!d->tempDir);
-        d->metadata.build = UpdateFixture::ownBuild + 1;
-        QVERIFY(d->acquireLock());
-        d->startDownload();
-        QVERIFY(!d->tempDir);
+        // The same build: nothing to download, even with automatic downloads on.
+        f.serve(newBytes, UpdateFixture::ownBuild);
+        UpdateDialog *d = f.make();
+        d->check->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(d->status->text(), QStringLiteral("You have the latest version."));
+        QCOMPARE(::buttonStates(d), QStringLiteral("100"));
+        d->download->click();
+        QVERIFY(!f.busy());
+        QVERIFY(downloadFolders().isEmpty());
+        QVERIFY(!QFile::exists(toolFile(".args")));
+
+        // A newer build, but a check is running (the mirror does not answer yet).
+        f.serve(newBytes);
+        d = f.remake();
+        QVERIFY(f.offer());
+        f.mirror->setRoute(UpdateFixture::metadataPath, VyrTest::Route::stalled());
+        d->check->click();
+        QVERIFY(f.busy());
+        QCOMPARE(::buttonStates(d), QStringLiteral("000"));
+        d->download->click();
+        QCOMPARE(d->status->text(), QStringLiteral("Checking for updates..."));
+        QVERIFY(downloadFolders().isEmpty());
     }
 
     void aNewDownloadReplacesTheOldFolder()
     {
-        UpdateController::Impl *d = prepared("ok");
-        d->download->click();
-        QTRY_VERIFY_WITH_TIMEOUT(d->ready, 20000);
-        const QString first = d->tempDir->path();
-        d->ready = false;
-        d->finish();
-        d->download->click();
-        QVERIFY(!d->ready);
-        QTRY_VERIFY_WITH_TIMEOUT(d->ready, 20000);
-        QVERIFY(d->tempDir->path() != first);
+        f.serve(newBytes);
+        f.make();
+        QVERIFY(f.downloadReady());
+        const QString first = QFileInfo(candidatePath()).path();
+        QVERIFY(!first.isEmpty());
+        // "Check now" again downloads again, into a new folder.
+        QVERIFY(f.downloadReady());
+        const QStringList folders = downloadFolders();
+        QCOMPARE(folders.size(), 1);
+        QVERIFY(folders.first() != first);
         QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(readFile(candidatePath()), newBytes);
     }
 };
 

@@ -49,17 +49,14 @@ class TestUpdateInstall : public QObject
 
     UpdateFixture f;
 
-    // A verified candidate waits in the download folder, as after a download.
-    UpdateController::Impl *readyWith(const QByteArray &candidate)
+    // A verified candidate waits in the download folder after "Check now"; null when the
+    // download did not get there.
+    UpdateDialog *readyWith(const QByteArray &candidate,
+                            qint64 expires = QDateTime::currentSecsSinceEpoch() + 3600)
     {
-        UpdateController::Impl *d = f.make();
-        d->metadata = UpdateFixture::newer(candidate, QDateTime::currentSecsSinceEpoch() + 3600);
-        d->tempDir = std::make_shared<QTemporaryDir>();
-        writeFile(d->candidatePath(), candidate);
-        d->ready = true;
-        d->status->setText("The update is ready. Restart to install it.");
-        d->finish();
-        return d;
+        f.serve(candidate, UpdateFixture::ownBuild + 1, expires);
+        UpdateDialog *d = f.make();
+        return f.downloadReady() ? d : nullptr;
     }
 
     QString dump(const HelperResult &r) const { return QString::fromUtf8(r.out + "\n--\n" + r.err); }
@@ -83,7 +80,8 @@ private Q_SLOTS:
 
     void predicateRefusal()
     {
-        UpdateController::Impl *d = readyWith(newBytes);
+        UpdateDialog *d = readyWith(newBytes);
+        QVERIFY(d);
         f.mayInstall = false;
         QString title, text;
         QTimer::singleShot(0, this, [&] {
@@ -97,7 +95,6 @@ private Q_SLOTS:
         d->install->click();
         QCOMPARE(title, QStringLiteral("Application updates"));
         QCOMPARE(text, QStringLiteral("Finish device operations and disconnect devices before updating the applications."));
-        QVERIFY(d->ready);
         QCOMPARE(::buttonStates(d), QStringLiteral("101"));
         QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
         QVERIFY(!QFile::exists(f.lockPath()));
@@ -119,14 +116,19 @@ private Q_SLOTS:
     void recheckFailures()
     {
         QFETCH(QString, change);
-        UpdateController::Impl *d = readyWith(newBytes);
+        // Seen when the program started; the controller compares against it before the install.
+        const QDateTime started = QFileInfo(f.appImage).lastModified();
+        // Expires a few seconds after the download is ready.
+        const qint64 expires = QDateTime::currentSecsSinceEpoch() + (change == "expired" ? 3 : 3600);
+        UpdateDialog *d = readyWith(newBytes, expires);
+        QVERIFY(d);
         QFile app(f.appImage);
         if (change == "touched") {
             QVERIFY(app.open(QIODevice::ReadWrite));
-            QVERIFY(app.setFileTime(d->appImageInfo.lastModified().addSecs(5), QFileDevice::FileModificationTime));
+            QVERIFY(app.setFileTime(started.addSecs(5), QFileDevice::FileModificationTime));
             app.close();
         } else if (change == "resized") {
-            const QDateTime mtime = d->appImageInfo.lastModified();
+            const QDateTime mtime = started;
             QVERIFY(writeFile(f.appImage, oldBytes + "x"));
             QVERIFY(app.open(QIODevice::ReadWrite));
             QVERIFY(app.setFileTime(mtime, QFileDevice::FileModificationTime));
@@ -136,18 +138,17 @@ private Q_SLOTS:
             QVERIFY(QFile::rename(f.appImage, real));
             QVERIFY(QFile::link(real, f.appImage));
         } else if (change == "expired") {
-            d->metadata.expires = QDateTime::currentSecsSinceEpoch();
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() >= expires, 10000);
         } else if (change == "candidate") {
             QByteArray altered = newBytes;
             altered[50] = 'X';
-            QVERIFY(writeFile(d->candidatePath(), altered));
+            QVERIFY(writeFile(candidatePath(), altered));
         } else if (change == "no candidate") {
-            QVERIFY(QFile::remove(d->candidatePath()));
+            QVERIFY(QFile::remove(candidatePath()));
         }
         d->install->click();
         QCOMPARE(d->status->text(), changedText);
-        QVERIFY(!d->ready);
-        QVERIFY(!d->busy);
+        QVERIFY(!f.busy());
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         QVERIFY(!QFile::exists(f.lockPath()));
         QVERIFY(backups(f.dir->path()).isEmpty());
@@ -161,8 +162,9 @@ private Q_SLOTS:
         f.window = new RefusingWindow;
         f.action = new QAction(f.window);
         f.window->show();
-        UpdateController::Impl *d = readyWith(newBytes);
-        d->showDialog();
+        UpdateDialog *d = readyWith(newBytes);
+        QVERIFY(d);
+        f.action->trigger();
         d->install->click();
         // Already replaced, backup kept; nothing else happens and the old build runs on.
         QCOMPARE(readFile(f.appImage), newBytes);
@@ -173,7 +175,6 @@ private Q_SLOTS:
         QVERIFY(f.window->isVisible());
         QVERIFY(!d->dialog->isVisible());
         QCOMPARE(d->status->text(), QStringLiteral("The update is ready. Restart to install it."));
-        QVERIFY(!d->ready);
         QCOMPARE(::buttonStates(d), QStringLiteral("110"));
         QVERIFY(QApplication::quitOnLastWindowClosed());
         QVERIFY(!QFile::exists(f.lockPath()));
@@ -183,7 +184,8 @@ private Q_SLOTS:
     {
         const QByteArray broken = "#!/nonexistent/interpreter\n# new build\n";
         f.window->show();
-        UpdateController::Impl *d = readyWith(broken);
+        UpdateDialog *d = readyWith(broken);
+        QVERIFY(d);
         d->install->click();
         QCOMPARE(readFile(f.appImage), broken);
         const QStringList kept = backups(f.dir->path());
@@ -308,8 +310,9 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(f.appImage, appPermissions));
             for (const QString &b : backups(f.dir->path()))
                 QVERIFY(QFile::remove(f.dir->filePath(b)));
-            UpdateController::Impl *d = readyWith(candidate);
-            const QString candidatePath = d->candidatePath();
+            UpdateDialog *d = readyWith(candidate);
+            QVERIFY(d);
+            const QString candidatePath = UpdateTestKit::candidatePath();
 
             // The backup is made after the last check and before the copy.
             std::atomic<bool> stop = false;
@@ -339,7 +342,6 @@ private Q_SLOTS:
             QCOMPARE(d->status->text(), QStringLiteral("Update failed: AppImage changed while copying"));
             QCOMPARE(installed, oldBytes);
             QCOMPARE(backups(f.dir->path()).size(), 1);
-            QVERIFY(!d->ready);
             QCOMPARE(::buttonStates(d), QStringLiteral("110"));
             QVERIFY(!QFile::exists(f.lockPath()));
             QCOMPARE(QDir(f.dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no save file left

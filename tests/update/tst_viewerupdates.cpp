@@ -1,8 +1,6 @@
 // How VyrScope's window wires its update controller: its name, channel, build number,
 // menu action and install predicate, seen through the window and a real check.
-#include "updatetestkit.h"
-#include "tests/support/https/httpstestserver.h"
-#include "update/updatecontroller_p.h"
+#include "updatefixture.h"
 #include "viewer/mainwindow.h"
 
 #include <QAction>
@@ -11,10 +9,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +34,8 @@ class TestViewerUpdates : public QObject
 
     KeyPair key;
     std::unique_ptr<QTemporaryDir> dir;
+    // For the install predicate: a download that waits verified.
+    UpdateFixture f;
 
     static UpdateController *controllerOf(MainWindow &w) { return w.findChild<UpdateController *>(); }
 
@@ -57,7 +59,11 @@ private Q_SLOTS:
         QVERIFY(installFakeTool());
     }
 
-    void cleanup() { dir.reset(); }
+    void cleanup()
+    {
+        f.tearDown();
+        dir.reset();
+    }
 
     void controllerAndMenuAction()
     {
@@ -66,25 +72,28 @@ private Q_SLOTS:
         QVERIFY(controller);
         QCOMPARE(controller->parent(), &w);
         QCOMPARE(w.findChildren<UpdateController *>().size(), 1);
-        UpdateController::Impl *d = controller->impl();
-        QCOMPARE(d->applicationName, QStringLiteral("VyrScope"));
-        QCOMPARE(d->channel, QStringLiteral("viewer"));
-        QCOMPARE(d->ownBuild, viewerBuild);
-        QCOMPARE(d->ownVersion, QStringLiteral("26.2"));
-        QCOMPARE(d->baseUrls, QStringList({QString::fromLatin1(defaultUpdateServer) + "/updates/linux/viewer/",
-                                           QString::fromLatin1(defaultUpdateMirror) + "/updates/linux/viewer/"}));
-        QVERIFY(d->canUpdate);
+        QCOMPARE(controller->applicationName(), QStringLiteral("VyrScope"));
+        QCOMPARE(controller->channel(), QStringLiteral("viewer"));
+        QCOMPARE(controller->build(), viewerBuild);
+        // The version: rows "older version" and "own version" of checksTheViewerChannel.
+        QCOMPARE(controller->servers(),
+                 QStringList({QString::fromLatin1(defaultUpdateServer) + "/updates/linux/viewer/",
+                              QString::fromLatin1(defaultUpdateMirror) + "/updates/linux/viewer/"}));
+        const UpdateDialog ui = findUpdateDialog(&w);
+        QVERIFY(ui.dialog);
+        QCOMPARE(ui.status->text(), QStringLiteral("Check for a new application version."));
+        QVERIFY(ui.check->isEnabled());
 
         auto *action = w.findChild<QAction *>("actionApplicationUpdates");
         QVERIFY(action);
         QCOMPARE(action->text(), QStringLiteral("Application updates..."));
         auto *file = w.findChild<QMenu *>("menuFile");
         QVERIFY(file && file->actions().contains(action));
-        QVERIFY(!d->dialog->isVisible());
+        QVERIFY(!ui.dialog->isVisible());
         action->trigger();
-        QVERIFY(d->dialog->isVisible());
-        QVERIFY(!d->dialog->isModal());
-        QCOMPARE(d->dialog->parentWidget(), &w);
+        QVERIFY(ui.dialog->isVisible());
+        QVERIFY(!ui.dialog->isModal());
+        QCOMPARE(ui.dialog->parentWidget(), &w);
     }
 
     void installPredicate_data()
@@ -97,15 +106,18 @@ private Q_SLOTS:
         QTest::newRow("modal dialog closed") << 3 << true;
     }
 
+    // The window's predicate decides whether "Update and restart" may go ahead.
     void installPredicate()
     {
         QFETCH(int, dialog);
         QFETCH(bool, expected);
+        f.setUp();
+        f.serve(image, viewerBuild + 1, QDateTime::currentSecsSinceEpoch() + 3600, "VyrScope", viewerPath);
         MainWindow w({});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        UpdateController::Impl *d = controllerOf(w)->impl();
-        QVERIFY(d->mayInstallNow);
+        f.ui = findUpdateDialog(&w);
+        QVERIFY(f.downloadReady());
         QDialog box;
         if (dialog) {
             box.setModal(dialog >= 2);
@@ -113,31 +125,54 @@ private Q_SLOTS:
             if (dialog == 3)
                 box.hide();
         }
-        QCOMPARE(d->mayInstallNow(), expected);
+        QCOMPARE(MainWindow::mayInstallNow(), expected);
+        // Allowed, the install goes on to its checks; the candidate is gone, so it stops there.
+        QVERIFY(QFile::remove(candidatePath()));
+        QString refusal;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                refusal = message->text();
+                message->accept();
+            }
+        });
+        f.ui.install->click();
+        if (expected) {
+            QVERIFY(refusal.isEmpty());
+            QCOMPARE(f.ui.status->text(), QStringLiteral("Update failed: The installed or downloaded AppImage has "
+                                                         "changed. Check for updates again."));
+        } else {
+            QCOMPARE(refusal, QStringLiteral("Finish device operations and disconnect devices before updating "
+                                             "the applications."));
+            QCOMPARE(f.ui.status->text(), UpdateFixture::readyText);
+        }
     }
 
     void checksTheViewerChannel_data()
     {
         QTest::addColumn<QString>("app");
         QTest::addColumn<qint64>("build");
+        QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("status");
-        QTest::newRow("own build") << "VyrScope" << viewerBuild << "You have the latest version.";
-        QTest::newRow("newer build") << "VyrScope" << viewerBuild + 1 << "Available: VyrScope 26.3";
-        QTest::newRow("lower build") << "VyrScope" << viewerBuild - 1
-                                     << "Update failed: Invalid or untrusted update metadata";
-        QTest::newRow("metadata of the configurator") << "VyrTune" << viewerBuild + 1
-                                                      << "Update failed: Invalid or untrusted update metadata";
+        const QString refused = "Update failed: Invalid or untrusted update metadata";
+        QTest::newRow("own build") << "VyrScope" << viewerBuild << "26.3" << "You have the latest version.";
+        QTest::newRow("newer build") << "VyrScope" << viewerBuild + 1 << "26.3" << "Available: VyrScope 26.3";
+        QTest::newRow("lower build") << "VyrScope" << viewerBuild - 1 << "26.3" << refused;
+        QTest::newRow("metadata of the configurator") << "VyrTune" << viewerBuild + 1 << "26.3" << refused;
+        // The program's own version is 26.2: a newer build may not carry a lower version.
+        QTest::newRow("own version") << "VyrScope" << viewerBuild + 1 << "26.2" << "Available: VyrScope 26.2";
+        QTest::newRow("older version") << "VyrScope" << viewerBuild + 1 << "26.1" << refused;
     }
 
     void checksTheViewerChannel()
     {
         QFETCH(QString, app);
         QFETCH(qint64, build);
+        QFETCH(QString, version);
         QFETCH(QString, status);
         HttpsTestServer server;
         QVERIFY(server.isListening());
-        const QByteArray file =
-            metadataFile(metadataFields(app, build, image, QDateTime::currentSecsSinceEpoch() + 3600), key.privatePem);
+        const QByteArray file = metadataFile(
+            metadataFields(app, build, image, QDateTime::currentSecsSinceEpoch() + 3600, version), key.privatePem);
         server.setRoute(viewerPath, Route::ok(file));
         QString origin = server.url("/").toString();
         origin.chop(1);
@@ -148,11 +183,13 @@ private Q_SLOTS:
         s.setValue("AppImageUpdate/automaticDownload", false);
 
         MainWindow w({});
-        UpdateController::Impl *d = controllerOf(w)->impl();
-        d->check->click();
-        QVERIFY(d->busy);
-        QTRY_VERIFY_WITH_TIMEOUT(!d->busy, 60000);
-        QCOMPARE(d->status->text(), status);
+        const UpdateDialog d = findUpdateDialog(&w);
+        QVERIFY(d.dialog);
+        d.check->click();
+        QCOMPARE(d.status->text(), QStringLiteral("Checking for updates..."));
+        QVERIFY(!d.check->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(d.check->isEnabled(), 60000);
+        QCOMPARE(d.status->text(), status);
         QVERIFY(server.requestCount(viewerPath) >= 1);
         QCOMPARE(server.requestCount(), server.requestCount(viewerPath));
     }

@@ -3,7 +3,8 @@
 // tmpfs for a full disk, a read-only remount) or that end the program (a full install
 // and restart). The calling test reads the outcome from standard output.
 #include "updatetestkit.h"
-#include "update/updatecontroller_p.h"
+#include "tests/support/https/httpstestserver.h"
+#include "update/updatecontroller.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -12,8 +13,12 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,7 @@
 #include <unistd.h>
 
 using namespace UpdateTestKit;
+using namespace VyrTest;
 
 namespace {
 
@@ -115,54 +121,72 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("readonly-folder") && !remountReadOnly(target))
         return fatal("remount read-only");
 
+    // Settings and the download folder of this process only: the calling test shares the rest.
+    QTemporaryDir own;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(own.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(own.filePath(QStringLiteral("cache"))));
+
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
     QCoreApplication::setApplicationName(QStringLiteral("VyrTune"));
     if (!ensureFakeTool())
         return fatal("fake tool");
+
+    // argv[3], when given, holds the new build's bytes: a mirror offers it and the fake
+    // tool delivers it.
+    const QByteArray newBytes = readFile(QString::fromLocal8Bit(argc > 3 ? argv[3] : ""));
+    std::unique_ptr<HttpsTestServer> mirror;
+    if (!newBytes.isEmpty()) {
+        trustTestCaByDefault();
+        mirror = std::make_unique<HttpsTestServer>();
+        const KeyPair key = generateKeyPair(3072);
+        const QJsonObject fields = metadataFields(QStringLiteral("VyrTune"), build + 1, newBytes,
+                                                  QDateTime::currentSecsSinceEpoch() + 3600);
+        mirror->setRoute("/updates/linux/limiter/latest.vyrupdate", Route::ok(metadataFile(fields, key.privatePem)));
+        QString origin = mirror->url(QStringLiteral("/")).toString();
+        origin.chop(1);
+        QSettings settings;
+        settings.setValue(QStringLiteral("AppImageUpdate/updateServer"), origin);
+        settings.setValue(QStringLiteral("AppImageUpdate/updateMirror"), origin);
+        settings.setValue(QStringLiteral("AppImageUpdate/publicKey"), key.publicPem);
+        setFakeToolMode(QStringLiteral("ok"), QString::fromLocal8Bit(argv[3]));
+    }
+
     QMainWindow window;
     window.show();
     UpdateController *controller = makeController(window);
-    UpdateController::Impl *d = controller->impl();
+    const UpdateDialog d = findUpdateDialog(&window);
+    if (!d.dialog)
+        return fatal("update dialog");
 
     if (mode.startsWith(QLatin1String("readonly-"))) {
-        say(QStringLiteral("canUpdate %1").arg(d->canUpdate ? 1 : 0));
-        say(QStringLiteral("status ") + d->status->text());
+        say(QStringLiteral("check %1").arg(d.check->isEnabled() ? 1 : 0));
+        say(QStringLiteral("status ") + d.status->text());
         return 0;
     }
     if (mode == QLatin1String("lock-readonly")) {
         if (!remountReadOnly(target))
             return fatal("remount read-only");
-        d->check->click();
-        say(QStringLiteral("status ") + d->status->text());
+        d.check->click();
+        say(QStringLiteral("status ") + d.status->text());
         return 0;
     }
 
-    // A verified candidate is ready; argv[3] holds the new build's bytes.
-    const QByteArray newBytes = readFile(QString::fromLocal8Bit(argc > 3 ? argv[3] : ""));
-    if (newBytes.isEmpty())
+    // "Check now" downloads the new build; the verified candidate waits for the install.
+    if (!mirror)
         return fatal("candidate");
-    const QJsonObject fields = metadataFields(QStringLiteral("VyrTune"), build + 1, newBytes,
-                                              QDateTime::currentSecsSinceEpoch() + 3600);
-    d->metadata.version = fields["version"].toString();
-    d->metadata.sha256 = fields["sha256"].toString();
-    d->metadata.image = fields["image"].toString();
-    d->metadata.zsync = fields["zsync"].toString();
-    d->metadata.build = build + 1;
-    d->metadata.size = newBytes.size();
-    d->metadata.expires = QDateTime::currentSecsSinceEpoch() + 3600;
-    d->tempDir = std::make_shared<QTemporaryDir>();
-    if (!writeFile(d->candidatePath(), newBytes))
-        return fatal("write candidate");
-    d->ready = true;
-    d->finish();
+    d.check->click();
+    if (!QTest::qWaitFor([&] { return d.install->isEnabled(); }, 30000)) {
+        say(QStringLiteral("status ") + d.status->text());
+        return fatal("download");
+    }
 
     if (mode == QLatin1String("install-readonly") && !remountReadOnly(target))
         return fatal("remount read-only");
 
     // What lies in the AppImage folder afterwards; inside a private mount only this process sees it.
     const auto report = [&] {
-        say(QStringLiteral("status ") + d->status->text());
+        say(QStringLiteral("status ") + d.status->text());
         const QByteArray now = readFile(appImage);
         say(QStringLiteral("appimage %1").arg(now == oldBytes ? "old" : now == newBytes ? "new" : "other"));
         const QStringList backups = QDir(target).entryList({QStringLiteral("VyrTune.AppImage.*.backup")}, QDir::Files);
@@ -171,7 +195,7 @@ int main(int argc, char **argv)
             say(QStringLiteral("backup %1 %2").arg(b, readFile(target + u'/' + b) == oldBytes ? "old" : "other"));
     };
     QTimer::singleShot(0, &app, [&] {
-        d->install->click();
+        d.install->click();
         if (window.isVisible()) {
             report();
             app.exit(3);

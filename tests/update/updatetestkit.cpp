@@ -1,6 +1,13 @@
 #include "updatetestkit.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLockFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +22,32 @@
 
 #include <memory>
 #include <stdexcept>
+
+UpdateDialog findUpdateDialog(QWidget *window)
+{
+    UpdateDialog d;
+    d.dialog = window->findChild<QDialog *>(QStringLiteral("VyrUpdateDialog"), Qt::FindDirectChildrenOnly);
+    if (!d.dialog)
+        return d;
+    d.status = d.dialog->findChild<QLabel *>(QStringLiteral("status"));
+    d.progress = d.dialog->findChild<QProgressBar *>(QStringLiteral("progress"));
+    d.automaticCheck = d.dialog->findChild<QCheckBox *>(QStringLiteral("automaticCheck"));
+    d.automaticDownload = d.dialog->findChild<QCheckBox *>(QStringLiteral("automaticDownload"));
+    d.hint = d.dialog->findChild<QLabel *>(QStringLiteral("hint"));
+    d.check = d.dialog->findChild<QPushButton *>(QStringLiteral("check"));
+    d.download = d.dialog->findChild<QPushButton *>(QStringLiteral("download"));
+    d.install = d.dialog->findChild<QPushButton *>(QStringLiteral("install"));
+    d.later = d.dialog->findChild<QPushButton *>(QStringLiteral("later"));
+    return d;
+}
+
+QString buttonStates(const UpdateDialog *d)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(d->check->isEnabled() ? 1 : 0)
+        .arg(d->download->isEnabled() ? 1 : 0)
+        .arg(d->install->isEnabled() ? 1 : 0);
+}
 
 namespace UpdateTestKit {
 
@@ -137,6 +170,7 @@ QString fakeToolState()
 namespace {
 const QByteArray script = R"SH(#!/bin/sh
 tool="${VYR_FAKE_TOOL_STATE:-$0}"
+echo $$ > "$tool.pid"
 printf '%s\n' "$@" > "$tool.args"
 pwd > "$tool.cwd"
 env > "$tool.env"
@@ -167,7 +201,7 @@ exit 0
 bool installFakeTool()
 {
     const QString state = fakeToolState();
-    for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".child", ".fill"})
+    for (const char *suffix : {".args", ".cwd", ".env", ".mode", ".source", ".pid", ".child", ".fill"})
         QFile::remove(state + QLatin1String(suffix));
     return ensureFakeTool();
 }
@@ -190,10 +224,33 @@ bool ensureFakeTool()
 void setFakeToolMode(const QString &mode, const QString &source)
 {
     const QString state = fakeToolState();
-    for (const char *suffix : {".args", ".cwd", ".env", ".child"})
+    for (const char *suffix : {".args", ".cwd", ".env", ".pid", ".child"})
         QFile::remove(state + QLatin1String(suffix));
     writeFile(state + QStringLiteral(".mode"), mode.toUtf8());
     writeFile(state + QStringLiteral(".source"), source.toUtf8());
+}
+
+bool holdsUpdateLock(const QString &appImage)
+{
+    qint64 pid = 0;
+    QString host, app;
+    return QLockFile(appImage + QStringLiteral(".vyr-update.lock")).getLockInfo(&pid, &host, &app)
+           && pid == QCoreApplication::applicationPid();
+}
+
+QStringList downloadFolders()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QStringList found;
+    for (const QString &name : QDir(cache).entryList({QStringLiteral("update-*")}, QDir::Dirs | QDir::Hidden))
+        found << cache + u'/' + name;
+    return found;
+}
+
+QString candidatePath()
+{
+    const QStringList folders = downloadFolders();
+    return folders.size() == 1 ? folders.first() + QStringLiteral("/candidate.AppImage") : QString();
 }
 
 QString HelperResult::line(const QString &key) const

@@ -5,6 +5,35 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+// The update dialog as a user meets it: its widgets, found by object name below the
+// program window.
+struct UpdateDialog
+{
+    QDialog *dialog = nullptr;
+    QLabel *status = nullptr;
+    QProgressBar *progress = nullptr;
+    QCheckBox *automaticCheck = nullptr;
+    QCheckBox *automaticDownload = nullptr;
+    QLabel *hint = nullptr;
+    QPushButton *check = nullptr;
+    QPushButton *download = nullptr;
+    QPushButton *install = nullptr;
+    QPushButton *later = nullptr;
+};
+
+// Null members when the window has no such dialog.
+UpdateDialog findUpdateDialog(QWidget *window);
+// Buttons as a compact text: "check download install", 1 for enabled.
+QString buttonStates(const UpdateDialog *d);
 
 // What the update tests share: a key pair made at test time, signing in the
 // release format, and the fake updater tool beside the test program.
@@ -34,8 +63,8 @@ QByteArray readFile(const QString &path);
 
 // The updater tool's place as the controller sees it from this test program.
 QString updaterToolPath();
-// Writes the fake tool: it logs its arguments, working folder and environment to
-// <state>.args/.cwd/.env and behaves as <state>.mode says ("ok" copies the file named in
+// Writes the fake tool: it logs its process id, arguments, working folder and environment
+// to <state>.pid/.args/.cwd/.env and behaves as <state>.mode says ("ok" copies the file named in
 // <state>.source over the candidate; "fail", "crash", "hang", "short"; "endless" and
 // "preallocate" write past any size; "zsync" leaves what the real tool may: its own unpacked
 // files under TMPDIR, the control file, the new file beside the candidate and the old one
@@ -47,6 +76,14 @@ bool ensureFakeTool();
 // Where this run's fake tool keeps its files (inside the run's private TMPDIR).
 QString fakeToolState();
 void setFakeToolMode(const QString &mode, const QString &source = QString());
+
+
+// True while this process holds the update lock beside the AppImage: an operation runs.
+bool holdsUpdateLock(const QString &appImage);
+// The controller's download folders under the cache ("update-XXXXXX"), full paths.
+QStringList downloadFolders();
+// The candidate in the one download folder; empty when there is none or more than one.
+QString candidatePath();
 
 } // namespace UpdateTestKit
 

@@ -8,6 +8,7 @@
 #include "device/progressbardelegate.h"
 #include "update/updatecontroller.h"
 #include "update/updatecontroller_p.h"
+#include "tests/support/widgets/childwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,14 +36,7 @@
 
 namespace {
 
-template<typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using WidgetTest::child;
 
 QString menuTitle(QMainWindow *w, const char *name)
 {

@@ -5,6 +5,7 @@
 #include "firmware/firmware.h"
 #include "firmware/firmwaredownloader.h"
 #include "firmware/firmwareupdatewidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/https/httpstestserver.h"
 #include "tests/support/https/peakmemory.h"
 
@@ -109,7 +110,7 @@ private:
     static LimiterDevicePtr device(uint16_t hardwareWord = 0x0325, uint16_t firmwareWord = 0x0105)
     {
         auto d = std::make_shared<LimiterDevice>(PageTest::leInfo("C1:20:00:00:00:02", "VyrLimiter-4711"));
-        PageTest::advertiseVersions(*d, hardwareWord, firmwareWord);
+        AdvertisementSupport::advertise(*d, AdvertisementSupport::statusPacket(hardwareWord, firmwareWord));
         return d;
     }
 

@@ -2,7 +2,7 @@
 // pushed into its page, saves written byte for byte, reset commands, and the page
 // list following what the device has delivered.
 
-#include "advertisementsupport.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "device/recordstore.h"
 #include "device/vendoruuid.h"
 #include "firmware/firmwareupdatewidget.h"

@@ -297,7 +297,7 @@ private slots:
         model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
         model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QTRY_VERIFY(!changed.isEmpty()); // the second reports' cells, all in one round
         changed.clear();
         const auto changedCells = [&] {
             QList<QPoint> cells; // (column, row)
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(changedCells(), QList<QPoint>({QPoint(BluetoothDeviceModel::Rssi, 0), QPoint(BluetoothDeviceModel::Voltage, 0),
                                                  QPoint(BluetoothDeviceModel::CurrentAvg, 1)}));
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70));
-        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QTest::qWait(ScanListModel::announceDelayMs + 200); // shows that nothing is announced
         QCOMPARE(changedCells(), QList<QPoint>{});
 
         for (int tick = 1; tick <= 60; ++tick)

@@ -266,7 +266,7 @@ private slots:
         p->findChild<QPushButton *>("cancel")->click();
         QTRY_VERIFY(first.isNull());
         f.connected();
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: a second refresh or prompt would come by now
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
         QVERIFY(!prompt(&f.page));
         QVERIFY(boxes.texts.isEmpty());
@@ -301,7 +301,7 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
         f.connected();
         QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), 10000);
-        QTest::qWait(1300);
+        QTest::qWait(1300); // shows that nothing happens: two retries pass without an offer
         QVERIFY(!prompt(&f.page));
         modal.hide();
         QElapsedTimer clock;
@@ -319,7 +319,7 @@ private slots:
         f.page.hide();
         f.connected();
         QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), 10000);
-        QTest::qWait(800);
+        QTest::qWait(800); // shows that nothing happens: a retry passes without an offer
         QVERIFY(!prompt(&f.page));
         f.page.show();
         QTRY_VERIFY_WITH_TIMEOUT(prompt(&f.page), 1500);
@@ -341,19 +341,19 @@ private slots:
 
         f.dropped();
         f.connected();
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: no automatic refresh after the reconnect
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
 
         // Another page (another device tab) obeys the same setting.
         Fixture other(device());
         other.connected();
-        QTest::qWait(300);
+        QTest::qWait(300); // shows that nothing happens: the other page sends no request either
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
 
         f.page.findChild<QPushButton *>("pbRefreshFirmwareList")->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/upd-fw.json"), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(f.page.findChild<QTableWidget *>("cbMainFirmware")->rowCount(), 2, 10000);
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: the refreshed list brings no offer
         QVERIFY(!prompt(&f.page));
         QVERIFY(!prompt(&other.page));
     }
@@ -671,7 +671,7 @@ private slots:
         QSignalSpy status(f.page.updater(), &DFUUpdater::updateStatus);
         QSignalSpy errors(f.page.updater(), &DFUUpdater::error);
         f.page.onDFUModeEntered();
-        QTest::qWait(1000);
+        QTest::qWait(1000); // shows that nothing happens: no status, error or message follows
         QVERIFY(status.isEmpty());
         QVERIFY(errors.isEmpty());
         QCOMPARE(boxes.texts.size(), 1);

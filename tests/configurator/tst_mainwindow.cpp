@@ -6,6 +6,7 @@
 #include "device/bluetoothdevicemodel.h"
 #include "device/bluetoothfsrloggermodel.h"
 #include "device/progressbardelegate.h"
+#include "tests/support/widgets/childwidget.h"
 #include "tests/update/updatefixture.h"
 #include "update/updatecontroller.h"
 
@@ -38,14 +39,7 @@ using VyrTune::MainWindow;
 
 namespace {
 
-template<typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using WidgetTest::child;
 
 QString menuTitle(QMainWindow *w, const char *name)
 {
@@ -416,7 +410,8 @@ private slots:
         };
         report(QStringLiteral("Vyr"));
         QCOMPARE(list->rowCount(), 1);
-        QTest::qWait(ScannerColumns::intervalMs + 300);
+        // The first round fits every column to the row.
+        QTRY_VERIFY_WITH_TIMEOUT(columns->resizeCount() > 0, 3 * ScannerColumns::intervalMs);
         const int before = columns->resizeCount();
         const int narrow = header->sectionSize(0);
 
@@ -426,7 +421,7 @@ private slots:
         for (int i = 1; i <= 40; ++i) {
             longest = QStringLiteral("Vyr") + QString(i * 2, QLatin1Char('W'));
             report(longest);
-            QTest::qWait(25);
+            QTest::qWait(25); // reports spread over a second: the count below shows how few rounds resize
         }
         const qint64 elapsed = spent.elapsed();
         const int wanted = table->fontMetrics().horizontalAdvance(longest);
@@ -437,7 +432,7 @@ private slots:
 
         const int wide = header->sectionSize(0);
         report(QStringLiteral("VyrX"));
-        QTest::qWait(ScannerColumns::intervalMs + 500);
+        QTest::qWait(ScannerColumns::intervalMs + 500); // shows that nothing happens: no shrinking round
         QCOMPARE(header->sectionSize(0), wide);
     }
 
@@ -458,7 +453,10 @@ private slots:
         info.setManufacturerData(0x0059, payload);
         list->onDeviceDiscovered(info);
         // Let the columns settle first: a refit repaints the header and the table.
-        QTest::qWait(2 * ScannerColumns::intervalMs + 300);
+        auto *columns = table->findChild<ScannerColumns *>();
+        QVERIFY(columns);
+        QTRY_VERIFY_WITH_TIMEOUT(columns->resizeCount() > 0, 3 * ScannerColumns::intervalMs);
+        settle();
         settle();
 
         struct Paints : QObject
@@ -480,7 +478,7 @@ private slots:
         list->onDeviceUpdated(info, QBluetoothDeviceInfo::Field::RSSI);
         const QRect cell = table->visualRect(proxy->index(0, BluetoothDeviceModel::Rssi));
         QTRY_VERIFY(!paints.seen.isEmpty());
-        QTest::qWait(300); // any further repaint would come now
+        QTest::qWait(300); // shows that nothing else is repainted: a further repaint would come now
         for (const auto &[widget, region] : std::as_const(paints.seen)) {
             QVERIFY2(widget == table->viewport(), qPrintable(widget->objectName() + QStringLiteral(" repainted")));
             QVERIFY2(cell.contains(region.boundingRect()), "more than the cell was repainted");

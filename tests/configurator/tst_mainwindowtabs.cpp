@@ -12,6 +12,7 @@
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
 #include "tests/support/sim/simcontrol.h"
+#include "tests/support/widgets/childwidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,14 +46,7 @@ namespace {
 
 constexpr int timeoutMs = 20000;
 
-template<typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using WidgetTest::child;
 
 bool isFsrMode(QTableView *table)
 {

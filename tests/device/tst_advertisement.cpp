@@ -2,6 +2,7 @@
 
 #include "device/advertisement.h"
 #include "device/limiterdevice.h"
+#include "tests/support/device/advertisementsupport.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
@@ -12,6 +13,7 @@
 #include <limits>
 
 using Advertisement::Payload;
+using AdvertisementSupport::scrambled;
 
 namespace {
 
@@ -26,26 +28,6 @@ Payload toPayload(const QByteArray &bytes)
 QByteArray toBytes(const Payload &p)
 {
     return QByteArray(reinterpret_cast<const char *>(p.data()), 12);
-}
-
-// The device's side, for building test input: the receiver's unscrambling solved
-// from byte 11 down. The known-answer rows below pin the receiver itself.
-QByteArray scramble(const QByteArray &plain)
-{
-    const auto o = toPayload(plain);
-    const uint8_t k = Advertisement::AdvertisementKeyTable[o[0]];
-    Payload b{};
-    b[0] = o[0];
-    b[11] = o[11] ^ k;
-    b[10] = o[10] ^ k;
-    b[9] = o[9] ^ b[11] ^ k;
-    for (int j = 8; j >= 1; --j) {
-        uint8_t s = k;
-        for (int m = j + 3; m <= 11; ++m)
-            s ^= b[m];
-        b[j] = o[j] ^ b[j + 2] ^ s;
-    }
-    return toBytes(b);
 }
 
 template<typename T>
@@ -81,7 +63,7 @@ void feedRaw(LimiterDevice &device, const QByteArray &received, quint16 company 
 
 void feed(LimiterDevice &device, const QByteArray &plain)
 {
-    feedRaw(device, scramble(plain));
+    feedRaw(device, scrambled(plain));
 }
 
 QByteArray namePart(uint8_t type, const QByteArray &name32, int part)
@@ -199,8 +181,8 @@ void tst_Advertisement::unscrambleKnownAnswers()
     QFETCH(QByteArray, received);
     QFETCH(QByteArray, expected);
     QCOMPARE(toBytes(Advertisement::unscramble(toPayload(received))).toHex(), expected.toHex());
-    // And the test's own encoder agrees, so the field tests below feed real device bytes.
-    QCOMPARE(scramble(expected).toHex(), received.toHex());
+    // And the tests' encoder agrees, so the field tests below feed real device bytes.
+    QCOMPARE(scrambled(expected).toHex(), received.toHex());
 }
 
 void tst_Advertisement::unknownPacketTypeIsNotUnscrambled()
@@ -326,8 +308,8 @@ void tst_Advertisement::unknownPacketTypeChangesNothing()
 void tst_Advertisement::shortOrMissingPayloadChangesNothing_data()
 {
     QTest::addColumn<QBluetoothDeviceInfo>("info");
-    const QByteArray full = scramble(plainPacket(1, le<uint16_t>(0x0101) + le<uint16_t>(0x0202) + QByteArray(1, 0)
-                                                        + le<float>(99.f) + QByteArray(1, char(7)) + QByteArray(1, char(1))));
+    const QByteArray full = scrambled(plainPacket(1, le<uint16_t>(0x0101) + le<uint16_t>(0x0202) + QByteArray(1, 0)
+                                                         + le<float>(99.f) + QByteArray(1, char(7)) + QByteArray(1, char(1))));
     QTest::newRow("11 bytes") << infoWith({{0x0059, full.left(11)}});
     QTest::newRow("1 byte") << infoWith({{0x0059, full.left(1)}});
     QTest::newRow("empty") << infoWith({{0x0059, QByteArray()}});
@@ -351,8 +333,8 @@ void tst_Advertisement::shortOrMissingPayloadChangesNothing()
 
 void tst_Advertisement::decodesCompany0059AmongOthers()
 {
-    const QByteArray ours = scramble(plainPacket(0, QByteArray("ITA\0", 4) + le<uint16_t>(321), 5));
-    const QByteArray theirs = scramble(plainPacket(0, QByteArray("XXX\0", 4) + le<uint16_t>(999), 5));
+    const QByteArray ours = scrambled(plainPacket(0, QByteArray("ITA\0", 4) + le<uint16_t>(321), 5));
+    const QByteArray theirs = scrambled(plainPacket(0, QByteArray("XXX\0", 4) + le<uint16_t>(999), 5));
     for (quint16 other : {quint16(0x0001), quint16(0x004C), quint16(0xFFFF)}) {
         LimiterDevice device;
         device.setDeviceInfo(infoWith({{other, theirs}, {0x0059, ours}}));
@@ -588,7 +570,7 @@ void tst_Advertisement::versions()
 
 void tst_Advertisement::construction()
 {
-    const QBluetoothDeviceInfo info = infoWith({{0x0059, scramble(plainPacket(0, QByteArray("CZ\0\0", 4) + le<uint16_t>(9), 5))}});
+    const QBluetoothDeviceInfo info = infoWith({{0x0059, scrambled(plainPacket(0, QByteArray("CZ\0\0", 4) + le<uint16_t>(9), 5))}});
 
     QTest::ignoreMessage(QtDebugMsg, "cst ctor");
     LimiterDevice device(info);

@@ -5,6 +5,7 @@
 #include "device/bluetoothfsrloggermodel.h"
 #include "device/limiterdevice.h"
 #include "device/progressbardelegate.h"
+#include "tests/support/device/advertisementsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -52,30 +53,12 @@ QString addressAt(const QAbstractItemModel &model, int row, int column)
 }
 
 
-// Scrambles an 11-byte body the way a device does (the inverse of the receiver's unscrambling),
-// so that a test can advertise chosen values.
-QByteArray advert(quint8 type, QByteArray body)
+// A packet of this type with an 11-byte body (zero-filled), as a device advertises it.
+QByteArray advert(quint8 type, const QByteArray &body)
 {
-    if (body.size() < 11)
-        body.append(QByteArray(11 - body.size(), '\0'));
-    const quint8 k = Advertisement::AdvertisementKeyTable[type];
-    quint8 o[12], b[12];
-    for (int i = 1; i <= 11; ++i)
-        o[i] = quint8(body[i - 1]);
-    b[11] = o[11] ^ k;
-    b[10] = o[10] ^ k;
-    b[9] = o[9] ^ b[11] ^ k;
-    for (int j = 8; j >= 1; --j) {
-        quint8 s = k;
-        for (int m = j + 3; m <= 11; ++m)
-            s ^= b[m];
-        b[j] = o[j] ^ b[j + 2] ^ s;
-    }
-    QByteArray out(12, '\0');
-    out[0] = char(type);
-    for (int i = 1; i <= 11; ++i)
-        out[i] = char(b[i]);
-    return out;
+    QByteArray plain = QByteArray(1, char(type)) + body;
+    plain.append(QByteArray(Advertisement::PayloadSize - plain.size(), '\0'));
+    return AdvertisementSupport::scrambled(plain);
 }
 
 template<typename T>
@@ -314,7 +297,7 @@ private slots:
         model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
         model.onDeviceDiscovered(makeInfo(other, "VyrOther", limiterElectrical(12.5f, 3.0f)));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QTRY_VERIFY(!changed.isEmpty()); // the second reports' cells, all in one round
         changed.clear();
         const auto changedCells = [&] {
             QList<QPoint> cells; // (column, row)
@@ -336,7 +319,7 @@ private slots:
         QCOMPARE(changedCells(), QList<QPoint>({QPoint(BluetoothDeviceModel::Rssi, 0), QPoint(BluetoothDeviceModel::Voltage, 0),
                                                  QPoint(BluetoothDeviceModel::CurrentAvg, 1)}));
         model.onDeviceDiscovered(makeInfo(address, "VyrCells", limiterElectrical(13.0f, 3.0f), vendor, -70));
-        QTest::qWait(ScanListModel::announceDelayMs + 200);
+        QTest::qWait(ScanListModel::announceDelayMs + 200); // shows that nothing is announced
         QCOMPARE(changedCells(), QList<QPoint>{});
 
         for (int tick = 1; tick <= 60; ++tick)

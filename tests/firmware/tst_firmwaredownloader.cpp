@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(primary.waitForRequests(1));
         downloader.refresh();
         QVERIFY(finished.wait(10000));
-        QTest::qWait(150);
+        QTest::qWait(150); // shows that nothing happens: a second result would show up here
         QCOMPARE(finished.size(), 1);
         QCOMPARE(primary.requestCount(), 1);
         QCOMPARE(mirror.requestCount(), 0);
@@ -267,7 +267,7 @@ private Q_SLOTS:
         downloader->download(entry);
         QVERIFY(server.waitForRequests(2));
         delete downloader;
-        QTest::qWait(100);
+        QTest::qWait(100); // shows that nothing happens: a late error would show up here
         QCOMPARE(failed.size(), 0);
     }
 

@@ -5,6 +5,7 @@
 #include "firmware/firmware.h"
 #include "firmware/firmwaredownloader.h"
 #include "firmware/firmwareupdatewidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/https/httpstestserver.h"
 #include "tests/support/https/peakmemory.h"
 
@@ -109,7 +110,7 @@ private:
     static LimiterDevicePtr device(uint16_t hardwareWord = 0x0325, uint16_t firmwareWord = 0x0105)
     {
         auto d = std::make_shared<LimiterDevice>(PageTest::leInfo("C1:20:00:00:00:02", "VyrLimiter-4711"));
-        PageTest::advertiseVersions(*d, hardwareWord, firmwareWord);
+        AdvertisementSupport::advertise(*d, AdvertisementSupport::statusPacket(hardwareWord, firmwareWord));
         return d;
     }
 
@@ -265,7 +266,7 @@ private slots:
         p->findChild<QPushButton *>("cancel")->click();
         QTRY_VERIFY(first.isNull());
         f.connected();
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: a second refresh or prompt would come by now
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
         QVERIFY(!prompt(&f.page));
         QVERIFY(boxes.texts.isEmpty());
@@ -300,7 +301,7 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
         f.connected();
         QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), 10000);
-        QTest::qWait(1300);
+        QTest::qWait(1300); // shows that nothing happens: two retries pass without an offer
         QVERIFY(!prompt(&f.page));
         modal.hide();
         QElapsedTimer clock;
@@ -318,7 +319,7 @@ private slots:
         f.page.hide();
         f.connected();
         QTRY_COMPARE_WITH_TIMEOUT(f.catalogue.state(), int(FirmwareDownloader::Loaded), 10000);
-        QTest::qWait(800);
+        QTest::qWait(800); // shows that nothing happens: a retry passes without an offer
         QVERIFY(!prompt(&f.page));
         f.page.show();
         QTRY_VERIFY_WITH_TIMEOUT(prompt(&f.page), 1500);
@@ -340,19 +341,19 @@ private slots:
 
         f.dropped();
         f.connected();
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: no automatic refresh after the reconnect
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
 
         // Another page (another device tab) obeys the same setting.
         Fixture other(device());
         other.connected();
-        QTest::qWait(300);
+        QTest::qWait(300); // shows that nothing happens: the other page sends no request either
         QCOMPARE(server.requestCount("/upd-fw.json"), 1);
 
         f.page.findChild<QPushButton *>("pbRefreshFirmwareList")->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/upd-fw.json"), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(f.page.findChild<QTableWidget *>("cbMainFirmware")->rowCount(), 2, 10000);
-        QTest::qWait(700);
+        QTest::qWait(700); // shows that nothing happens: the refreshed list brings no offer
         QVERIFY(!prompt(&f.page));
         QVERIFY(!prompt(&other.page));
     }
@@ -670,7 +671,7 @@ private slots:
         QSignalSpy status(f.page.updater(), &DFUUpdater::updateStatus);
         QSignalSpy errors(f.page.updater(), &DFUUpdater::error);
         f.page.onDFUModeEntered();
-        QTest::qWait(1000);
+        QTest::qWait(1000); // shows that nothing happens: no status, error or message follows
         QVERIFY(status.isEmpty());
         QVERIFY(errors.isEmpty());
         QCOMPARE(boxes.texts.size(), 1);

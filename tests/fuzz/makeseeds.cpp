@@ -8,7 +8,7 @@
 #include "firmware/dfuupdater.h"
 #include "logs/logfile.h"
 #include "tests/firmware/packages.h"
-#include "tests/pages/advertisementsupport.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/logs/fakelogdevice.h"
 #include "tests/support/logs/logtestbuilder.h"
 #include "tests/update/updatetestkit.h"

@@ -4,6 +4,7 @@
 #include "logs/loggerwidget.h"
 #include "tests/support/logs/fakelogdevice.h"
 #include "tests/support/logs/logtestbuilder.h"
+#include "tests/support/widgets/childwidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,13 +130,7 @@ private slots:
 private:
     std::unique_ptr<LoggerWidget> makePage(const QString &device = QStringLiteral("Boat7"));
     template <typename T>
-    T *child(const char *name)
-    {
-        T *w = page->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("missing widget %s", name);
-        return w;
-    }
+    T *child(const char *name) { return WidgetTest::child<T>(page.get(), name); }
     bool waitForFinish() { return QTest::qWaitFor([] { return !boxes(QStringLiteral("Finish reading logs")).isEmpty(); }, 5000); }
 
     std::unique_ptr<QTemporaryDir> tmp;

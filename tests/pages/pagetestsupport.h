@@ -4,6 +4,8 @@
 // by object name, and a catalogue that answers every text so a language change can
 // be seen.
 
+#include "tests/support/widgets/childwidget.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QString>
@@ -58,14 +60,7 @@ inline QSet<int> byteRange(int first, int count)
     return offsets;
 }
 
-template<typename T>
-T *child(const QWidget &page, const char *name)
-{
-    T *found = page.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("form has no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
+using WidgetTest::child;
 
 template<typename Float>
 uint32_t bitsOf(Float value)

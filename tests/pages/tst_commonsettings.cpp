@@ -5,6 +5,7 @@
 #include "pagetestsupport.h"
 #include "device/advertisement.h"
 #include "pages/commonsettingswidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/sim/simcontrol.h"
 
 #include <QBluetoothAddress>
@@ -23,25 +24,6 @@ using namespace PageTest;
 
 namespace {
 
-// The device's scrambling of an advertisement payload (the inverse of the receiver's).
-QByteArray scramble(const QByteArray &plain)
-{
-    const auto *o = reinterpret_cast<const uint8_t *>(plain.constData());
-    const uint8_t k = Advertisement::AdvertisementKeyTable[o[0]];
-    uint8_t b[12] = {};
-    b[0] = o[0];
-    b[11] = o[11] ^ k;
-    b[10] = o[10] ^ k;
-    b[9] = o[9] ^ b[11] ^ k;
-    for (int j = 8; j >= 1; --j) {
-        uint8_t s = k;
-        for (int m = j + 3; m <= 11; ++m)
-            s ^= b[m];
-        b[j] = o[j] ^ b[j + 2] ^ s;
-    }
-    return QByteArray(reinterpret_cast<const char *>(b), 12);
-}
-
 // A device that has advertised the given hardware version word (status packet).
 LimiterDevicePtr deviceWithHardware(uint16_t word)
 {
@@ -52,7 +34,7 @@ LimiterDevicePtr deviceWithHardware(uint16_t word)
     plain[2] = char(word >> 8);
     QBluetoothDeviceInfo info(QBluetoothAddress(QStringLiteral("C1:10:00:00:0F:01")), QStringLiteral("VyrTest"), 0);
     info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-    info.setManufacturerData(Advertisement::CompanyId, scramble(plain));
+    info.setManufacturerData(Advertisement::CompanyId, AdvertisementSupport::scrambled(plain));
     device->setDeviceInfo(info);
     device->parseAdvertisement();
     return device;

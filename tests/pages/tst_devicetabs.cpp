@@ -2,7 +2,6 @@
 // pushed into its page, saves written byte for byte, reset commands, and the page
 // list following what the device has delivered.
 
-#include "advertisementsupport.h"
 #include "device/recordstore.h"
 #include "device/vendoruuid.h"
 #include "firmware/firmwareupdatewidget.h"
@@ -12,6 +11,7 @@
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
 #include "pages/limitsettingswidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>

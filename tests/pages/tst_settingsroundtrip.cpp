@@ -4,12 +4,12 @@
 // own field; a reset is shown and kept; a refused or unsendable save is said on the tab;
 // a saved set name shows at once; the buttons follow the link and the reads.
 
-#include "advertisementsupport.h"
 #include "pagetestsupport.h"
 #include "device/vendoruuid.h"
 #include "pages/commonsettingswidget.h"
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>

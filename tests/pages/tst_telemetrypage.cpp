@@ -2,11 +2,11 @@
 // connection, shows the link state, fills its labels from one telemetry record and
 // asks for the access password.
 
-#include "advertisementsupport.h"
 #include "device/recordstore.h"
 #include "device/vendoruuid.h"
 #include "pages/fsrloggertelemetrywidget.h"
 #include "pages/limitertelemetrywidget.h"
+#include "tests/support/device/advertisementsupport.h"
 #include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>

@@ -103,11 +103,7 @@ class TestPlotView : public QObject
     // Waits for the samples to be in (they load on a worker thread).
     static bool loaded(PlotView &v)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (v.isLoading() && timer.elapsed() < 60000)
-            QTest::qWait(5);
-        return !v.isLoading();
+        return QTest::qWaitFor([&v] { return !v.isLoading(); }, 60000);
     }
     void showView(PlotView &v)
     {
@@ -769,9 +765,8 @@ private slots:
         for (int c = 4; c <= 32; ++c)
             v.panel()->disable(c);
         v.resize(1000, 600);
-        QTest::qWait(20);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(v.graph(i)->valueAxis()->tickLabels());
+        QTRY_VERIFY(v.graph(0)->valueAxis()->tickLabels() && v.graph(1)->valueAxis()->tickLabels()
+                    && v.graph(2)->valueAxis()->tickLabels());
     }
 
     // With six parameters on, every axis keeps its name clear of every axis's numbers.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -634,7 +635,7 @@ private slots:
         QVERIFY(QFile::copy(made, copy));
 
         // Listed again one second after the change.
-        QTest::qWait(400);
+        QTest::qWait(400); // shows that nothing happens before then
         QCOMPARE(rows(w).size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 1, 5000);
         QCOMPARE(rows(w).first().first(), "Boat7 (RU-42): 7");
@@ -643,7 +644,7 @@ private slots:
         Race sub;
         sub.session = 11;
         ViewerTest::save(sub, root + "/sub");
-        QTest::qWait(1600);
+        QTest::qWait(1600); // shows that nothing happens: the subfolder's change lists nothing
         QCOMPARE(rows(w).size(), 1);
 
         QVERIFY(QFile::remove(copy));
@@ -662,7 +663,7 @@ private slots:
             ViewerTest::save(r, root);
             QTRY_COMPARE_WITH_TIMEOUT(rows(w).size(), 1 + session, 5000);
         }
-        QTest::qWait(1200);
+        QTest::qWait(1200); // shows that nothing happens: the later notices add no second row
         QCOMPARE(firstColumn(w),
                  (QStringList{"Boat7 (RU-42): 1", "Boat7 (RU-42): 2", "File corrupted"}));
 
@@ -685,12 +686,15 @@ private slots:
     {
         QTemporaryDir other;
         MainWindow w({});
+        QFileSystemWatcher notices({root});
+        QSignalSpy noticed(&notices, &QFileSystemWatcher::directoryChanged);
         ViewerTest::save(Race{}, root); // notice for the old root on its way
-        QTest::qWait(100);
+        QVERIFY(noticed.wait()); // the window's watcher hears of it in the same round
+        QCoreApplication::processEvents();
         w.findChild<QLineEdit *>("leCurrentFolder")->setText(QDir::toNativeSeparators(other.path()));
         QTest::mouseClick(w.findChild<QPushButton *>("pbRefreshFolder"), Qt::LeftButton);
         QCOMPARE(shared().value("logs_dir").toString(), other.path());
-        QTest::qWait(1600);
+        QTest::qWait(1600); // shows that nothing happens: the old root's notice lists nothing
         QCOMPARE(rows(w).size(), 0);
     }
 
@@ -926,7 +930,6 @@ private slots:
         QVERIFY(copy.flush());
         QTRY_COMPARE_WITH_TIMEOUT(rows(w), (QList<QStringList>{{"File corrupted", "", "copied.vyrlog", ""}}), 5000);
 
-        QTest::qWait(300);
         QCOMPARE(copy.write(bytes.mid(bytes.size() / 2)), bytes.size() - bytes.size() / 2);
         copy.close();
         QTRY_COMPARE_WITH_TIMEOUT(firstColumn(w), QStringList{"Boat7 (RU-42): 7"}, 5000);

@@ -256,7 +256,7 @@ private slots:
         const QString address = addListed({{"name", "VyrQuiet"}, {"userName", "Q"}, {"country", "CZ"}, {"regNumber", 9}});
         QVERIFY(waitListed(address));
         QVERIFY(sim.setAdvertising(address, false));
-        QTest::qWait(300); // reports already on their way
+        QTest::qWait(300); // reports already on their way land before the ticks; nothing marks their arrival
         auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
         auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
         for (int tick = 0; tick < 60; ++tick)
@@ -484,11 +484,7 @@ private slots:
         window->disconnectFromLimiter(1);
         QCOMPARE(tabs()->count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::Disconnected, timeoutMs);
-        QStringList written;
-        for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-            if (e.op == QLatin1String("write"))
-                written << e.uuid;
-        }
+        const QStringList written = sim.gattUuids(address, "write");
         const auto uuid = [](uint16_t alias) { return SimControl::uuidText(VendorUuid::settingsCharacteristic(alias)); };
         QCOMPARE(written, QStringList({uuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID),
                                        uuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID)}));
@@ -603,7 +599,7 @@ private slots:
         QTimer::singleShot(0, window.get(), [this] { child<QAction>(window.get(), "actionE_xit")->trigger(); });
         QTimer::singleShot(timeoutMs, qApp, [] { QCoreApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);
-        QTest::qWait(500);
+        QTest::qWait(500); // a late close or disconnect would show now
         QVERIFY(window->isVisible());
         QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
         QVERIFY(!status.contains(QVariantList{QVariant::fromValue(LimiterConnectionStatus::Disconnected)}));

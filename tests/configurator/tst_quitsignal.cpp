@@ -101,12 +101,7 @@ class TstQuitSignal : public QObject
         device->connectToDevice();
         if (!QTest::qWaitFor([&] { return logger.count() > 0; }, timeoutMs))
             return false;
-        if (!QTest::qWaitFor([&] {
-                int subscriptions = 0;
-                for (const SimControl::GattEvent &e : sim.gattLog(address))
-                    subscriptions += e.op == QLatin1String("startnotify");
-                return subscriptions >= 6;
-            }, timeoutMs))
+        if (!sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, timeoutMs))
             return false;
         auto *list = page->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs"));
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pbReadLogCount")), Qt::LeftButton);

@@ -257,11 +257,10 @@ void tst_Discovery::silentDeviceStopsUpdating()
              qPrintable(sim.lastError()));
     QTRY_COMPARE_WITH_TIMEOUT(collector->device(address) ? collector->device(address)->regNumText() : QString(),
                               QStringLiteral("SK-17"), discoveryTimeoutMs);
+    // Advertisements still on their way carry the old number, which the check below allows.
     QVERIFY(sim.setAdvertising(address, false));
-    QTest::qWait(300); // let advertisements already on the bus arrive
-
     QVERIFY(sim.setValues(address, {{"regNumber", 18}}));
-    QTest::qWait(1500);
+    QTest::qWait(1500); // a silent device's new value must not arrive within this time
     QCOMPARE(collector->device(address)->regNumText(), QStringLiteral("SK-17"));
 
     QVERIFY(sim.setAdvertising(address, true));

@@ -191,13 +191,7 @@ bool tst_GattClient::connectFully(const LimiterDevicePtr &device)
     if (!QTest::qWaitFor([&] { return logger.count() > 0 && table.count() > 0; }, setUpTimeoutMs))
         return false;
     // Up to the last subscription: a test that drops the link must not cut the set-up short.
-    const QString address = device->address();
-    return QTest::qWaitFor([&] {
-        int subscriptions = 0;
-        for (const SimControl::GattEvent &e : sim.gattLog(address))
-            subscriptions += e.op == QLatin1String("startnotify");
-        return subscriptions >= 6;
-    }, setUpTimeoutMs);
+    return sim.waitForSubscriptions(device->address(), SimControl::LimiterSubscriptions, setUpTimeoutMs);
 }
 
 LimiterDevicePtr tst_GattClient::connectedDevice(QString *address)
@@ -249,12 +243,10 @@ void tst_GattClient::setUpInOrder()
 
     // Notifications on exactly the five notifying characteristics and the DFU indication;
     // none on a settings characteristic.
-    QSet<QString> notified;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("startnotify"))
-            notified << e.uuid;
-        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
-    }
+    const QStringList subscribed = sim.gattUuids(address, "startnotify");
+    const QSet<QString> notified(subscribed.begin(), subscribed.end());
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
     const QSet<QString> expectedNotified = {
         uuidText(VendorUuid::telemetryCharacteristic()), uuidText(VendorUuid::terminalTxCharacteristic()),
         uuidText(VendorUuid::buttonlessDfuCharacteristic()), logUuid(VendorUuid::LogDataAlias),
@@ -306,7 +298,7 @@ void tst_GattClient::protectedDeviceAsksUntilTheRightPassword()
     QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
     device->connectToDevice();
     QTRY_COMPARE_WITH_TIMEOUT(auth.count(), 1, setUpTimeoutMs);
-    QTest::qWait(300);
+    QTest::qWait(300); // nothing more may be read while the password is asked for
     QCOMPARE(order.names, QStringList({"info", "auth"}));
     QCOMPARE(device->status(), LimiterConnectionStatus::ServicesDiscovered);
     // Only the settings service so far.
@@ -322,15 +314,11 @@ void tst_GattClient::protectedDeviceAsksUntilTheRightPassword()
     QCOMPARE(auth.count(), 2);
     QCOMPARE(device->deviceInformation().authorized, uint8_t(1));
 
-    QList<QByteArray> sent;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("write")) {
-            QCOMPARE(e.uuid, settingsUuid(VendorUuid::BLE_UUID_AUTHORISATION_REQ_UUID));
-            QCOMPARE(e.writeType, QStringLiteral("request"));
-            sent << e.value;
-        }
-    }
-    QCOMPARE(sent, QList<QByteArray>({padded("wrong one", 32), password.toUtf8()}));
+    const QList<SimControl::GattEvent> writes = sim.gattEvents(address, "write");
+    for (const SimControl::GattEvent &e : writes)
+        QCOMPARE(e.writeType, QStringLiteral("request"));
+    QCOMPARE(sim.gattUuids(address, "write"), QStringList(2, settingsUuid(VendorUuid::BLE_UUID_AUTHORISATION_REQ_UUID)));
+    QCOMPARE(sim.gattValues(address, "write"), QList<QByteArray>({padded("wrong one", 32), password.toUtf8()}));
 }
 
 void tst_GattClient::passwordNeverLogged()
@@ -386,7 +374,7 @@ void tst_GattClient::tooLongPasswordIsRefused()
     QVERIFY(!device->authorize(QString(33, QLatin1Char('a'))));
     QVERIFY(!device->authorize(QString(17, QChar(0x00E9))));
     QVERIFY(!device->setPassword(QString(17, QChar(0x00E9))));
-    QTest::qWait(500);
+    QTest::qWait(500); // nothing may reach the device
     QCOMPARE(sim.gattLog(address).size(), 0);
     QCOMPARE(auth.count(), 1);
     QCOMPARE(sim.values(address).value(QStringLiteral("password")).toString(), QStringLiteral("short"));
@@ -540,16 +528,9 @@ void tst_GattClient::writesByteForByte()
         QVERIFY(d->setPassword(QStringLiteral("n3w-Pass")));
         break;
     }
-    QList<SimControl::GattEvent> writes;
-    QVERIFY(QTest::qWaitFor([&] {
-        writes.clear();
-        for (const SimControl::GattEvent &e : sim.gattLog(writeAddress)) {
-            if (e.op == QLatin1String("write"))
-                writes << e;
-        }
-        return !writes.isEmpty();
-    }, 5000));
-    QTest::qWait(100);
+    QVERIFY(sim.waitForGattEvents(writeAddress, "write", 1, 5000));
+    QTest::qWait(100); // a second write would show now
+    const QList<SimControl::GattEvent> writes = sim.gattEvents(writeAddress, "write");
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes.first().uuid, uuid);
     QCOMPARE(writes.first().value.toHex(' '), bytes.toHex(' '));
@@ -569,9 +550,9 @@ void tst_GattClient::writesAreStoredAndCommandsAct()
     device->setLimitSettings(8, set);
     QTRY_COMPARE_WITH_TIMEOUT(sim.record(address, set2), RecordStore::toBytes(set), 5000);
     // No read-back after a write.
-    QTest::qWait(300);
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
+    QTest::qWait(300); // a read-back would show now
+    const QStringList read = sim.gattUuids(address, "read");
+    QVERIFY2(read.isEmpty(), qPrintable(read.join(' ')));
     QVERIFY(device->resetLimitSettings(8));
     QVERIFY(device->isAwaitingRecord(SettingsRecord::LimitSet, 8));
     QTRY_COMPARE_WITH_TIMEOUT(sim.record(address, set2), original, 5000);
@@ -685,7 +666,7 @@ void tst_GattClient::notificationsAreBounded()
     QSignalSpy spy(writeDevice.get(), signal.constData());
     QVERIFY(spy.isValid());
     QVERIFY(sim.notify(writeAddress, uuid, value));
-    QTest::qWait(400);
+    QTest::qWait(400); // a refused value must stay unannounced, an accepted one announced once
     disconnect(watch);
     if (telemetry) {
         QCOMPARE(int(announced.count(value)), expected);
@@ -710,11 +691,7 @@ void tst_GattClient::dfuEntry()
     QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
     device->enterDFUMode();
     QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 5000);
-    QList<SimControl::GattEvent> log;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("write"))
-            log << e;
-    }
+    const QList<SimControl::GattEvent> log = sim.gattEvents(address, "write");
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.first().uuid, uuidText(VendorUuid::buttonlessDfuCharacteristic()));
     QCOMPARE(log.first().value, QByteArray(1, '\x01'));
@@ -773,7 +750,7 @@ void tst_GattClient::lostLinkReconnects()
     QVERIFY(sim.dropLink(address));
     QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("table")) && order.names.contains(QStringLiteral("logger")),
                              setUpTimeoutMs);
-    QTest::qWait(300);
+    QTest::qWait(300); // a late or doubled status would show now
     // No teardown: Connected again, ServicesDiscovered a second later.
     QCOMPARE(status.count(), 2);
     QCOMPARE(status.at(0).at(0).value<LimiterConnectionStatus>(), LimiterConnectionStatus::Connected);
@@ -796,19 +773,14 @@ void tst_GattClient::lostLinkReconnects()
         std::snprintf(set.name, sizeof(set.name), "set %d", index);
         device->setLimitSettings(index, set);
     }
-    QStringList written;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        written.clear();
-        for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-            if (e.op == QLatin1String("write"))
-                written << e.uuid + QLatin1Char(' ') + QString::fromLatin1(e.value.constData());
-        }
-        return written.size() == 14;
-    }(), 5000);
+    QVERIFY(sim.waitForGattEvents(address, "write", 14, 5000));
+    const QList<SimControl::GattEvent> written = sim.gattEvents(address, "write");
+    QCOMPARE(written.size(), 14);
     for (int index = 0; index < 14; ++index) {
         const QBluetoothUuid uuid = index < 6 ? VendorUuid::predefinedLimitSetCharacteristic(index)
                                               : VendorUuid::userLimitSetCharacteristic(index - 6);
-        QCOMPARE(written.at(index), uuidText(uuid) + QStringLiteral(" set %1").arg(index));
+        QCOMPARE(written.at(index).uuid + QLatin1Char(' ') + QString::fromLatin1(written.at(index).value.constData()),
+                 uuidText(uuid) + QStringLiteral(" set %1").arg(index));
     }
 }
 
@@ -822,7 +794,7 @@ void tst_GattClient::requestedDisconnectThenConnectAgain()
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 5000);
     QCOMPARE(status.at(0).at(0).value<LimiterConnectionStatus>(), LimiterConnectionStatus::Disconnected);
     QCOMPARE(device->status(), LimiterConnectionStatus::Disconnected);
-    QTest::qWait(500);
+    QTest::qWait(500); // a reconnection would report within this time
     QCOMPARE(status.count(), 1); // torn down, not reconnected
     QCOMPARE(device->controllerError(), QLowEnergyController::NoError);
     QVERIFY(device->controllerErrorString().isEmpty());
@@ -830,7 +802,7 @@ void tst_GattClient::requestedDisconnectThenConnectAgain()
     QTRY_COMPARE(device->findChildren<QLowEnergyService *>().size(), 0);
     QCOMPARE(sim.values(address).value(QStringLiteral("connected")), QVariant(false));
     // Writes after the teardown go nowhere.
-    sim.clearGattLog(address);
+    QVERIFY(sim.clearGattLog(address));
     device->resetCommonSettings();
     device->readLogNumber();
     device->sendTerminalData("x");
@@ -840,8 +812,8 @@ void tst_GattClient::requestedDisconnectThenConnectAgain()
     status.clear();
     QVERIFY(connectFully(device));
     QVERIFY(sim.gattLog(address).size() > 0);
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
     SignalOrder order(device.get());
     status.clear();
     QVERIFY(sim.dropLink(address));
@@ -864,7 +836,7 @@ void tst_GattClient::connectTwiceUsesOneController()
     QCOMPARE(device->findChildren<QLowEnergyController *>().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(logger.count(), 1, setUpTimeoutMs);
     device->connectToDevice(); // and once more on a working link
-    QTest::qWait(1500);
+    QTest::qWait(1500); // a second controller or set-up would show within this time
     QCOMPARE(device->findChildren<QLowEnergyController *>().size(), 1);
     QCOMPARE(logger.count(), 1);
     for (const QList<QVariant> &args : status)
@@ -992,11 +964,10 @@ void tst_GattClient::missingParts()
     device->readLogNumber();
     device->sendTerminalData("?");
     device->setPassword(QString());
-    QTest::qWait(800);
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        for (const QString &m : missing)
-            QVERIFY2(!m.endsWith(e.uuid), qPrintable(e.uuid));
-    }
+    QTest::qWait(800); // a stray write would reach the device within this time
+    const QStringList touched = sim.gattUuids(address, {});
+    for (const QString &m : missing)
+        QVERIFY2(!touched.contains(m.section(QLatin1Char(':'), -1)), qPrintable(m));
     if (missing.contains(uuidText(VendorUuid::settingsService()))) {
         QCOMPARE(sim.gattLog(address).size(), 0);
     }
@@ -1039,7 +1010,7 @@ void tst_GattClient::withoutLinkNothingIsWritten()
     device->setLimitSettings(-1, s_LimitSettBle{});
     device->resetLimitSettings(-1);
     device->resetLimitSettings(14);
-    QTest::qWait(500);
+    QTest::qWait(500); // nothing may reach the device
     QCOMPARE(sim.gattLog(address).size(), 0);
 }
 
@@ -1057,7 +1028,7 @@ void tst_GattClient::fsrLoggerSetUp()
     QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("def5")) && order.names.contains(QStringLiteral("logger")),
                              setUpTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(telemetry.count() >= 1, 5000);
-    QTest::qWait(300);
+    QTest::qWait(300); // a late or doubled record would show now
     // No speed-controller records on a logger; everything else as on a limiter.
     QStringList expected = fullSetUpOrder;
     expected.removeAll(QStringLiteral("motor"));
@@ -1074,9 +1045,9 @@ void tst_GattClient::fsrLoggerSetUp()
     QVERIFY(sim.clearGattLog(address));
     device->setMotorSettings(s_MotorSettBle{});
     device->setMotorDriveSettings(s_MotorDriveSettBle{});
-    QTest::qWait(300);
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+    QTest::qWait(300); // a write would reach the device within this time
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
 }
 
 void tst_GattClient::controllerErrorThenConnect()
@@ -1166,15 +1137,15 @@ void tst_GattClient::setUpAgainOnTheSameLink()
     QSignalSpy terminal(device.get(), &LimiterDevice::terminalDataReceived);
     device->sendTerminalData("once");
     QTRY_COMPARE_WITH_TIMEOUT(terminal.count(), 1, 5000);
-    QTest::qWait(300);
+    QTest::qWait(300); // a doubled delivery would show now
     QCOMPARE(terminal.count(), 1);
     QSignalSpy numbers(device.get(), &LimiterDevice::logSessionNumberReceived);
     device->readLogNumber();
     QTRY_COMPARE_WITH_TIMEOUT(numbers.count(), 1, 5000);
-    QTest::qWait(300);
+    QTest::qWait(300); // a doubled delivery would show now
     QCOMPARE(numbers.count(), 1);
     QSignalSpy telemetry(device.get(), &LimiterDevice::telemetryUpdated);
-    QTest::qWait(1000);
+    QTest::qWait(1000); // one second of telemetry: counted, not awaited
     // 5 Hz from the device; doubled delivery would show as about 10.
     QVERIFY2(telemetry.count() >= 3 && telemetry.count() <= 7, qPrintable(QString::number(telemetry.count())));
 }
@@ -1187,9 +1158,12 @@ void tst_GattClient::disconnectBeforeTheSecondIsOver()
     QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
     device->connectToDevice();
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, setUpTimeoutMs);
-    QTest::qWait(200); // discovery is over, the one-second pause is running
+    // Discovery is over, the one-second pause is running.
+    QTRY_COMPARE_WITH_TIMEOUT(device->status(), LimiterConnectionStatus::ServicesDiscovered, setUpTimeoutMs);
+    QCOMPARE(status.count(), 1);
     device->disconnectFromDevice();
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 3, 5000);
+    QTest::qWait(300); // a set-up started by the pause would show now
     // The teardown reports Disconnected; the pause then reports the status of its
     // moment and finds no controller to set up.
     QList<LimiterConnectionStatus> seen;
@@ -1199,8 +1173,8 @@ void tst_GattClient::disconnectBeforeTheSecondIsOver()
                                                    LimiterConnectionStatus::Disconnected}));
     QCOMPARE(device->findChildren<QLowEnergyService *>().size(), 0);
     // Not even the settings service was looked at.
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
+    const QStringList read = sim.gattUuids(address, "read");
+    QVERIFY2(read.isEmpty(), qPrintable(read.join(' ')));
 }
 
 QTEST_MAIN(tst_GattClient)

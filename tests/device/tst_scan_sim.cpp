@@ -84,12 +84,13 @@ private slots:
         const QString silent = limiterAddresses.first();
         const QString other = limiterAddresses.last();
         QVERIFY(sim.setAdvertising(silent, false));
+        // Reports sent before the stop must land before the ticks; nothing marks their arrival.
         QTest::qWait(500);
         for (int tick = 0; tick < 60; ++tick)
             limiters.onAgingTimer();
         QVERIFY(limiters.device(silent)->isStale());
         QTRY_VERIFY_WITH_TIMEOUT(!limiters.device(other)->isStale(), 5000);
-        QTest::qWait(500);
+        QTest::qWait(500); // the silent one must stay grey meanwhile
         QVERIFY(limiters.device(silent)->isStale());
         // Moved behind the live row by the next ageing tick.
         QTRY_COMPARE_WITH_TIMEOUT(limiters.indexOf(silent), 1, 3000);

@@ -66,8 +66,8 @@ bool tst_Simulator::startForeground(QProcess &proc, const QString &dir, QList<qi
     proc.start(python(), {launcher(), "--dir", dir, "--limiters", "2", "--fsr", "1"});
     if (!proc.waitForStarted())
         return false;
-    QTest::qWaitFor([&] { return QFile::exists(dir + "/ready") || proc.state() != QProcess::Running; }, 30000);
-    if (!QFile::exists(dir + "/ready"))
+    if (!QTest::qWaitFor([&] { return QFile::exists(dir + "/ready") || proc.state() != QProcess::Running; }, 30000)
+        || !QFile::exists(dir + "/ready"))
         return false;
     *children = liveChildren(proc.processId());
     return true;

@@ -287,7 +287,7 @@ private slots:
                  qPrintable(QString::number(updater.checksummedBytes())));
 
         // The bootloader starts the new firmware and leaves the link: no error after success.
-        QTest::qWait(400);
+        QTest::qWait(400); // the link's end would report within this time
         QVERIFY(errors.isEmpty());
         QCOMPARE(successCount(status), 1);
     }
@@ -404,7 +404,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(finishedOrFailed(status, errors), 60000);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
         QVERIFY(announced);
-        QTest::qWait(500);
+        QTest::qWait(500); // a doubled success would show now
         QCOMPARE(successCount(status), 1);
 
         const QVariantMap st = m_sim.state(boot);
@@ -515,12 +515,12 @@ private slots:
         QSignalSpy errors(&updater, &DFUUpdater::error);
         updater.connectToDevice(info);
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
-        QTest::qWait(500);
+        QTest::qWait(500); // a second error would show now
         QCOMPARE(errors.size(), 1);
         // Nothing more goes to a bootloader once the update has failed.
         const int requests = m_sim.state(address).value(QStringLiteral("requests")).toStringList().size();
         const int packets = m_sim.state(address).value(QStringLiteral("packets")).toInt();
-        QTest::qWait(1000);
+        QTest::qWait(1000); // anything still sent would reach the bootloader within this time
         QCOMPARE(errors.size(), 1);
         QCOMPARE(m_sim.state(address).value(QStringLiteral("requests")).toStringList().size(), requests);
         QCOMPARE(m_sim.state(address).value(QStringLiteral("packets")).toInt(), packets);
@@ -609,8 +609,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
         QCOMPARE(errors.first().first().toString(),
                  DFUUpdater::tr("The connection to the device was lost before the update was complete."));
-        QTest::qWait(200);
         QVariantMap st = m_sim.state(address);
+        QTest::qWait(200); // nothing more reaches the device over the lost link
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("packets")), st.value(QStringLiteral("packets")));
+        QCOMPARE(m_sim.state(address).value(QStringLiteral("requests")), st.value(QStringLiteral("requests")));
         QVERIFY(!st.value(QStringLiteral("complete")).toBool());
         const int packetsBefore = st.value(QStringLiteral("packets")).toInt();
         const int requestsBefore = st.value(QStringLiteral("requests")).toStringList().size();
@@ -665,8 +667,7 @@ private slots:
         QSignalSpy errors(&updater, &DFUUpdater::error);
         updater.connectToDevice(info);
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
-        QTest::qWait(200);
-        QCOMPARE(m_sim.state(address).value(QStringLiteral("image")).toByteArray(), other.left(4096));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(address).value(QStringLiteral("image")).toByteArray(), other.left(4096), 5000);
 
         QVERIFY(m_sim.setOptions(address, expecting(init, image, {{QStringLiteral("dropAfterPackets"), 0}})));
         const int packetsBefore = m_sim.state(address).value(QStringLiteral("packets")).toInt();

@@ -67,10 +67,7 @@ QVariantMap expecting(const QByteArray &init, const QByteArray &image)
 
 int buttonlessWrites(SimControl &sim, const QString &address)
 {
-    int n = 0;
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        n += e.op == QLatin1String("write") && e.uuid == SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
-    return n;
+    return sim.gattEventCount(address, "write", SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic()));
 }
 
 const QString restartNotConfirmed = QStringLiteral(
@@ -203,19 +200,14 @@ private:
 
     // Connects the tab's device and waits until its set-up has made `subscriptions` subscriptions
     // (six with the buttonless entry's indications).
-    bool connectAndWait(Tab &tab, const QString &address, int subscriptions = 6)
+    bool connectAndWait(Tab &tab, const QString &address, int subscriptions = SimControl::LimiterSubscriptions)
     {
         QSignalSpy logger(tab.device.get(), &LimiterDevice::loggerServiceDiscovered);
         if (tab.device->status() == LimiterConnectionStatus::Disconnected)
             tab.device->connectToDevice();
         if (!QTest::qWaitFor([&] { return !logger.isEmpty(); }, 20000))
             return false;
-        return QTest::qWaitFor([&] {
-            int n = 0;
-            for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-                n += e.op == QLatin1String("startnotify");
-            return n >= subscriptions;
-        }, 15000);
+        return m_sim.waitForSubscriptions(address, subscriptions, 15000);
     }
 
     // The page ended an update and can start the next one.
@@ -263,12 +255,7 @@ private slots:
         device->connectToDevice();
         QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty() && !logger.isEmpty(), 20000);
         // The buttonless characteristic's indications are on once the last subscriptions are made.
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            int subscriptions = 0;
-            for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-                subscriptions += e.op == QLatin1String("startnotify");
-            return subscriptions >= 6;
-        }(), 15000);
+        QVERIFY(m_sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, 15000));
         // The device record reached the labels.
         QVERIFY(!page.findChild<QLabel *>("lblCurrentFirmware")->text().isEmpty());
 
@@ -295,11 +282,7 @@ private slots:
         QCOMPARE(st.value("image").toByteArray(), image);
         QCOMPARE(st.value("connections").toUInt(), 1u);
 
-        int buttonless = 0;
-        for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-            buttonless += e.op == QLatin1String("write")
-                          && e.uuid == SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
-        QCOMPARE(buttonless, 1);
+        QCOMPARE(buttonlessWrites(m_sim, address), 1);
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
         device->disconnectFromDevice();
     }
@@ -328,12 +311,7 @@ private slots:
         QSignalSpy info(device.get(), &LimiterDevice::deviceInformationUpdated);
         device->connectToDevice();
         QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            int subscriptions = 0;
-            for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-                subscriptions += e.op == QLatin1String("startnotify");
-            return subscriptions >= 6;
-        }(), 15000);
+        QVERIFY(m_sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, 15000));
 
         BoxCloser boxes;
         QSignalSpy status(page.updater(), &DFUUpdater::updateStatus);
@@ -355,11 +333,7 @@ private slots:
         QCOMPARE(st.value("init").toByteArray(), init);
         QCOMPARE(st.value("image").toByteArray(), image);
 
-        int buttonless = 0;
-        for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-            buttonless += e.op == QLatin1String("write")
-                          && e.uuid == SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic());
-        QCOMPARE(buttonless, 1);
+        QCOMPARE(buttonlessWrites(m_sim, address), 1);
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
         device->disconnectFromDevice();
     }
@@ -471,7 +445,7 @@ private slots:
         emit table->doubleClicked(table->model()->index(row, 0));
         closer.stop();
         QVERIFY(sawFileDialog);
-        QTest::qWait(300);
+        QTest::qWait(300); // a cancelled choice must start nothing
         QVERIFY(status.isEmpty());
         QVERIFY(errors.isEmpty());
         QVERIFY(!dialog->findChild<QPushButton *>("pbRecover")->isEnabled());
@@ -559,7 +533,7 @@ private slots:
         QCOMPARE(logDuringTransfer, QStringList{"connected"});
         // The device stays in its bootloader, so the one reconnection waits for it.
         QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address), (QStringList{"connected", "pending"}), 5000);
-        QTest::qWait(1000);
+        QTest::qWait(1000); // no second connect may follow
         QCOMPARE(m_sim.connectLog(address), (QStringList{"connected", "pending"}));
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
     }
@@ -608,12 +582,7 @@ private slots:
             QCOMPARE(m_sim.connectLog(address).size(), round + 1);
             QCOMPARE(m_sim.connectLog(address).last(), QStringLiteral("connected"));
             // The set-up of the new connection subscribes again.
-            QTRY_VERIFY_WITH_TIMEOUT([&] {
-                int n = 0;
-                for (const SimControl::GattEvent &e : m_sim.gattLog(address))
-                    n += e.op == QLatin1String("startnotify");
-                return n >= 6 * (round + 1);
-            }(), 20000);
+            QVERIFY(m_sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions * (round + 1), 20000));
         }
         for (int r = 1; r <= 2; ++r) {
             QCOMPARE(logsDuringTransfers[r].size(), 2); // both objects of the image
@@ -698,7 +667,7 @@ private slots:
         tab.device->setReconnectHeld(true);
         QVERIFY(m_sim.setSilent(address, true));
         QVERIFY(m_sim.dropLink(address));
-        QTest::qWait(1500);
+        QTest::qWait(1500); // a reconnection would be tried within this time
         QCOMPARE(m_sim.connectLog(address), QStringList{"connected"});
         QVERIFY(statuses.isEmpty());
 
@@ -717,7 +686,7 @@ private slots:
         statuses.clear();
         tab.device->setReconnectHeld(true);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim.connectLog(address).value(2), QStringLiteral("cancelled"), 5000);
-        QTest::qWait(500);
+        QTest::qWait(500); // the cancel must not show as an error
         QVERIFY(statuses.isEmpty());
         QVERIFY(m_sim.setSilent(address, false));
         tab.device->setReconnectHeld(false);

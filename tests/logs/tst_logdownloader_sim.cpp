@@ -146,12 +146,7 @@ bool tst_LogDownloaderSim::setUp(const QList<uint32_t> &races)
     if (!QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs))
         return false;
     // Up to the last subscription, so no notification is missed.
-    return QTest::qWaitFor([&] {
-        int subscriptions = 0;
-        for (const SimControl::GattEvent &e : sim.gattLog(address))
-            subscriptions += e.op == QLatin1String("startnotify");
-        return subscriptions >= 6;
-    }, setUpTimeoutMs);
+    return sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs);
 }
 
 bool tst_LogDownloaderSim::runQueue(const QList<uint32_t> &sessions, int timeoutMs)

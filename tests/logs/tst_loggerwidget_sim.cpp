@@ -112,7 +112,6 @@ private:
     // A connected device with races 3 to 5 (made by the test), its page wired as the
     // device tab wires it, and the device list fetched.
     bool setUp(bool ownRaces = true);
-    bool waitForSubscriptions(int atLeast);
     QListWidget *deviceList() { return page->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs")); }
     QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
     QString resultText() { return page->findChild<QLabel *>(QStringLiteral("lblReadResult"))->text(); }
@@ -157,17 +156,6 @@ void tst_LoggerWidgetSim::cleanup()
     messages.clear();
 }
 
-bool tst_LoggerWidgetSim::waitForSubscriptions(int atLeast)
-{
-    // Up to the last subscription, so no notification is missed.
-    return QTest::qWaitFor([&] {
-        int subscriptions = 0;
-        for (const SimControl::GattEvent &e : sim.gattLog(address))
-            subscriptions += e.op == QLatin1String("startnotify");
-        return subscriptions >= atLeast;
-    }, setUpTimeoutMs);
-}
-
 bool tst_LoggerWidgetSim::setUp(bool ownRaces)
 {
     tmp = std::make_unique<QTemporaryDir>();
@@ -207,7 +195,9 @@ bool tst_LoggerWidgetSim::setUp(bool ownRaces)
 
     QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
     device->connectToDevice();
-    if (!QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs) || !waitForSubscriptions(6))
+    // Up to the last subscription, so no notification is missed.
+    if (!QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs)
+        || !sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs))
         return false;
     QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
     return QTest::qWaitFor([&] { return deviceList()->count() == 3; }, readTimeoutMs);
@@ -339,7 +329,7 @@ void tst_LoggerWidgetSim::failedReadIsKeptAndReadAgain()
     if (fault == QLatin1String("dropLinkAfter")) {
         // The device reconnects by itself; reading works again once its log service is back.
         QVERIFY(QTest::qWaitFor([&] { return loggerAgain.count() > 0; }, setUpTimeoutMs));
-        QVERIFY(waitForSubscriptions(12));
+        QVERIFY(sim.waitForSubscriptions(address, 2 * SimControl::LimiterSubscriptions, setUpTimeoutMs));
     }
 
     // "Read New Logs" fetches the failed race (and whatever the queue left) again.

@@ -132,7 +132,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QList<SimControl::GattEvent> writes(const QString &address);
     bool fullyConnected(const QString &address, LimiterDevice *device, QSignalSpy &logger, QSignalSpy &table);
 
     SimControl sim;
@@ -150,26 +149,11 @@ void tst_DeviceTabs::initTestCase()
     QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
 }
 
-QList<SimControl::GattEvent> tst_DeviceTabs::writes(const QString &addr)
-{
-    QList<SimControl::GattEvent> out;
-    for (const SimControl::GattEvent &e : sim.gattLog(addr)) {
-        if (e.op == QLatin1String("write"))
-            out << e;
-    }
-    return out;
-}
-
 bool tst_DeviceTabs::fullyConnected(const QString &addr, LimiterDevice *, QSignalSpy &logger, QSignalSpy &table)
 {
     if (!QTest::qWaitFor([&] { return logger.count() > 0 && table.count() > 0; }, setUpTimeoutMs))
         return false;
-    return QTest::qWaitFor([&] {
-        int subscriptions = 0;
-        for (const SimControl::GattEvent &e : sim.gattLog(addr))
-            subscriptions += e.op == QLatin1String("startnotify");
-        return subscriptions >= 6;
-    }, setUpTimeoutMs);
+    return sim.waitForSubscriptions(addr, SimControl::LimiterSubscriptions, setUpTimeoutMs);
 }
 
 void tst_DeviceTabs::formBeforeTheDevice()
@@ -338,13 +322,13 @@ void tst_DeviceTabs::saveWritesTheRecord()
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), row);
     if (uuids.isEmpty()) {
-        QTest::qWait(300);
-        QCOMPARE(writes(address).size(), 0);
+        QTest::qWait(300); // a write would reach the device within this time
+        QCOMPARE(sim.gattEvents(address, "write").size(), 0);
         QVERIFY(messagesSince(mark).contains(QStringLiteral("ui|Unknown settings page selected")));
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(writes(address).size(), uuids.size(), 5000);
-    const QList<SimControl::GattEvent> w = writes(address);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(address, "write").size(), uuids.size(), 5000);
+    const QList<SimControl::GattEvent> w = sim.gattEvents(address, "write");
     for (int i = 0; i < uuids.size(); ++i) {
         QCOMPARE(w.at(i).uuid, uuids.at(i));
         QCOMPARE(w.at(i).value.toHex(' '), expected.at(i).toHex(' '));
@@ -392,14 +376,14 @@ void tst_DeviceTabs::commandsReachTheDevice()
         QVERIFY(QMetaObject::invokeMethod(tab->findChild<EscSettings *>(QStringLiteral("pEscSettings")),
                                           command.toLatin1().constData()));
     if (sent.isEmpty()) {
-        QTest::qWait(300);
-        QCOMPARE(writes(address).size(), 0);
+        QTest::qWait(300); // a write would reach the device within this time
+        QCOMPARE(sim.gattEvents(address, "write").size(), 0);
         QVERIFY(messagesSince(mark).contains(QStringLiteral("ui|Unknown settings page selected")));
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(writes(address).size(), 1, 5000);
-    QCOMPARE(writes(address).at(0).uuid, flagsUuid());
-    QCOMPARE(writes(address).at(0).value.toHex(' '), sent.toHex(' '));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(address, "write").size(), 1, 5000);
+    QCOMPARE(sim.gattEvents(address, "write").at(0).uuid, flagsUuid());
+    QCOMPARE(sim.gattEvents(address, "write").at(0).value.toHex(' '), sent.toHex(' '));
 }
 
 void tst_DeviceTabs::languageChangeKeepsUserSetNames()
@@ -462,8 +446,8 @@ void tst_DeviceTabs::passwordIsWrittenBeforeTheRecord()
     QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(address));
     tab->saveSettings();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(address).size(), 2, 5000);
-    const QList<SimControl::GattEvent> w = writes(address);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(address, "write").size(), 2, 5000);
+    const QList<SimControl::GattEvent> w = sim.gattEvents(address, "write");
     QByteArray password = QStringLiteral("Nový-klíč").toUtf8();
     password.append(QByteArray(32 - password.size(), '\0'));
     QCOMPARE(w.at(0).uuid, settingsUuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID));
@@ -491,8 +475,8 @@ void tst_DeviceTabs::mismatchedPasswordSavesNothing()
     });
     tab->saveSettings();
     QCOMPARE(shown, QStringLiteral("The password and its repeat differ. Nothing was saved."));
-    QTest::qWait(300);
-    QCOMPARE(writes(address).size(), 0);
+    QTest::qWait(300); // a write would reach the device within this time
+    QCOMPARE(sim.gattEvents(address, "write").size(), 0);
     group->setChecked(false);
 }
 
@@ -598,8 +582,8 @@ void tst_DeviceTabs::fsrTab()
         const int mark = messageMark();
         t.saveSettings();
         t.resetSettings();
-        QTest::qWait(200);
-        QCOMPARE(writes(fsrAddress).size(), 0);
+        QTest::qWait(200); // a write would reach the device within this time
+        QCOMPARE(sim.gattEvents(fsrAddress, "write").size(), 0);
         for (const QString &m : messagesSince(mark))
             QVERIFY2(!m.contains(QLatin1String("Unknown settings page")), qPrintable(m));
     }
@@ -608,14 +592,14 @@ void tst_DeviceTabs::fsrTab()
     QTRY_VERIFY_WITH_TIMEOUT(t.findChild<QPushButton *>(QStringLiteral("pbSaveSettings"))->isEnabled(), setUpTimeoutMs);
     QVERIFY(sim.clearGattLog(fsrAddress));
     QTest::mouseClick(t.findChild<QPushButton *>(QStringLiteral("pbSaveSettings")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
-    QCOMPARE(writes(fsrAddress).at(0).uuid, settingsUuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID));
-    QCOMPARE(writes(fsrAddress).at(0).value.toHex(' '), record.toHex(' '));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(fsrAddress, "write").size(), 1, 5000);
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).uuid, settingsUuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID));
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).value.toHex(' '), record.toHex(' '));
     QVERIFY(sim.clearGattLog(fsrAddress));
     QTest::mouseClick(t.findChild<QPushButton *>(QStringLiteral("pbLoadDefaults")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
-    QCOMPARE(writes(fsrAddress).at(0).uuid, flagsUuid());
-    QCOMPARE(writes(fsrAddress).at(0).value, flags(offsetof(s_FlagsWrBle, resetCommon), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(fsrAddress, "write").size(), 1, 5000);
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).uuid, flagsUuid());
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).value, flags(offsetof(s_FlagsWrBle, resetCommon), 1));
 
     // The log page's requests reach the device and its answers come back.
     auto *logPage = t.findChild<LoggerWidget *>(QStringLiteral("pLogger"));
@@ -625,8 +609,8 @@ void tst_DeviceTabs::fsrTab()
     QVERIFY(sim.clearGattLog(fsrAddress));
     QVERIFY(QMetaObject::invokeMethod(logPage, "readLogNumber"));
     QTRY_COMPARE_WITH_TIMEOUT(sessions.count(), 1, 5000);
-    QCOMPARE(writes(fsrAddress).size(), 1);
-    QCOMPARE(writes(fsrAddress).at(0).uuid,
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").size(), 1);
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).uuid,
              SimControl::uuidText(VendorUuid::logCharacteristic(VendorUuid::LogReadRequestAlias)));
 
     // The firmware page's bootloader request reaches the device.
@@ -634,9 +618,9 @@ void tst_DeviceTabs::fsrTab()
     QVERIFY(firmware);
     QVERIFY(sim.clearGattLog(fsrAddress));
     QVERIFY(QMetaObject::invokeMethod(firmware, "enterDFUMode"));
-    QTRY_COMPARE_WITH_TIMEOUT(writes(fsrAddress).size(), 1, 5000);
-    QCOMPARE(writes(fsrAddress).at(0).uuid, SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic()));
-    QCOMPARE(writes(fsrAddress).at(0).value, QByteArray(1, '\x01'));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(fsrAddress, "write").size(), 1, 5000);
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).uuid, SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic()));
+    QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).value, QByteArray(1, '\x01'));
     d->disconnectFromDevice();
 }
 

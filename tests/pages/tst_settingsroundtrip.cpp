@@ -199,9 +199,7 @@ private slots:
 private:
     // A tab of its own under the given name, or one shared by every test that names none.
     OpenTab *openTab(const QString &kind, const QString &preset, const QString &own = QString());
-    int readsOf(const QString &address, const QString &uuid);
     bool waitReady(const OpenTab &t);
-    QList<SimControl::GattEvent> writes(const QString &address);
     QList<QByteArray> deviceRecords(const QString &address, const QStringList &uuids);
 
     SimControl sim;
@@ -212,16 +210,6 @@ void tst_SettingsRoundTrip::initTestCase()
 {
     registerDeviceMetaTypes();
     QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
-}
-
-QList<SimControl::GattEvent> tst_SettingsRoundTrip::writes(const QString &address)
-{
-    QList<SimControl::GattEvent> out;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("write"))
-            out << e;
-    }
-    return out;
 }
 
 QList<QByteArray> tst_SettingsRoundTrip::deviceRecords(const QString &address, const QStringList &uuids)
@@ -266,14 +254,6 @@ OpenTab *tst_SettingsRoundTrip::openTab(const QString &kind, const QString &pres
         return nullptr;
     slot = std::move(t);
     return slot.get();
-}
-
-int tst_SettingsRoundTrip::readsOf(const QString &address, const QString &uuid)
-{
-    int reads = 0;
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        reads += e.op == QLatin1String("read") && e.uuid == uuid;
-    return reads;
 }
 
 // One row per settings control a user can edit: the value it is set to, the record the
@@ -482,7 +462,7 @@ void tst_SettingsRoundTrip::untouchedAndEditedSaves()
     const QList<QByteArray> before = deviceRecords(t->address, uuids);
     QVERIFY(sim.clearGattLog(t->address));
     t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), uuids.size(), writeTimeoutMs);
     const QList<QByteArray> untouched = deviceRecords(t->address, uuids);
     for (int r = 0; r < uuids.size(); ++r) {
         QCOMPARE(untouched.at(r).size(), before.at(r).size());
@@ -511,7 +491,7 @@ void tst_SettingsRoundTrip::untouchedAndEditedSaves()
     editControl(edited, value);
     QVERIFY(sim.clearGattLog(t->address));
     t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), uuids.size(), writeTimeoutMs);
     const QList<QByteArray> after = deviceRecords(t->address, uuids);
     for (int r = 0; r < uuids.size(); ++r) {
         QSet<int> changed;
@@ -575,14 +555,10 @@ void tst_SettingsRoundTrip::resetIsShownAndKept()
     QVERIFY(!t->save()->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(t->tab.get(), "saveSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
-    QCOMPARE(writes(t->address).size(), 1);
-    QCOMPARE(writes(t->address).at(0).uuid, flagsUuid());
+    QCOMPARE(sim.gattEvents(t->address, "write").size(), 1);
+    QCOMPARE(sim.gattEvents(t->address, "write").at(0).uuid, flagsUuid());
     // The device was asked for every record the command restored.
-    QSet<QString> read;
-    for (const SimControl::GattEvent &e : sim.gattLog(t->address)) {
-        if (e.op == QLatin1String("read"))
-            read.insert(e.uuid);
-    }
+    const QStringList read = sim.gattUuids(t->address, "read");
     for (const QString &uuid : uuids)
         QVERIFY2(read.contains(uuid), qPrintable(uuid));
     QCOMPARE(deviceRecords(t->address, uuids), defaults);
@@ -592,7 +568,7 @@ void tst_SettingsRoundTrip::resetIsShownAndKept()
     // An untouched save now keeps the defaults (but for the bytes sent as zero).
     QVERIFY(sim.clearGattLog(t->address));
     t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), uuids.size(), writeTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), uuids.size(), writeTimeoutMs);
     const QList<QByteArray> kept = deviceRecords(t->address, uuids);
     for (int r = 0; r < uuids.size(); ++r) {
         for (int i = 0; i < kept.at(r).size(); ++i) {
@@ -647,13 +623,13 @@ void tst_SettingsRoundTrip::refusedSaveIsSaidAndUndone()
         for (int i = 0; i < selector->count(); ++i)
             QVERIFY(!selector->itemText(i).contains(QStringLiteral("Refused")));
     }
-    QCOMPARE(writes(t->address).size(), 1);
+    QCOMPARE(sim.gattEvents(t->address, "write").size(), 1);
     QCOMPARE(sim.record(t->address, uuid), onDevice);
     QVERIFY(sim.setRejectedWrites(t->address, {}));
 
     // The next save that gets through clears the message.
     t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), 2, writeTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
     QCOMPARE(t->message()->text(), QString());
     QVERIFY(t->message()->isHidden());
 }
@@ -674,8 +650,8 @@ void tst_SettingsRoundTrip::refusedResetIsSaid()
         writeTimeoutMs);
     // Nothing was restored: the page works again at once and nothing is read.
     QVERIFY(waitReady(*t));
-    for (const SimControl::GattEvent &e : sim.gattLog(t->address))
-        QVERIFY2(e.op != QLatin1String("read"), qPrintable(e.uuid));
+    const QStringList readAgain = sim.gattUuids(t->address, "read");
+    QVERIFY2(readAgain.isEmpty(), qPrintable(readAgain.join(' ')));
     QVERIFY(sim.setRejectedWrites(t->address, {}));
 }
 
@@ -713,8 +689,8 @@ void tst_SettingsRoundTrip::saveWithoutLinkIsSaid()
     // A later connection does not send what was refused.
     device->connectToDevice();
     QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), setUpTimeoutMs);
-    QTest::qWait(300);
-    QCOMPARE(writes(address).size(), 0);
+    QTest::qWait(300); // a write would reach the device within this time
+    QCOMPARE(sim.gattEvents(address, "write").size(), 0);
     device->disconnectFromDevice();
 }
 
@@ -742,8 +718,8 @@ void tst_SettingsRoundTrip::lostLinkStopsTheButtons()
     QCOMPARE(t->message()->text(),
              QStringLiteral("The settings were not saved: User settings set 2 (7). The device is not connected."));
     QVERIFY(waitReady(*t));
-    QTest::qWait(300);
-    QCOMPARE(writes(t->address).size(), 0);
+    QTest::qWait(300); // a write would reach the device within this time
+    QCOMPARE(sim.gattEvents(t->address, "write").size(), 0);
 }
 
 void tst_SettingsRoundTrip::savedNameShowsAtOnce()
@@ -790,7 +766,7 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain()
     t->clickLoad();
     if (read) {
         QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
-        QCOMPARE(readsOf(t->address, uuid), refused + 1);
+        QCOMPARE(sim.gattEventCount(t->address, "read", uuid), refused + 1);
         QVERIFY(t->message()->isHidden());
         return;
     }
@@ -798,13 +774,13 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain()
         "The settings could not be read again: User settings set 2 (7). Reconnect to the device to edit them.");
     QTRY_COMPARE_WITH_TIMEOUT(t->message()->text(), text, writeTimeoutMs);
     QVERIFY(!t->message()->isHidden());
-    QCOMPARE(readsOf(t->address, uuid), 3);
+    QCOMPARE(sim.gattEventCount(t->address, "read", uuid), 3);
     QVERIFY(t->device->settingsReady());
     QVERIFY(!t->save()->isEnabled());
     QVERIFY(!t->load()->isEnabled());
     QVERIFY(t->device->isAwaitingRecord(SettingsRecord::LimitSet, 7));
     QTest::qWait(500); // nothing more is asked of the device
-    QCOMPARE(readsOf(t->address, uuid), 3);
+    QCOMPARE(sim.gattEventCount(t->address, "read", uuid), 3);
 
     // A reconnection reads the record again; once it arrives the page can be saved.
     QVERIFY(sim.setRejectedReads(t->address, {}, 0));
@@ -877,7 +853,7 @@ void tst_SettingsRoundTrip::captureKeepsTheOtherEdits()
     QVERIFY(sim.clearGattLog(t->address));
     capture->click();
     QTRY_COMPARE_WITH_TIMEOUT(drive.count(), 1, writeTimeoutMs);
-    QCOMPARE(readsOf(t->address, driveUuid()), 1);
+    QCOMPARE(sim.gattEventCount(t->address, "read", driveUuid()), 1);
     QCOMPARE(fullThrottle->value(), 1.87);
     QCOMPARE(stop->value(), 1.21);
     QCOMPARE(phaseCurrent->value(), 99.0);
@@ -885,7 +861,7 @@ void tst_SettingsRoundTrip::captureKeepsTheOtherEdits()
     // The save writes the captured position and the edits together.
     QVERIFY(sim.clearGattLog(t->address));
     t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(writes(t->address).size(), 2, writeTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
     const QByteArray saved = sim.record(t->address, driveUuid());
     QCOMPARE(saved.mid(0, 4), f32(1.87f));
     QCOMPARE(saved.mid(4, 4), f32(1.21f));

@@ -468,11 +468,7 @@ void tst_TelemetryPage::passwordPromptCompletesSetUp()
     QTRY_VERIFY_WITH_TIMEOUT(telemetry.count() > 0, 5000);
     QVERIFY(labelText(&page, "lblRaceTime") != QLatin1String("..."));
 
-    QList<QByteArray> sent;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("write"))
-            sent << e.value;
-    }
+    const QList<QByteArray> sent = sim.gattValues(address, "write");
     QByteArray wrong("not it");
     wrong.append(QByteArray(32 - wrong.size(), '\0'));
     QByteArray right = password.toUtf8();
@@ -492,11 +488,11 @@ void tst_TelemetryPage::rejectedPromptSendsNothing()
     answerPasswordDialog(QString(), false, &seen);
     page.setDevice(device);
     QTRY_VERIFY_WITH_TIMEOUT(seen, setUpTimeoutMs);
-    QTest::qWait(500);
+    QTest::qWait(500); // a password or a second prompt would come within this time
     QCOMPARE(auth.count(), 1);
     QCOMPARE(labelText(&page, "lblConnection"), QStringLiteral("Services discovered"));
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
     QCOMPARE(labelText(&page, "lblRaceTime"), QStringLiteral("..."));
     device->disconnectFromDevice();
 }
@@ -528,10 +524,10 @@ void tst_TelemetryPage::pageClosedWhileAsking()
     page->setDevice(device);
     QTRY_VERIFY_WITH_TIMEOUT(answered, setUpTimeoutMs);
     QTRY_VERIFY(page.isNull());
-    QTest::qWait(500);
+    QTest::qWait(500); // a password would reach the device within this time
     // The closed page sends nothing for the device.
-    for (const SimControl::GattEvent &e : sim.gattLog(address))
-        QVERIFY2(e.op != QLatin1String("write"), qPrintable(e.uuid));
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
     QCOMPARE(auth.count(), 1);
     device->disconnectFromDevice();
 }

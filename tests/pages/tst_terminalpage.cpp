@@ -65,7 +65,7 @@ void tst_TerminalPage::initTestCase()
     QVERIFY(edit && console);
     page->setDevice(device);
     // The terminal page never connects by itself.
-    QTest::qWait(200);
+    QTest::qWait(200); // a connect it started would have made a controller by now
     QVERIFY(device->findChildren<QLowEnergyController *>().isEmpty());
 
     QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
@@ -75,12 +75,7 @@ void tst_TerminalPage::initTestCase()
 
 QList<QByteArray> tst_TerminalPage::terminalWrites()
 {
-    QList<QByteArray> writes;
-    for (const SimControl::GattEvent &e : sim.gattLog(address)) {
-        if (e.op == QLatin1String("write") && e.uuid == SimControl::uuidText(VendorUuid::terminalRxCharacteristic()))
-            writes << e.value;
-    }
-    return writes;
+    return sim.gattValues(address, "write", SimControl::uuidText(VendorUuid::terminalRxCharacteristic()));
 }
 
 void tst_TerminalPage::form()

@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 namespace {
 const QString service = QStringLiteral("org.bluez");
@@ -134,10 +136,15 @@ QString SimControl::uuidText(const QBluetoothUuid &uuid)
 
 QList<SimControl::GattEvent> SimControl::gattLog(const QString &address)
 {
-    const QVariantList out = call(QStringLiteral("GetGattLog"), {address});
+    bool ok = false;
+    const QVariantList out = call(QStringLiteral("GetGattLog"), {address}, &ok);
     QList<GattEvent> events;
-    if (out.isEmpty())
+    if (!ok || out.isEmpty()) {
+        // An empty log would pass every check that nothing reached the device.
+        QTest::qFail(qPrintable(QLatin1String("the simulator's GATT log could not be read: ") + m_lastError),
+                     __FILE__, __LINE__);
         return events;
+    }
     const QDBusArgument arg = out.first().value<QDBusArgument>();
     arg.beginArray();
     while (!arg.atEnd()) {
@@ -149,6 +156,45 @@ QList<SimControl::GattEvent> SimControl::gattLog(const QString &address)
     }
     arg.endArray();
     return events;
+}
+
+QList<SimControl::GattEvent> SimControl::gattEvents(const QString &address, const QString &op, const QString &uuid)
+{
+    QList<GattEvent> events = gattLog(address);
+    events.removeIf([&](const GattEvent &e) { return (!op.isEmpty() && e.op != op) || (!uuid.isEmpty() && e.uuid != uuid); });
+    return events;
+}
+
+int SimControl::gattEventCount(const QString &address, const QString &op, const QString &uuid)
+{
+    return int(gattEvents(address, op, uuid).size());
+}
+
+QList<QByteArray> SimControl::gattValues(const QString &address, const QString &op, const QString &uuid)
+{
+    QList<QByteArray> values;
+    for (const GattEvent &e : gattEvents(address, op, uuid))
+        values << e.value;
+    return values;
+}
+
+QStringList SimControl::gattUuids(const QString &address, const QString &op)
+{
+    QStringList uuids;
+    for (const GattEvent &e : gattEvents(address, op))
+        uuids << e.uuid;
+    return uuids;
+}
+
+bool SimControl::waitForGattEvents(const QString &address, const QString &op, int count, int timeoutMs,
+                                   const QString &uuid)
+{
+    return QTest::qWaitFor([&] { return gattEventCount(address, op, uuid) >= count; }, timeoutMs);
+}
+
+bool SimControl::waitForSubscriptions(const QString &address, int count, int timeoutMs)
+{
+    return waitForGattEvents(address, QStringLiteral("startnotify"), count, timeoutMs);
 }
 
 bool SimControl::clearGattLog(const QString &address)

@@ -60,6 +60,19 @@ public:
     };
     QList<GattEvent> gattLog(const QString &address);
     bool clearGattLog(const QString &address);
+    // The logged events of one kind (any kind for an empty op), on one characteristic when uuid is
+    // given; their count, values, and characteristics (in log order, e.g. for a failure message).
+    QList<GattEvent> gattEvents(const QString &address, const QString &op, const QString &uuid = {});
+    int gattEventCount(const QString &address, const QString &op, const QString &uuid = {});
+    QList<QByteArray> gattValues(const QString &address, const QString &op, const QString &uuid = {});
+    QStringList gattUuids(const QString &address, const QString &op);
+    // Until at least count such events are logged; false when timeoutMs pass first.
+    [[nodiscard]] bool waitForGattEvents(const QString &address, const QString &op, int count, int timeoutMs,
+                                         const QString &uuid = {});
+    // A limiter's set-up switches on notifications of five characteristics and the DFU indication;
+    // a test that drops the link or waits for notifications must not cut that short.
+    static constexpr int LimiterSubscriptions = 6;
+    [[nodiscard]] bool waitForSubscriptions(const QString &address, int count, int timeoutMs);
     QByteArray record(const QString &address, const QString &uuid);
     bool setRecord(const QString &address, const QString &uuid, const QByteArray &value);
     bool notify(const QString &address, const QString &uuid, const QByteArray &value);

@@ -568,17 +568,16 @@ private slots:
         auto *bar = f.page.findChild<QProgressBar *>("pbUpdateProgress");
         QStringList texts;
         QList<int> values;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
+        // Read right after the page's own handling of each report: the last report and the
+        // end of the download may come in one turn of the event loop.
+        connect(f.page.packageDownloader(), &FirmwareDownloader::downloadProgress, this, [&] {
             if (texts.isEmpty() || texts.last() != label->text()) {
                 texts << label->text();
                 values << bar->value();
             }
         });
-        poll.start(0);
         f.page.findChild<QPushButton *>("pbInstallMain")->click();
         QTRY_COMPARE_WITH_TIMEOUT(enter.count(), 1, 20000);
-        poll.stop();
         QVERIFY(label->isVisible() && bar->isVisible());
         const QString total = QLocale().formattedDataSize(m_package.size());
         const QString whole = "Downloading the firmware… " + total + " of " + total;

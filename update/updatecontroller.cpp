@@ -26,6 +26,12 @@ const char defaultUpdateMirror[] = "https://updates-mirror.vyrworks.com";
 namespace {
 
 constexpr qsizetype maxMetadataBody = 32768;
+// Automatic checks come at most once in this many seconds.
+constexpr qint64 CheckIntervalSeconds = 24 * 60 * 60;
+// Room for the zsync control file beside the new bytes, besides 1/64 of their size.
+constexpr qint64 ZsyncControlRoom = 65536;
+// How long the destructor waits for a stopped updater tool to exit.
+constexpr int ToolExitWaitMs = 1000;
 // How long a lock file may name no owner before it counts as left by a crash.
 constexpr qint64 UnreadableLockSeconds = 10;
 
@@ -200,7 +206,7 @@ UpdateController::~UpdateController()
     delete d->reply;
     d->process.disconnect(this);
     d->stopTool();
-    d->process.waitForFinished(1000);
+    d->process.waitForFinished(ToolExitWaitMs);
     delete d;
 }
 
@@ -352,7 +358,7 @@ void UpdateController::Impl::checkAutomatically()
     const qint64 now = nowSeconds();
     if (!automaticCheck->isChecked())
         return;
-    if (!(now - last > 86399 || last > now))
+    if (!(now - last >= CheckIntervalSeconds || last > now))
         return;
     if (busy || !canUpdate)
         return;
@@ -493,7 +499,7 @@ void UpdateController::Impl::candidateCopied(bool ok)
     process.setWorkingDirectory(tempDir->path());
     // The mirror also sends the zsync control file: about 20 bytes of block checksums per
     // 2 KiB block and a short header, which the allowance covers.
-    downloadLimit = QFileInfo(candidatePath()).size() + metadata.size + 65536 + metadata.size / 64;
+    downloadLimit = QFileInfo(candidatePath()).size() + metadata.size + ZsyncControlRoom + metadata.size / 64;
     oversized = false;
     status->setText(UpdateController::tr("Downloading update (%1 of %2)...").arg(1).arg(1));
     process.start(updaterTool,

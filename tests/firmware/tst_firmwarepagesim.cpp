@@ -3,6 +3,7 @@
 // in its bootloader recovered from the dialog's own scan.
 #include "packages.h"
 #include "pagetesthelpers.h"
+#include "device/bluetoothdiscovery.h"
 #include "device/vendoruuid.h"
 #include "firmware/firmware.h"
 #include "firmware/firmwaredownloader.h"
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -800,12 +802,28 @@ private slots:
     void bootloaderThenMainFirmware_data()
     {
         QTest::addColumn<int>("resetAgainAfterMs");
-        QTest::newRow("one reset") << 0;
-        QTest::newRow("the new bootloader resets once more after the link") << 300;
+        QTest::addColumn<int>("resetMs");          // how long the new bootloader is off the air
+        QTest::addColumn<int>("connectTimeoutMs"); // BlueZ's connection time-out
+        QTest::addColumn<bool>("scanning");        // the main window's scan runs beside the update
+        QTest::newRow("one reset") << 0 << 1500 << 20000 << false;
+        QTest::newRow("the new bootloader resets once more after the link") << 300 << 1500 << 20000 << false;
+        // BlueZ lists its entry of the bootloader as soon as the search starts: a Connect asked
+        // on it waits for a device that is still off the air and fails at BlueZ's time-out.
+        QTest::newRow("the new bootloader silent longer than BlueZ's connection time-out")
+            << 0 << 4000 << 1500 << false;
+        // With another scan of the program running BlueZ never stops scanning, so the entry
+        // keeps the signal strength last heard from the old bootloader.
+        QTest::newRow("the same beside the main window's scan") << 0 << 4000 << 1500 << true;
     }
     void bootloaderThenMainFirmware()
     {
         QFETCH(int, resetAgainAfterMs);
+        QFETCH(int, resetMs);
+        QFETCH(int, connectTimeoutMs);
+        QFETCH(bool, scanning);
+        BluetoothDiscovery scan;
+        if (scanning)
+            scan.start();
         const QString address = SimControl::uniqueAddress();
         const QString boot = DFUUpdater::bootloaderAddress(address);
         QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
@@ -819,14 +837,20 @@ private slots:
         options.insert("resetAgainAfterMs", resetAgainAfterMs);
         // The old bootloader runs on for a moment, reachable, before its reset.
         options.insert("resetAfterMs", 1000);
+        options.insert("resetMs", resetMs);
         QString error;
         simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_sim.setConnectTimeout(connectTimeoutMs));
+        const auto restore = qScopeGuard([this] {
+            m_sim.setConnectTimeout(20000);
+            simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+        });
 
         Tab tab(address, "VyrLimiter-chain");
         QVERIFY(connectAndWait(tab, address));
         // The catalogue lists the main firmware for this hardware; the page preselects it.
-        const QString mainPath = m_dir.filePath(QStringLiteral("main%1.zip").arg(resetAgainAfterMs));
+        const QString mainPath = m_dir.filePath(QStringLiteral("main%1.zip").arg(QTest::currentDataTag()));
         TestPackages::write(mainPath, {{"app.bin", image}, {"app.dat", init}, {"manifest.json", TestPackages::manifest("application")}});
         QFile mainFile(mainPath);
         QVERIFY(mainFile.open(QIODevice::ReadOnly));
@@ -859,7 +883,7 @@ private slots:
         StatusLine line(tab.page);
         QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
         QSignalSpy info(tab.device.get(), &LimiterDevice::deviceInformationUpdated);
-        const QString blPath = m_dir.filePath(QStringLiteral("bl%1.zip").arg(resetAgainAfterMs));
+        const QString blPath = m_dir.filePath(QStringLiteral("bl%1.zip").arg(QTest::currentDataTag()));
         TestPackages::write(blPath, {{"bl.bin", blImage}, {"bl.dat", blInit},
                                      {"manifest.json", TestPackages::manifest("bootloader", "\"bl.dat\"", "\"bl.bin\"")}});
         QVERIFY(tab.page.installPackageFile(blPath));
@@ -875,6 +899,10 @@ private slots:
         QCOMPARE(st.value("init").toByteArray(), init);
         QCOMPARE(st.value("image").toByteArray(), image);
         QCOMPARE(st.value("resets").toUInt(), resetAgainAfterMs ? 2u : 1u);
+        // Every Connect was asked of a bootloader on the air: none waited out BlueZ's time-out.
+        const QStringList connects = m_sim.connectLog(boot);
+        QVERIFY2(!connects.isEmpty() && connects.count(QStringLiteral("connected")) == connects.size(),
+                 qPrintable(connects.join(' ')));
         QCOMPARE(buttonlessWrites(m_sim, address), 1);
         // The application is back, and the tab's device with it.
         QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 20000);
@@ -891,7 +919,6 @@ private slots:
         QVERIFY(line.busyWhileWaiting);
         QCOMPARE(line.percents.last(), 100);
         QCOMPARE(line.label->text(), QStringLiteral("Sending the firmware… 100 %"));
-        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
     }
 
     // The bootloader is heard but its link never comes up: the page says so in our words after

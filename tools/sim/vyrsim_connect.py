@@ -22,6 +22,8 @@ Control interface (com.vyrworks.Sim on "/"):
                                     connected or failed at once)
 '''
 
+import time
+
 import dbus
 import dbus.service
 from gi.repository import GLib
@@ -41,7 +43,8 @@ class _Pending:
         self.ok = ok
         self.fail = fail
         self.index = index
-        self.waited_ms = 0
+        # BlueZ's time-out runs on the clock, however late the poll below comes round.
+        self.since = time.monotonic()
 
 
 def _waits(dev):
@@ -88,8 +91,7 @@ def _wait(pending):
         obj.pending_connect = None
         _finish_connect(pending)
         return False
-    pending.waited_ms += POLL_MS
-    if pending.waited_ms >= _settings['timeout_ms']:
+    if (time.monotonic() - pending.since) * 1000 >= _settings['timeout_ms']:
         obj.pending_connect = None
         _log(dev)[pending.index] = 'timed out'
         pending.fail(dbus.exceptions.DBusException('le-connection-abort-by-local',

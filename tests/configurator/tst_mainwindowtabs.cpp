@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,6 +156,28 @@ class TstMainWindowTabs : public QObject
             const LimiterDevicePtr device = rowOf(table(), address) >= 0 ? listedDevice(table(), address) : nullptr;
             return device && device->regNumText() != QLatin1String("Reading...") && !device->userName().isEmpty();
         }, timeoutMs);
+    }
+
+    // The device's tab, opened from the table once its settings are read, with its common settings
+    // page filled for a save that writes two records: a new password, then the user name; nullptr
+    // when the device is not listed or its settings never come.
+    QWidget *openForTwoRecordSave(const QString &address, const QString &userName)
+    {
+        if (!waitListed(address))
+            return nullptr;
+        doubleClickRow(table(), rowOf(table(), address));
+        if (!QTest::qWaitFor([&] { return tabs()->count() == 2; }, timeoutMs))
+            return nullptr;
+        QWidget *tab = tabs()->widget(1);
+        if (!QTest::qWaitFor([&] { return MainWindow::tabDevice(tab)->settingsReady(); }, timeoutMs))
+            return nullptr;
+        auto *list = child<QListWidget>(tab, "lwSettingsCategories");
+        list->setCurrentRow(child<QStackedWidget>(tab, "swSettingsPage")->indexOf(child<QWidget>(tab, "pCommonSettings")));
+        child<QGroupBox>(tab, "gbPassword")->setChecked(true);
+        child<QLineEdit>(tab, "lePassword")->setText(QStringLiteral("new-key"));
+        child<QLineEdit>(tab, "lePasswordRepeat")->setText(QStringLiteral("new-key"));
+        child<QLineEdit>(tab, "leUserName")->setText(userName);
+        return tab;
     }
 
 private slots:
@@ -466,18 +489,9 @@ private slots:
     void closingTheTabLetsTheSaveFinish()
     {
         const QString address = addListed({{"name", "VyrSave"}, {"userName", "S"}, {"country", "CZ"}, {"regNumber", 41}});
-        QVERIFY(waitListed(address));
-        doubleClickRow(table(), rowOf(table(), address));
-        QTRY_COMPARE(tabs()->count(), 2);
-        QWidget *tab = tabs()->widget(1);
+        QWidget *tab = openForTwoRecordSave(address, QStringLiteral("Saved on close"));
+        QVERIFY(tab);
         const LimiterDevicePtr device = MainWindow::tabDevice(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), timeoutMs);
-        auto *list = child<QListWidget>(tab, "lwSettingsCategories");
-        list->setCurrentRow(child<QStackedWidget>(tab, "swSettingsPage")->indexOf(child<QWidget>(tab, "pCommonSettings")));
-        child<QGroupBox>(tab, "gbPassword")->setChecked(true);
-        child<QLineEdit>(tab, "lePassword")->setText(QStringLiteral("new-key"));
-        child<QLineEdit>(tab, "lePasswordRepeat")->setText(QStringLiteral("new-key"));
-        child<QLineEdit>(tab, "leUserName")->setText(QStringLiteral("Saved on close"));
         QVERIFY(sim.clearGattLog(address));
 
         QTest::mouseClick(child<QPushButton>(tab, "pbSaveSettings"), Qt::LeftButton);
@@ -491,6 +505,76 @@ private slots:
         QCOMPARE(QByteArray(sim.record(address, uuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID)).constData()),
                  QByteArray("Saved on close"));
         QCOMPARE(sim.values(address).value(QStringLiteral("password")).toString(), QStringLiteral("new-key"));
+    }
+
+    // The same save to a device that has stopped answering: the closed tab does not keep the
+    // link (or the window) for longer than the grace, the window goes on working meanwhile, and
+    // a tab opened again shows what the device holds.
+    void closingTheTabDuringAnUnansweredSave()
+    {
+        const QString address = addListed({{"name", "VyrMute"}, {"userName", "M"}, {"country", "CZ"}, {"regNumber", 42}});
+        const auto uuid = [](uint16_t alias) { return SimControl::uuidText(VendorUuid::settingsCharacteristic(alias)); };
+        const QString commonUuid = uuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID);
+        const QByteArray onDevice = sim.record(address, commonUuid);
+        QWidget *tab = openForTwoRecordSave(address, QStringLiteral("Never answered"));
+        QVERIFY(tab);
+        const LimiterDevicePtr device = MainWindow::tabDevice(tab);
+        // Longer than the grace: only the dropped link ends the held write.
+        QVERIFY(sim.setHeldWrites(address, {QStringLiteral("*")}, 4 * LimiterDevice::closeGraceMs));
+        QVERIFY(sim.clearGattLog(address));
+
+        QTest::mouseClick(child<QPushButton>(tab, "pbSaveSettings"), Qt::LeftButton);
+        QVERIFY(sim.waitForGattEvents(address, "write", 1, timeoutMs));
+        // The event loop runs all along: a tick of this timer is never held up for long, and no
+        // message box comes up.
+        QElapsedTimer since;
+        qint64 lastTick = 0;
+        qint64 longestGap = 0;
+        QStringList boxes;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, since.elapsed() - lastTick);
+            lastTick = since.elapsed();
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    boxes << static_cast<QMessageBox *>(w)->text();
+            }
+        });
+        since.start();
+        ticks.start(20);
+        window->disconnectFromLimiter(1);
+        QCOMPARE(tabs()->count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(address).value(QStringLiteral("connected")).toBool(),
+                                 LimiterDevice::closeGraceMs + 5000);
+        const qint64 elapsed = since.elapsed();
+        ticks.stop();
+        // The write had its grace (a coarse timer may fire up to 5 % early), and no more.
+        QVERIFY2(elapsed >= LimiterDevice::closeGraceMs * 95 / 100 && elapsed < LimiterDevice::closeGraceMs + 2000,
+                 qPrintable(QString::number(elapsed)));
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        QTRY_COMPARE_WITH_TIMEOUT(device->status(), LimiterConnectionStatus::Disconnected, timeoutMs);
+        const QList<SimControl::HeldWrite> held = sim.heldWrites(address);
+        QCOMPARE(held.size(), 1);
+        QCOMPARE(held.first().uuid, uuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID));
+        QCOMPARE(held.first().outcome, QStringLiteral("link lost"));
+        // The common settings stayed queued behind the password and went nowhere.
+        QCOMPARE(sim.gattUuids(address, "write"), QStringList{uuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID)});
+        QCOMPARE(sim.values(address).value(QStringLiteral("password")).toString(), QString());
+        QCOMPARE(sim.record(address, commonUuid), onDevice);
+        QTest::qWait(200); // a late failure report would come up now
+        QVERIFY2(boxes.isEmpty() && !QApplication::activeModalWidget(), qPrintable(boxes.join(QLatin1Char('\n'))));
+
+        // Opened again: the page shows the device's own record, and nothing is written.
+        QVERIFY(sim.setHeldWrites(address, {}, 0));
+        QVERIFY(sim.clearGattLog(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QTRY_COMPARE(tabs()->count(), 2);
+        tab = tabs()->widget(1);
+        QCOMPARE(MainWindow::tabDevice(tab), device);
+        QTRY_VERIFY_WITH_TIMEOUT(device->settingsReady(), timeoutMs);
+        QTRY_COMPARE(child<QLineEdit>(tab, "leUserName")->text(), QString::fromLatin1(onDevice.left(32).constData()));
+        const QStringList written = sim.gattUuids(address, "write");
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
     }
 
     // The tabs point to the shared catalogue: they are deleted before it.

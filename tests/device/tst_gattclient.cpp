@@ -152,6 +152,7 @@ private slots:
     void storedRaceIsALogStream();
     void setUpAgainOnTheSameLink();
     void disconnectBeforeTheSecondIsOver();
+    void unansweredWritesHoldTheLinkForTheGraceOnly();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1175,6 +1176,56 @@ void tst_GattClient::disconnectBeforeTheSecondIsOver()
     // Not even the settings service was looked at.
     const QStringList read = sim.gattUuids(address, "read");
     QVERIFY2(read.isEmpty(), qPrintable(read.join(' ')));
+}
+
+// A device that stops answering: a requested disconnect waits for the writes sent, but
+// not longer than closeGraceMs; what was never answered is not taken as stored.
+void tst_GattClient::unansweredWritesHoldTheLinkForTheGraceOnly()
+{
+    QString address;
+    LimiterDevicePtr device = connectedDevice(&address);
+    QVERIFY(device);
+    const QString commonUuid = settingsUuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID);
+    const QByteArray onDevice = sim.record(address, commonUuid);
+    const int failMs = 4 * LimiterDevice::closeGraceMs; // longer than the grace: only the link ends it
+    QVERIFY(sim.setHeldWrites(address, {QStringLiteral("*")}, failMs));
+    QVERIFY(sim.clearGattLog(address));
+    s_CommonSettBle changed = device->commonSettings();
+    std::strcpy(changed.userName, "Never answered");
+    QVERIFY(device->setCommonSettings(changed));
+    s_LimitSettBle set{};
+    std::strcpy(set.name, "queued");
+    QVERIFY(device->setLimitSettings(6, set));
+    QVERIFY(sim.waitForGattEvents(address, "write", 1, 5000));
+
+    QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+    QElapsedTimer since;
+    since.start();
+    device->disconnectFromDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), LimiterDevice::closeGraceMs + 5000);
+    const qint64 elapsed = since.elapsed();
+    QCOMPARE(status.first().first().value<LimiterConnectionStatus>(), LimiterConnectionStatus::Disconnected);
+    QCOMPARE(sim.values(address).value(QStringLiteral("connected")), QVariant(false));
+    // The write had its grace (a coarse timer may fire up to 5 % early), and no more.
+    QVERIFY2(elapsed >= LimiterDevice::closeGraceMs * 95 / 100 && elapsed < LimiterDevice::closeGraceMs + 2000,
+             qPrintable(QString::number(elapsed)));
+    const QList<SimControl::HeldWrite> held = sim.heldWrites(address);
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.first().uuid, commonUuid);
+    QCOMPARE(held.first().outcome, QStringLiteral("link lost"));
+    QVERIFY2(held.first().heldMs >= LimiterDevice::closeGraceMs * 95 / 100, qPrintable(QString::number(held.first().heldMs)));
+    // The second write stayed queued behind the first and went nowhere.
+    QCOMPARE(sim.gattUuids(address, "write"), QStringList{commonUuid});
+    QTRY_COMPARE(device->findChildren<QLowEnergyController *>().size(), 0);
+
+    // Connected again, the device's own record is shown and nothing left over is written.
+    QVERIFY(sim.setHeldWrites(address, {}, 0));
+    QVERIFY(sim.clearGattLog(address));
+    QVERIFY(connectFully(device));
+    QCOMPARE(QByteArray(device->commonSettings().userName), onDevice.left(32).constData());
+    QCOMPARE(sim.record(address, commonUuid), onDevice);
+    const QStringList written = sim.gattUuids(address, "write");
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
 }
 
 QTEST_MAIN(tst_GattClient)

@@ -74,6 +74,7 @@ GATT (see the GATT section below; UUIDs are lower-case strings):
 Secure DFU bootloaders (AddDfuBootloader, SetDfuDefaults, ...): see vyrsim_bootloader.py.
 Connects to a device that does not advertise at all (SetSilent, SetConnectTimeout,
 GetConnectLog): see vyrsim_connect.py.
+Writes the device never answers (SetHeldWrites, GetHeldWrites): see vyrsim_heldwrites.py.
 Values for SetDeviceValues: password (s, "" = unprotected), ppmInput (d, the PPM input
 the capture commands take), terminalReply (s, put before the echoed terminal text),
 logChunk (i, bytes per LOG DATA notification).
@@ -100,6 +101,8 @@ import vyrsim_bootloader  # noqa: E402
 from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, SetDfuOptions  # noqa: E402,F401
 import vyrsim_connect  # noqa: E402
 from vyrsim_connect import GetConnectLog, SetConnectTimeout, SetSilent  # noqa: E402,F401
+import vyrsim_heldwrites  # noqa: E402
+from vyrsim_heldwrites import GetHeldWrites, SetHeldWrites  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
 MAIN_OBJ = '/'
@@ -652,6 +655,7 @@ class GattProfile:
                 cobj = mockobject.objects[cpath]
                 cobj.gatt = self
                 cobj.uuid = uuid
+                vyrsim_heldwrites.install(cobj)
                 self.objects[uuid] = cobj
                 added.append((cpath, GATT_CHAR_IFACE, cprops))
                 if has_cccd:
@@ -703,6 +707,7 @@ class GattProfile:
 
     def disconnected(self):
         self.authorized = False
+        vyrsim_heldwrites.link_lost(self)
         self.remove_objects()
 
     def stream_terminal(self, text, chunk, per_tick, tick_ms):

@@ -251,6 +251,34 @@ bool SimControl::setRejectedWrites(const QString &address, const QStringList &uu
     return ok;
 }
 
+bool SimControl::setHeldWrites(const QString &address, const QStringList &uuids, int failMs)
+{
+    bool ok = false;
+    call(QStringLiteral("SetHeldWrites"), {address, uuids, uint(failMs)}, &ok);
+    return ok;
+}
+
+QList<SimControl::HeldWrite> SimControl::heldWrites(const QString &address)
+{
+    QList<HeldWrite> writes;
+    const QVariantList out = call(QStringLiteral("GetHeldWrites"), {address});
+    if (out.isEmpty())
+        return writes;
+    const QDBusArgument arg = out.first().value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        HeldWrite write;
+        uint ms = 0;
+        arg.beginStructure();
+        arg >> write.uuid >> write.outcome >> ms;
+        arg.endStructure();
+        write.heldMs = int(ms);
+        writes << write;
+    }
+    arg.endArray();
+    return writes;
+}
+
 bool SimControl::setRejectedReads(const QString &address, const QStringList &uuids, int count)
 {
     bool ok = false;

@@ -82,6 +82,18 @@ public:
     // Services or characteristics left out from the next connection on; "cccd:<uuid>" for a descriptor.
     bool setMissing(const QString &address, const QStringList &uuids);
     bool setRejectedWrites(const QString &address, const QStringList &uuids);
+    // A device that stops answering: writes to these characteristics ("*": any) reach its log, but
+    // WriteValue stays pending until failMs pass (BlueZ's ATT time-out; it then fails and the link
+    // drops) or the link drops first (then it fails at once). Held writes are not stored. An empty
+    // list holds no further write.
+    bool setHeldWrites(const QString &address, const QStringList &uuids, int failMs = 30000);
+    struct HeldWrite
+    {
+        QString uuid;
+        QString outcome; // "held" while pending, "timed out", "link lost"
+        int heldMs = 0;
+    };
+    QList<HeldWrite> heldWrites(const QString &address);
     // The next count reads of each of these characteristics fail; a negative count: every read.
     bool setRejectedReads(const QString &address, const QStringList &uuids, int count);
     // The device's settings records: "default" (as a device comes) or "limits" (every

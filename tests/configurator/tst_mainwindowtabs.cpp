@@ -277,9 +277,13 @@ private slots:
     void aStaleRowOpensNothing()
     {
         const QString address = addListed({{"name", "VyrQuiet"}, {"userName", "Q"}, {"country", "CZ"}, {"regNumber", 9}});
+        const QString loud = addListed({{"name", "VyrLoud"}, {"userName", "L"}, {"country", "CZ"}, {"regNumber", 10}});
         QVERIFY(waitListed(address));
+        QVERIFY(waitListed(loud));
         QVERIFY(sim.setAdvertising(address, false));
-        QTest::qWait(300); // reports already on their way land before the ticks; nothing marks their arrival
+        // Reports sent before the stop land before the ticks: the loud one's marker comes after them.
+        QVERIFY(sim.advertiseRssi(loud, -25));
+        QTRY_COMPARE_WITH_TIMEOUT(listedDevice(table(), loud)->rssi(), qint16(-25), timeoutMs);
         auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
         auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
         for (int tick = 0; tick < 60; ++tick)

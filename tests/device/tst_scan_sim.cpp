@@ -84,8 +84,9 @@ private slots:
         const QString silent = limiterAddresses.first();
         const QString other = limiterAddresses.last();
         QVERIFY(sim.setAdvertising(silent, false));
-        // Reports sent before the stop must land before the ticks; nothing marks their arrival.
-        QTest::qWait(500);
+        // Reports sent before the stop land before the ticks: the other's marker comes after them.
+        QVERIFY(sim.advertiseRssi(other, -25));
+        QTRY_COMPARE_WITH_TIMEOUT(limiters.device(other)->rssi(), qint16(-25), 5000);
         for (int tick = 0; tick < 60; ++tick)
             limiters.onAgingTimer();
         QVERIFY(limiters.device(silent)->isStale());

@@ -116,6 +116,11 @@ bool SimControl::advertisePacket(const QString &address, quint8 packetType)
     return ok;
 }
 
+bool SimControl::advertiseRssi(const QString &address, qint16 rssi)
+{
+    return setValues(address, {{QStringLiteral("rssi"), int(rssi)}}) && advertisePacket(address, 0);
+}
+
 bool SimControl::setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data)
 {
     bool ok = false;

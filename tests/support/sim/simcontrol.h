@@ -41,6 +41,10 @@ public:
     QVariantMap values(const QString &address);
     bool advertisePacket(const QString &address, quint8 packetType);
     bool setRawManufacturerData(const QString &address, quint16 companyId, const QByteArray &data);
+    // One advertisement now, with this signal strength from then on. The simulator's reports
+    // reach the program in the order sent: once this one is seen, every earlier one has landed.
+    // Outside -100..-30 (the simulator's own range) it cannot be mistaken for an earlier report.
+    bool advertiseRssi(const QString &address, qint16 rssi);
     QStringList devices();
 
     // BlueZ's side of the scan: StartDiscovery calls so far (-1 on failure); how long a

@@ -970,7 +970,9 @@ private slots:
         QVERIFY(view->isLoading());
         w.reset();
         QVERIFY2(timer.elapsed() < 3500, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(0));
+        // No load goes on: a pool thread is released only just after its task reports its end,
+        // so it gets a moment; a load still running would take seconds more.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(500));
         QVERIFY(QApplication::topLevelWidgets().isEmpty()
                 || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                                 [](QWidget *t) { return t->isVisible(); }));

@@ -338,9 +338,6 @@ QString LimiterDevice::limitSetText() const
 
 namespace {
 
-const QBluetoothUuid cccdUuid(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
-const QByteArray enableNotification = QByteArray::fromHex("0100");
-const QByteArray enableIndication = QByteArray::fromHex("0200");
 // The end of service discovery is announced, and the settings service set up, this
 // long after it.
 constexpr int servicesSettleMs = 1000;
@@ -738,7 +735,7 @@ void LimiterDevice::setupSettingsCharacteristics()
         if (c.isValid()) {
             m_awaitedRecords.insert(c.uuid());
             readSettings(c);
-            if (!c.descriptor(cccdUuid).isValid())
+            if (!c.descriptor(VendorUuid::clientConfiguration).isValid())
                 qDebug().noquote() << "Settings failed to get notify descriptor for" << name;
         } else {
             qDebug().noquote() << "Settings failed to get characteristic" << name;
@@ -825,9 +822,9 @@ void LimiterDevice::rtmServiceReady()
         qDebug() << "RTM failed to get characteristic ";
         return;
     }
-    const QLowEnergyDescriptor cccd = rtm.descriptor(cccdUuid);
+    const QLowEnergyDescriptor cccd = rtm.descriptor(VendorUuid::clientConfiguration);
     if (cccd.isValid())
-        m_rtmService->writeDescriptor(cccd, enableNotification);
+        m_rtmService->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     else
         qDebug() << "RTM failed to get notify descriptor ";
 }
@@ -852,9 +849,9 @@ void LimiterDevice::terminalServiceReady()
         qDebug() << "Terminal RX failed to get characteristic BLE_UUID_NUS_TX_CHARACTERISTIC";
         return;
     }
-    const QLowEnergyDescriptor cccd = tx.descriptor(cccdUuid);
+    const QLowEnergyDescriptor cccd = tx.descriptor(VendorUuid::clientConfiguration);
     if (cccd.isValid())
-        m_terminalService->writeDescriptor(cccd, enableNotification);
+        m_terminalService->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     else
         qDebug() << "Terminal RX failed to get notify descriptor for BLE_UUID_NUS_TX_CHARACTERISTIC";
 }
@@ -874,9 +871,9 @@ void LimiterDevice::dfuServiceReady()
         qDebug() << "DFU failed to get Buttonless characteristic";
         return;
     }
-    m_dfuDescriptor = m_dfuCharacteristic.descriptor(cccdUuid);
+    m_dfuDescriptor = m_dfuCharacteristic.descriptor(VendorUuid::clientConfiguration);
     if (m_dfuDescriptor.isValid())
-        m_dfuService->writeDescriptor(m_dfuDescriptor, enableIndication);
+        m_dfuService->writeDescriptor(m_dfuDescriptor, QLowEnergyCharacteristic::CCCDEnableIndication);
     else
         qDebug() << "Buttonless DFU failed to get notify descriptor for DFU_BUTTONLESS_WO_BONDS_UUID";
 }
@@ -898,12 +895,12 @@ void LimiterDevice::logServiceReady()
         qDebug() << "LOG DATA failed to get characteristic ";
         return;
     }
-    const QLowEnergyDescriptor dataCccd = m_logDataCharacteristic.descriptor(cccdUuid);
+    const QLowEnergyDescriptor dataCccd = m_logDataCharacteristic.descriptor(VendorUuid::clientConfiguration);
     if (!dataCccd.isValid()) {
         qWarning() << "LOG DATA failed to get notify descriptor ";
         return;
     }
-    service->writeDescriptor(dataCccd, enableNotification);
+    service->writeDescriptor(dataCccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     m_logReadRequestCharacteristic = service->characteristic(logCharacteristic(LogReadRequestAlias));
     if (!m_logReadRequestCharacteristic.isValid()) {
         qWarning() << "LOG READ REQ failed to get characteristic";
@@ -914,23 +911,23 @@ void LimiterDevice::logServiceReady()
         qWarning() << "LOG SESSION NUMBER failed to get characteristic";
         return;
     }
-    const QLowEnergyDescriptor numberCccd = m_logSessionNumberCharacteristic.descriptor(cccdUuid);
+    const QLowEnergyDescriptor numberCccd = m_logSessionNumberCharacteristic.descriptor(VendorUuid::clientConfiguration);
     if (!numberCccd.isValid()) {
         qWarning() << "LOG SESSION NUMBER failed to get notify descriptor for BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC";
         return;
     }
-    service->writeDescriptor(numberCccd, enableNotification);
+    service->writeDescriptor(numberCccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     m_logReadStatusCharacteristic = service->characteristic(logCharacteristic(BLE_UUID_LOGDATA_READ_STATUS_UUID));
     if (!m_logReadStatusCharacteristic.isValid()) {
         qWarning() << "LOG READ STATUS failed to get characteristic";
         return;
     }
-    const QLowEnergyDescriptor statusCccd = m_logReadStatusCharacteristic.descriptor(cccdUuid);
+    const QLowEnergyDescriptor statusCccd = m_logReadStatusCharacteristic.descriptor(VendorUuid::clientConfiguration);
     if (!statusCccd.isValid()) {
         qWarning() << "LOG READ STATUS failed to get notify descriptor for BLE_UUID_LOGDATA_READ_STATUS_UUID";
         return;
     }
-    service->writeDescriptor(statusCccd, enableNotification);
+    service->writeDescriptor(statusCccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     emit loggerServiceDiscovered();
 }
 

@@ -71,7 +71,10 @@ inline constexpr uint16_t BLE_UUID_NUS_TX_CHARACTERISTIC = 0x0003;
 // Buttonless DFU without bonds, on the Nordic DFU base.
 inline constexpr uint16_t DFU_BUTTONLESS_WO_BONDS_UUID = 0x0003;
 
-inline constexpr uint16_t ClientCharacteristicConfiguration = 0x2902;
+// The standard client characteristic configuration descriptor (0x2902); what switches
+// notifications or indications on is QLowEnergyCharacteristic::CCCDEnableNotification /
+// CCCDEnableIndication.
+inline const QBluetoothUuid clientConfiguration{QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration};
 
 QBluetoothUuid settingsService();
 QBluetoothUuid telemetryService();

@@ -26,8 +26,6 @@ enum Opcode : uint8_t {
 };
 constexpr uint8_t ResultSuccess = 0x01;
 constexpr uint8_t ResultExtendedError = 0x0B;
-// The control point's client characteristic configuration: notifications on.
-const QByteArray NotificationsOn = QByteArray::fromHex("0100");
 
 uint32_t readU32(const QByteArray &value, int at)
 {
@@ -456,8 +454,7 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
         fail(tr("The bootloader has no DFU control point."));
         return;
     }
-    const QLowEnergyDescriptor cccd =
-        m_controlPoint.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
+    const QLowEnergyDescriptor cccd = m_controlPoint.descriptor(VendorUuid::clientConfiguration);
     if (!cccd.isValid()) {
         qDebug() << "Settings failed to get notify descriptor for DFU_SECURE_CONTROL_POINT";
         fail(tr("The bootloader's DFU control point cannot send answers."));
@@ -469,7 +466,7 @@ void DFUUpdater::onDFUServiceStateChanged(QLowEnergyService::ServiceState newSta
         fail(tr("The bootloader has no DFU packet characteristic."));
         return;
     }
-    m_dfuService->writeDescriptor(cccd, NotificationsOn);
+    m_dfuService->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     selectObject(CommandObject);
 }
 

@@ -222,7 +222,7 @@ LogSession parseMetadataText(const QByteArray &bytes)
         std::memcpy(target, name.data(), std::min(name.size(), std::size_t(LogParameterNameSize - 1)));
         const uint32_t type = toInteger<uint32_t>(p[1], "parameters");
         const uint32_t exponent = toInteger<uint32_t>(p[2], "parameters");
-        h.parametersDesc.descriptor[i] = uint8_t((type & 0x0Fu) | (exponent << 4));
+        h.parametersDesc.descriptor[i] = logDescriptor(type, exponent);
     }
 
     h.time = field<uint32_t>(root, "time");
@@ -427,8 +427,8 @@ QByteArray metadataJson(const LogSession &session)
     const ParametersDesc &desc = h.parametersDesc;
     json parameters = json::array();
     for (int i = 0; i < desc.usableParameterCount(); ++i) {
-        parameters.push_back(json::array({text(desc.name[i]), int(desc.descriptor[i] & 0x0F),
-                                          int(desc.descriptor[i] >> 4)}));
+        parameters.push_back(json::array({text(desc.name[i]), int(logTypeCode(desc.descriptor[i])),
+                                          logExponent(desc.descriptor[i])}));
     }
     j["parametersDesc"] = {{"logDotSize", desc.logDotSize},
                            {"parameters", std::move(parameters)},

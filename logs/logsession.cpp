@@ -51,11 +51,11 @@ bool isPositionKnown(float coordinate)
 
 int logValueWidth(uint8_t descriptor)
 {
-    switch (descriptor & 0x0F) {
-    case 1: case 4: case 5: return 4;
-    case 2: case 3: return 8;
-    case 6: case 7: return 2;
-    case 8: case 9: case 10: return 1;
+    switch (logTypeCode(descriptor)) {
+    case LogTypeFloat: case LogTypeU32: case LogTypeI32: return 4;
+    case LogTypeU64: case LogTypeI64: return 8;
+    case LogTypeU16: case LogTypeI16: return 2;
+    case LogTypeU8Wrapped: case LogTypeU8: case LogTypeChar: return 1;
     default: return 0;
     }
 }
@@ -88,24 +88,24 @@ LogDot decodeDot(const ParametersDesc &desc, const uint8_t *sample, std::size_t 
             continue;
         }
         // Computed in double, used in single precision.
-        const float scale = float(std::pow(10.0, int(d >> 4) - 5));
+        const float scale = float(std::pow(10.0, logExponent(d) - 5));
         const uint8_t *p = sample + pos;
-        switch (d & 0x0F) {
-        case 1: dot.values.emplace_back(readRaw<float>(p) * scale); break;
-        case 2: dot.values.emplace_back(float(double(readRaw<uint64_t>(p)) * double(scale))); break;
-        case 3: dot.values.emplace_back(float(double(readRaw<int64_t>(p)) * double(scale))); break;
-        case 4: dot.values.emplace_back(float(readRaw<uint32_t>(p)) * scale); break;
-        case 5: dot.values.emplace_back(float(readRaw<int32_t>(p)) * scale); break;
-        case 6: dot.values.emplace_back(float(readRaw<uint16_t>(p)) * scale); break;
-        case 7: dot.values.emplace_back(float(readRaw<int16_t>(p)) * scale); break;
-        case 8: {
+        switch (logTypeCode(d)) {
+        case LogTypeFloat: dot.values.emplace_back(readRaw<float>(p) * scale); break;
+        case LogTypeU64: dot.values.emplace_back(float(double(readRaw<uint64_t>(p)) * double(scale))); break;
+        case LogTypeI64: dot.values.emplace_back(float(double(readRaw<int64_t>(p)) * double(scale))); break;
+        case LogTypeU32: dot.values.emplace_back(float(readRaw<uint32_t>(p)) * scale); break;
+        case LogTypeI32: dot.values.emplace_back(float(readRaw<int32_t>(p)) * scale); break;
+        case LogTypeU16: dot.values.emplace_back(float(readRaw<uint16_t>(p)) * scale); break;
+        case LogTypeI16: dot.values.emplace_back(float(readRaw<int16_t>(p)) * scale); break;
+        case LogTypeU8Wrapped: {
             // At most 255 * 1e10: always inside int64, so the truncation is defined.
             const float scaled = float(*p) * scale;
             dot.values.emplace_back(uint8_t(int64_t(scaled) & 0xFF));
             break;
         }
-        case 9: dot.values.emplace_back(float(*p) * scale); break;
-        case 10: dot.values.emplace_back(char(*p)); break;
+        case LogTypeU8: dot.values.emplace_back(float(*p) * scale); break;
+        case LogTypeChar: dot.values.emplace_back(char(*p)); break;
         }
         pos += width;
     }

@@ -135,6 +135,30 @@ struct LogDot
     std::vector<LogValue> values;
 };
 
+// A parameter descriptor byte: the type code in the low nibble says how the value travels
+// on the stream; the exponent e in the high nibble scales it by 10^(e - 5). Codes 0 and 11-15
+// mean nothing: such a value is 0 and takes no bytes.
+enum LogValueType : uint8_t {
+    LogTypeNone = 0,
+    LogTypeFloat = 1,
+    LogTypeU64 = 2,
+    LogTypeI64 = 3,
+    LogTypeU32 = 4,
+    LogTypeI32 = 5,
+    LogTypeU16 = 6,
+    LogTypeI16 = 7,
+    LogTypeU8Wrapped = 8, // scaled, then kept to its low byte
+    LogTypeU8 = 9,
+    LogTypeChar = 10, // not scaled
+};
+constexpr uint8_t logTypeCode(uint8_t descriptor) { return descriptor & 0x0F; }
+constexpr int logExponent(uint8_t descriptor) { return descriptor >> 4; }
+// Both kept to their nibble.
+constexpr uint8_t logDescriptor(unsigned typeCode, unsigned exponent)
+{
+    return uint8_t((typeCode & 0x0F) | (exponent & 0x0F) << 4);
+}
+
 // Bytes a value of this descriptor's type code takes on the stream.
 int logValueWidth(uint8_t descriptor);
 

@@ -7,6 +7,7 @@
 // With no DBUS_SYSTEM_BUS_ADDRESS pointing at a simulator it starts its own (tools/sim).
 // Last line: "dfu: <percent> % of the bare protocol".
 #include "common/zippy.h"
+#include "device/vendoruuid.h"
 #include "firmware/dfuupdater.h"
 #include "firmware/firmware.h"
 
@@ -144,9 +145,8 @@ Run bareTransfer(const QBluetoothDeviceInfo &info, const QByteArray &init, const
                 return;
             control = service->characteristic(DFUUpdater::controlPointUuid());
             packet = service->characteristic(DFUUpdater::packetUuid());
-            service->writeDescriptor(
-                control.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
-                QByteArray::fromHex("0100"));
+            service->writeDescriptor(control.descriptor(VendorUuid::clientConfiguration),
+                                     QLowEnergyCharacteristic::CCCDEnableNotification);
             request(QByteArray::fromHex("0601"));
         });
         QObject::connect(service, &QLowEnergyService::characteristicChanged, service,

@@ -205,8 +205,8 @@ double bareDownload(const QString &address, uint32_t session, qint64 expected)
             if (state != QLowEnergyService::RemoteServiceDiscovered)
                 return;
             for (const QBluetoothUuid &uuid : {data, status}) {
-                const QLowEnergyDescriptor cccd = service->characteristic(uuid).descriptor(
-                    QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
+                const QLowEnergyDescriptor cccd =
+                    service->characteristic(uuid).descriptor(VendorUuid::clientConfiguration);
                 service->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
             }
         });

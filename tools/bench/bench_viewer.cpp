@@ -101,7 +101,7 @@ QString writeRace(const QString &folder, int seconds, int hz, uint32_t session)
     std::memcpy(h.settSetName, "Mono 21Wh", 9);
     ParametersDesc &d = h.parametersDesc;
     for (int i = 0; i < LogMaxParameters; ++i) {
-        d.descriptor[i] = uint8_t(1 | (2 << 4)); // f32
+        d.descriptor[i] = logDescriptor(LogTypeFloat, 2);
         std::snprintf(d.name[i], LogParameterNameSize, "Channel %d", i);
     }
     d.parametersCount = LogMaxParameters;

@@ -33,11 +33,16 @@ BenchRace makeBenchRace(int seconds, int hz)
     race.header = benchHeader(12, seconds, hz);
     LogHeader &h = race.header;
     ParametersDesc &d = h.parametersDesc;
-    const int types[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                         6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 9, 8, 10, 5};
+    // 16 floats, 8 u16, 4 i16, then one each of u8, wrapped u8, char and i32.
+    const LogValueType types[] = {LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat,
+                                  LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat,
+                                  LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeFloat, LogTypeU16,   LogTypeU16,
+                                  LogTypeU16,   LogTypeU16,   LogTypeU16,   LogTypeU16,   LogTypeU16,   LogTypeU16,
+                                  LogTypeI16,   LogTypeI16,   LogTypeI16,   LogTypeI16,   LogTypeU8,    LogTypeU8Wrapped,
+                                  LogTypeChar,  LogTypeI32};
     int dotSize = LogCommonDataSize;
     for (int i = 0; i < LogMaxParameters; ++i) {
-        d.descriptor[i] = uint8_t(types[i] | ((3 + i % 4) << 4));
+        d.descriptor[i] = logDescriptor(types[i], unsigned(3 + i % 4));
         std::snprintf(d.name[i], LogParameterNameSize, "Param %d", i);
         dotSize += logValueWidth(d.descriptor[i]);
     }

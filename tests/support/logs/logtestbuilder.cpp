@@ -38,7 +38,7 @@ uint32_t bcdTime(int hours, int minutes, int seconds)
 
 uint8_t descriptor(int typeCode, int exponent)
 {
-    return uint8_t((typeCode & 0x0F) | (exponent & 0x0F) << 4);
+    return logDescriptor(unsigned(typeCode), unsigned(exponent));
 }
 
 HeaderBuilder::HeaderBuilder()

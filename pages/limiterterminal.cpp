@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <utility>
-#include <QTextCursor>
 
 LimiterTerminal::LimiterTerminal(QWidget *parent)
     : QWidget(parent)

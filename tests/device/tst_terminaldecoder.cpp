@@ -53,6 +53,19 @@ void tst_TerminalDecoder::notifications_data()
     QTest::newRow("character cut short by ASCII") << B{"\xe2\x82", "AB"} << S{"", "\ufffd\ufffd" "AB"};
     QTest::newRow("character cut short by CR LF") << B{"\xc3", "\r\n"} << S{"", "\ufffd\n"};
     QTest::newRow("character cut short by LF") << B{"\xc3", "\nb"} << S{"", "\ufffd\nb"};
+    // A start whose second byte no character may have is shown at once: no later byte can
+    // make it whole, and the device may send nothing more for a while.
+    QTest::newRow("E0 with a second byte below A0") << B{"a\xe0\x80"} << S{"a\ufffd\ufffd"};
+    QTest::newRow("ED with a second byte above 9F") << B{"a\xed\xa0"} << S{"a\ufffd\ufffd"};
+    QTest::newRow("F0 with a second byte below 90") << B{"a\xf0\x8f"} << S{"a\ufffd\ufffd"};
+    QTest::newRow("F4 with a second byte above 8F") << B{"a\xf4\x90\x80"} << S{"a\ufffd\ufffd\ufffd"};
+    QTest::newRow("C0 and C1 start no character") << B{"a\xc0", "\xc1"} << S{"a\ufffd", "\ufffd"};
+    QTest::newRow("F5 and above start no character") << B{"a\xf5", "\xff"} << S{"a\ufffd", "\ufffd"};
+    // The same lead bytes with a second byte at the edge of their range wait for the rest.
+    QTest::newRow("E0 A0 waits") << B{"a\xe0\xa0", "\x80"} << S{"a", "\u0800"};
+    QTest::newRow("ED 9F waits") << B{"a\xed\x9f", "\xbf"} << S{"a", "\ud7ff"};
+    QTest::newRow("F0 90 waits") << B{"a\xf0\x90", "\x80\x80"} << S{"a", "\U00010000"};
+    QTest::newRow("F4 8F waits") << B{"a\xf4\x8f\xbf", "\xbf"} << S{"a", "\U0010FFFF"};
     QTest::newRow("byte order mark at the start is dropped") << B{"\xef\xbb\xbf" "a"} << S{"a"};
     QTest::newRow("byte order mark later is kept") << B{"a", "\xef\xbb\xbf"} << S{"a", QString(QChar(0xfeff))};
 }

@@ -142,6 +142,8 @@ private Q_SLOTS:
         for (const QByteArray &piece : splitBySizes(data, pieces))
             crc = crc32Update(piece.constData(), std::size_t(piece.size()), crc);
         QCOMPARE(crc, zlibCrc(data));
+        // No more bytes, even from no buffer at all, leave the running value as it is.
+        QCOMPARE(crc32Update(nullptr, 0, crc), crc);
         if (data == "123456789")
             QCOMPARE(crc, 0xCBF43926u);
     }

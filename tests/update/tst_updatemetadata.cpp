@@ -1,5 +1,5 @@
 #include "updatetestkit.h"
-#include "update/updatecontroller_p.h"
+#include "update/updatecontroller.h"
 #include "update/updatemetadata.h"
 
 #include <QDateTime>

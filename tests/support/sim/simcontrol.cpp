@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QTest>
-#include <QtCore/qtestsupport_core.h>
 
 namespace {
 const QString service = QStringLiteral("org.bluez");

@@ -388,9 +388,10 @@ void LimiterDevice::disconnectFromDevice()
         if (!m_disconnectDue) {
             m_disconnectDue = new QTimer(this);
             m_disconnectDue->setSingleShot(true);
+            // Runs only while the close stands: connectToDevice() stops it.
             connect(m_disconnectDue, &QTimer::timeout, this, [this] {
                 qDebug() << "Writes to" << address() << "unanswered: disconnecting all the same";
-                if (m_controller && m_userDisconnect && m_controller->state() != QLowEnergyController::UnconnectedState)
+                if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState)
                     m_controller->disconnectFromDevice();
             });
         }

@@ -153,6 +153,7 @@ private slots:
     void setUpAgainOnTheSameLink();
     void disconnectBeforeTheSecondIsOver();
     void unansweredWritesHoldTheLinkForTheGraceOnly();
+    void connectingAgainDuringTheGraceKeepsTheLink();
 
 private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
@@ -1226,6 +1227,34 @@ void tst_GattClient::unansweredWritesHoldTheLinkForTheGraceOnly()
     QCOMPARE(sim.record(address, commonUuid), onDevice);
     const QStringList written = sim.gattUuids(address, "write");
     QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
+}
+
+// The tab reopened while a close waits for an unanswered write: the link stays.
+void tst_GattClient::connectingAgainDuringTheGraceKeepsTheLink()
+{
+    QString address;
+    LimiterDevicePtr device = connectedDevice(&address);
+    QVERIFY(device);
+    QVERIFY(sim.setHeldWrites(address, {QStringLiteral("*")}, 4 * LimiterDevice::closeGraceMs));
+    QVERIFY(sim.clearGattLog(address));
+    s_CommonSettBle changed = device->commonSettings();
+    std::strcpy(changed.userName, "Held");
+    QVERIFY(device->setCommonSettings(changed));
+    QVERIFY(sim.waitForGattEvents(address, "write", 1, 5000));
+
+    QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
+    device->disconnectFromDevice();
+    device->connectToDevice();
+    QTest::qWait(LimiterDevice::closeGraceMs + 1000); // shows that nothing happens: the grace ends no link
+    QVERIFY(status.isEmpty());
+    QCOMPARE(sim.values(address).value(QStringLiteral("connected")), QVariant(true));
+    QCOMPARE(device->findChildren<QLowEnergyController *>().size(), 1);
+
+    // Closed for good, the link goes after the grace as before.
+    device->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(device->status(), LimiterConnectionStatus::Disconnected,
+                              LimiterDevice::closeGraceMs + 5000);
+    QCOMPARE(sim.values(address).value(QStringLiteral("connected")), QVariant(false));
 }
 
 QTEST_MAIN(tst_GattClient)

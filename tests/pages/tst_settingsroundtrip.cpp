@@ -744,10 +744,13 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain_data()
 {
     QTest::addColumn<int>("refused"); // reads the device refuses in a row; -1: all
     QTest::addColumn<bool>("read");
-    QTest::newRow("one refused read") << 1 << true;
-    QTest::newRow("two refused reads") << 2 << true;
-    QTest::newRow("three refused reads") << 3 << false;
-    QTest::newRow("every read refused") << -1 << false;
+    QTest::addColumn<int>("refusedNext"); // then, once read, on the next load
+    QTest::newRow("one refused read") << 1 << true << 0;
+    QTest::newRow("two refused reads") << 2 << true << 0;
+    QTest::newRow("three refused reads") << 3 << false << 0;
+    QTest::newRow("every read refused") << -1 << false << 0;
+    // A read that arrived starts the count again.
+    QTest::newRow("one refused, read, then two refused") << 1 << true << 2;
 }
 
 // The read after "Load default settings" fails: it is asked again, three times in all;
@@ -756,6 +759,7 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain()
 {
     QFETCH(int, refused);
     QFETCH(bool, read);
+    QFETCH(int, refusedNext);
     OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QTest::currentDataTag());
     QVERIFY(t);
     const QString uuid = setUuid(7);
@@ -768,6 +772,15 @@ void tst_SettingsRoundTrip::failedReadIsAskedAgain()
         QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
         QCOMPARE(sim.gattEventCount(t->address, "read", uuid), refused + 1);
         QVERIFY(t->message()->isHidden());
+        if (refusedNext > 0) {
+            QVERIFY(sim.setRejectedReads(t->address, {uuid}, refusedNext));
+            QVERIFY(sim.clearGattLog(t->address));
+            t->clickLoad();
+            QTRY_VERIFY_WITH_TIMEOUT(sim.gattEventCount(t->address, "read", uuid) == refusedNext + 1
+                                         && t->save()->isEnabled(),
+                                     writeTimeoutMs);
+            QVERIFY(t->message()->isHidden());
+        }
         return;
     }
     const QString text = QStringLiteral(

@@ -131,6 +131,7 @@ private slots:
     void rejectedPromptSendsNothing();
     void pageClosedWhileAsking();
     void cancelledPromptCanBeAskedAgain();
+    void passwordLostWithItsLinkIsNotCalledRefused();
 
 private:
     // Notifies a record and waits until the device holds it; the device's own
@@ -568,6 +569,34 @@ void tst_TelemetryPage::cancelledPromptCanBeAskedAgain()
     QCOMPARE(device->deviceInformation().authorized, uint8_t(1));
     QVERIFY(!again->isVisible());
     QCOMPARE(auth.count(), 1); // the device never had to ask again
+    device->disconnectFromDevice();
+}
+
+// A password sent on a link that dropped before the device answered: the new link asks
+// again without saying that the password was refused.
+void tst_TelemetryPage::passwordLostWithItsLinkIsNotCalledRefused()
+{
+    const QString address = SimControl::uniqueAddress();
+    QVERIFY(!sim.addLimiter(address, {{"advertising", false}, {"password", "secret"}}).isEmpty());
+    const QString authorization = uuidText(VendorUuid::settingsCharacteristic(VendorUuid::BLE_UUID_AUTHORISATION_REQ_UUID));
+    QVERIFY(sim.setHeldWrites(address, {authorization}, 0));
+    auto device = makeDevice(address);
+    LimiterTelemetryWidget page;
+    QSignalSpy auth(device.get(), &LimiterDevice::authorizationRequired);
+    bool first = false;
+    answerPasswordDialog(QStringLiteral("secret"), true, &first);
+    page.setDevice(device);
+    QTRY_VERIFY_WITH_TIMEOUT(first, setUpTimeoutMs);
+    QVERIFY(sim.waitForGattEvents(address, "write", 1, 5000, authorization));
+
+    bool second = false;
+    QString note = QStringLiteral("unset");
+    answerPasswordDialog(QString(), false, &second, &note);
+    QVERIFY(sim.setHeldWrites(address, {}, 0));
+    QVERIFY(sim.dropLink(address));
+    QTRY_VERIFY_WITH_TIMEOUT(second, setUpTimeoutMs);
+    QCOMPARE(auth.count(), 2);
+    QCOMPARE(note, QString());
     device->disconnectFromDevice();
 }
 

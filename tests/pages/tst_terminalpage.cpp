@@ -35,6 +35,7 @@ private slots:
     void languageChangeKeepsConsole();
     void longUnbrokenTextStaysResponsive();
     void consoleKeepsTheLastLines();
+    void longLineKeepsACharacterWhole();
     void cleanupTestCase();
 
 private:
@@ -284,6 +285,17 @@ void tst_TerminalPage::consoleKeepsTheLastLines()
     const QStringList lines = consoleLines();
     QCOMPARE(lines.first(), QStringLiteral("line %1").arg(total - LimiterTerminal::maxLines));
     QCOMPARE(lines.last(), QStringLiteral("line %1").arg(total - 1));
+}
+
+// A character of two UTF-16 units at the longest length stays whole, on the line it began.
+void tst_TerminalPage::longLineKeepsACharacterWhole()
+{
+    console->clear();
+    const QByteArray text = QByteArray(LimiterTerminal::longestLine - 1, 'a') + "\xf0\x9f\x94\x8b" "b\n";
+    QVERIFY(sim.streamTerminal(address, text, 244, 2, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(consoleLines().size(), 2, 10000);
+    QTRY_COMPARE(consoleLines().last(), QStringLiteral("b"));
+    QCOMPARE(consoleLines().first(), QString(LimiterTerminal::longestLine - 1, QLatin1Char('a')) + QStringLiteral("\U0001F50B"));
 }
 
 void tst_TerminalPage::cleanupTestCase()

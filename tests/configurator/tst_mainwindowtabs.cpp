@@ -490,18 +490,37 @@ private slots:
 
     // Closed right after a save that writes two records (the password, then the common
     // settings): the link stays until both writes are answered.
+    void closingTheTabLetsTheSaveFinish_data()
+    {
+        QTest::addColumn<bool>("rowGone");
+        QTest::newRow("row listed") << false;
+        // Not heard for minutes while its tab was open (a linked device does not advertise),
+        // the row goes while the save is under way.
+        QTest::newRow("row gone meanwhile") << true;
+    }
+
     void closingTheTabLetsTheSaveFinish()
     {
+        QFETCH(bool, rowGone);
         const QString address = addListed({{"name", "VyrSave"}, {"userName", "S"}, {"country", "CZ"}, {"regNumber", 41}});
         QWidget *tab = openForTwoRecordSave(address, QStringLiteral("Saved on close"));
         QVERIFY(tab);
-        const LimiterDevicePtr device = MainWindow::tabDevice(tab);
+        // Not held here: only the window and the list keep the device.
+        const std::weak_ptr<LimiterDevice> device = MainWindow::tabDevice(tab);
         QVERIFY(sim.clearGattLog(address));
 
         QTest::mouseClick(child<QPushButton>(tab, "pbSaveSettings"), Qt::LeftButton);
         window->disconnectFromLimiter(1);
         QCOMPARE(tabs()->count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(device->status() == LimiterConnectionStatus::Disconnected, timeoutMs);
+        if (rowGone) {
+            auto *proxy = qobject_cast<QSortFilterProxyModel *>(table()->model());
+            auto *list = qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel());
+            for (int tick = 0; tick < ScanListModel::resetTicks; ++tick)
+                list->onAgingTimer();
+            QCOMPARE(rowOf(table(), address), -1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(device.expired() || device.lock()->status() == LimiterConnectionStatus::Disconnected,
+                                 timeoutMs);
         const QStringList written = sim.gattUuids(address, "write");
         const auto uuid = [](uint16_t alias) { return SimControl::uuidText(VendorUuid::settingsCharacteristic(alias)); };
         QCOMPARE(written, QStringList({uuid(VendorUuid::BLE_UUID_PASSWORD_SET_UUID),

@@ -20,10 +20,13 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -115,6 +118,7 @@ class tst_DeviceTabs : public QObject
 private slots:
     void initTestCase();
     void formBeforeTheDevice();
+    void pagesScrollInsideTheTab();
     void limiterTabConnectsOnceAndFillsTheList();
     void saveWritesTheRecord_data();
     void saveWritesTheRecord();
@@ -154,6 +158,51 @@ bool tst_DeviceTabs::fullyConnected(const QString &addr, LimiterDevice *, QSigna
     if (!QTest::qWaitFor([&] { return logger.count() > 0 && table.count() > 0; }, setUpTimeoutMs))
         return false;
     return sim.waitForSubscriptions(addr, SimControl::LimiterSubscriptions, setUpTimeoutMs);
+}
+
+// Each page scrolls inside the tab, so the tab needs only the room of its list and buttons;
+// the whole of the current page can be scrolled into view, also after it grew.
+void tst_DeviceTabs::pagesScrollInsideTheTab()
+{
+    LimiterSettingsWidget tab;
+    auto *stack = tab.findChild<QStackedWidget *>(QStringLiteral("swSettingsPage"));
+    auto *area = tab.findChild<QScrollArea *>(QStringLiteral("saSettingsPage"));
+    QVERIFY(stack && area);
+    QCOMPARE(area->widget(), stack);
+    tab.resize(1000, 400);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    };
+    // The whole of the current page, and no more: a short page does not scroll through the
+    // room a taller one would need.
+    const auto wholePageReachable = [&] {
+        const QWidget *current = stack->currentWidget();
+        const int needed = current->minimumSizeHint().height();
+        const int wanted = std::max(needed, current->sizeHint().height());
+        return stack->height() >= needed && stack->height() <= std::max(wanted, area->viewport()->height())
+               && area->verticalScrollBar()->maximum() == std::max(0, stack->height() - area->viewport()->height());
+    };
+    int tallest = 0;
+    for (int page = 0; page < stack->count(); ++page) {
+        stack->setCurrentIndex(page);
+        settle();
+        QVERIFY2(wholePageReachable(), qPrintable(stack->currentWidget()->objectName()));
+        tallest = std::max(tallest, stack->currentWidget()->minimumSizeHint().height());
+    }
+    QVERIFY2(tallest > 400, "no page is taller than the tab: nothing here scrolls");
+    QVERIFY2(tab.minimumSizeHint().height() < 400, qPrintable(QString::number(tab.minimumSizeHint().height())));
+
+    // The current page grows (a part of it shown later): the scroll range follows.
+    QWidget *page = stack->currentWidget();
+    auto *grown = new QWidget(page);
+    grown->setMinimumHeight(tallest + 500);
+    page->layout()->addWidget(grown);
+    settle();
+    QVERIFY(stack->height() >= tallest + 500);
+    QVERIFY(wholePageReachable());
 }
 
 void tst_DeviceTabs::formBeforeTheDevice()

@@ -41,14 +41,16 @@ void EscSettings::setMotorSettings(const s_MotorSettBle &settings)
 void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
 {
     if (const unsigned captured = std::exchange(m_captures, 0u)) {
-        // The five positions are the record's first floats, in capture order.
+        // In capture order, as the bits of m_captures.
+        static constexpr float s_MotorDriveSettBle::*positions[] = {
+            &s_MotorDriveSettBle::fullThrottlePosition, &s_MotorDriveSettBle::stopPosition,
+            &s_MotorDriveSettBle::failSafePosition,     &s_MotorDriveSettBle::maxTimingPosition,
+            &s_MotorDriveSettBle::minTimingPosition,
+        };
         s_MotorDriveSettBle shown = ui->pPpmInSettings->settings();
-        for (unsigned position = 0; position < 5; ++position) {
-            if (captured & (1u << position)) {
-                const std::size_t offset = position * sizeof(float);
-                std::memcpy(reinterpret_cast<char *>(&shown) + offset,
-                            reinterpret_cast<const char *>(&settings) + offset, sizeof(float));
-            }
+        for (unsigned position = 0; position < std::size(positions); ++position) {
+            if (captured & (1u << position))
+                shown.*positions[position] = settings.*positions[position];
         }
         ui->pPpmInSettings->setSettings(shown);
         return;

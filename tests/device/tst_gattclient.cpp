@@ -159,6 +159,9 @@ private:
     LimiterDevicePtr addDevice(QString *address, const QVariantMap &values = {});
     bool connectFully(const LimiterDevicePtr &device);
     LimiterDevicePtr connectedDevice(QString *address);
+    // Connected, its writes never answered (only a dropped link ends them), and a save of
+    // the common settings (userName) and limit set 6 under way: the first write sent.
+    LimiterDevicePtr deviceWithUnansweredSave(QString *address, const char *userName);
 
     SimControl sim;
     // One connected device shared by the write table.
@@ -1181,23 +1184,29 @@ void tst_GattClient::disconnectBeforeTheSecondIsOver()
 
 // A device that stops answering: a requested disconnect waits for the writes sent, but
 // not longer than closeGraceMs; what was never answered is not taken as stored.
+LimiterDevicePtr tst_GattClient::deviceWithUnansweredSave(QString *address, const char *userName)
+{
+    LimiterDevicePtr device = connectedDevice(address);
+    const int failMs = 4 * LimiterDevice::closeGraceMs; // longer than the grace
+    if (!device || !sim.setHeldWrites(*address, {QStringLiteral("*")}, failMs) || !sim.clearGattLog(*address))
+        return nullptr;
+    s_CommonSettBle changed = device->commonSettings();
+    std::strncpy(changed.userName, userName, sizeof changed.userName - 1);
+    s_LimitSettBle set{};
+    std::strcpy(set.name, "queued");
+    if (!device->setCommonSettings(changed) || !device->setLimitSettings(6, set)
+        || !sim.waitForGattEvents(*address, "write", 1, 5000))
+        return nullptr;
+    return device;
+}
+
 void tst_GattClient::unansweredWritesHoldTheLinkForTheGraceOnly()
 {
     QString address;
-    LimiterDevicePtr device = connectedDevice(&address);
-    QVERIFY(device);
     const QString commonUuid = settingsUuid(VendorUuid::BLE_UUID_COMMUSERSETT_UUID);
+    LimiterDevicePtr device = deviceWithUnansweredSave(&address, "Never answered");
+    QVERIFY(device);
     const QByteArray onDevice = sim.record(address, commonUuid);
-    const int failMs = 4 * LimiterDevice::closeGraceMs; // longer than the grace: only the link ends it
-    QVERIFY(sim.setHeldWrites(address, {QStringLiteral("*")}, failMs));
-    QVERIFY(sim.clearGattLog(address));
-    s_CommonSettBle changed = device->commonSettings();
-    std::strcpy(changed.userName, "Never answered");
-    QVERIFY(device->setCommonSettings(changed));
-    s_LimitSettBle set{};
-    std::strcpy(set.name, "queued");
-    QVERIFY(device->setLimitSettings(6, set));
-    QVERIFY(sim.waitForGattEvents(address, "write", 1, 5000));
 
     QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
     QElapsedTimer since;
@@ -1233,14 +1242,8 @@ void tst_GattClient::unansweredWritesHoldTheLinkForTheGraceOnly()
 void tst_GattClient::connectingAgainDuringTheGraceKeepsTheLink()
 {
     QString address;
-    LimiterDevicePtr device = connectedDevice(&address);
+    LimiterDevicePtr device = deviceWithUnansweredSave(&address, "Held");
     QVERIFY(device);
-    QVERIFY(sim.setHeldWrites(address, {QStringLiteral("*")}, 4 * LimiterDevice::closeGraceMs));
-    QVERIFY(sim.clearGattLog(address));
-    s_CommonSettBle changed = device->commonSettings();
-    std::strcpy(changed.userName, "Held");
-    QVERIFY(device->setCommonSettings(changed));
-    QVERIFY(sim.waitForGattEvents(address, "write", 1, 5000));
 
     QSignalSpy status(device.get(), &LimiterDevice::statusChanged);
     device->disconnectFromDevice();

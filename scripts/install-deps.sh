@@ -10,12 +10,15 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libzip-dev zlib1g-dev nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev
   dbus dbus-daemon python3 python3-dbus python3-dbusmock python3-gi
-  xvfb xauth famfamfam-flag-png librsvg2-bin imagemagick
+  famfamfam-flag-png librsvg2-bin
   util-linux procps fonts-dejavu-core
   clang-14 libclang-rt-14-dev
   # Run time: without them the Japanese and Chinese language names and the symbols
   # (the show-password eye, the map button) are empty boxes.
   fonts-noto-cjk fonts-noto-color-emoji
+  # Desktop integration (cmake --install): entries and the MIME type checked and registered,
+  # and the desktop's opener that hands a saved log to VyrScope.
+  desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
 )
 
 missing=()

@@ -10,7 +10,9 @@ endfunction()
 # vyr_add_program_resources(<target> ICON <svg> CATALOGUES <folder> TEXT_SOURCES <files...>)
 #   A program's icons and catalogues, embedded in <target>: the SVG rendered at build time
 #   as :/appicon-<size>.png, and resources/translations/<folder>/app_<code>.ts compiled to
-#   :/ts/app_<code>.qm. lupdate (target update_translations) scans TEXT_SOURCES.
+#   :/ts/app_<code>.qm. lupdate (target update_translations) scans TEXT_SOURCES. The rendered
+#   icons stay in the target's properties VYR_ICON_DIR and VYR_ICON_SVG for the installation.
+set(VYR_ICON_SIZES 64 128 256 512)
 set(VYR_LANGUAGES en ru de zh_TW it fr es ro pl ja cs)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -18,7 +20,7 @@ function(vyr_add_program_resources target)
   cmake_parse_arguments(P "" "ICON;CATALOGUES" "TEXT_SOURCES" ${ARGN})
   set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
   set(icon_files)
-  foreach(size 64 128 256 512)
+  foreach(size ${VYR_ICON_SIZES})
     set(png ${icon_dir}/appicon-${size}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
@@ -27,6 +29,7 @@ function(vyr_add_program_resources target)
     list(APPEND icon_files ${png})
   endforeach()
   qt_add_resources(${target} "${target}_icons" PREFIX "/" BASE ${icon_dir} FILES ${icon_files})
+  set_target_properties(${target} PROPERTIES VYR_ICON_DIR ${icon_dir} VYR_ICON_SVG ${P_ICON})
 
   set(ts_files)
   foreach(code ${VYR_LANGUAGES})

@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpVyrTuneProcess();
+    // Wayland compositors match the window to its desktop entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vyrworks.VyrTune"));
 
     QIcon icon;
     for (const int size : {64, 128, 256, 512})

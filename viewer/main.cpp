@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("26.2"));
 
     QApplication app(argc, argv);
+    // Wayland compositors match the window to its desktop entry (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vyrworks.VyrScope"));
 
     QIcon icon;
     for (int size : {64, 128, 256, 512})

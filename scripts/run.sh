@@ -1,32 +1,49 @@
 #!/usr/bin/env bash
-# Runs VyrTune against simulated devices: installs what is missing, builds VyrTune, starts a
-# simulated BlueZ with several limiters and FSR loggers on a private D-Bus system bus and
-# starts VyrTune on that bus. Ending VyrTune ends the simulation.
+# Runs VyrTune against simulated devices: installs what is missing, builds VyrTune and
+# VyrScope, starts a simulated BlueZ with several limiters and FSR loggers on a private D-Bus
+# system bus and starts VyrTune on that bus. Ending VyrTune ends the simulation.
 #
 #   bash scripts/run.sh [--limiters N] [--fsr N] [--silence-after S] [-- VyrTune/Qt arguments]
+#   bash scripts/run.sh --viewer [file.vyrlog] [-- VyrScope/Qt arguments]
 #
 # --silence-after S: the first limiter stops advertising after S seconds, so its row turns
 # grey a minute later and disappears after five minutes (0 = never; default 45).
+# --viewer: starts VyrScope instead (no simulation) on the logs folder it shares with VyrTune,
+# with the given log open in a plot tab.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 limiters=3
 fsr=2
 silence_after=45
+viewer=0
+log_file=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --limiters) limiters="$2"; shift 2 ;;
     --fsr) fsr="$2"; shift 2 ;;
     --silence-after) silence_after="$2"; shift 2 ;;
+    --viewer)
+      viewer=1; shift
+      if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+        log_file="$1"; shift
+        # Named from where the script was called, not from the project folder.
+        [ -e "$log_file" ] || { echo "No such log file: $log_file" >&2; exit 2; }
+        log_file=$(realpath -- "$log_file")
+      fi ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
+cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target VyrTune
+cmake --build "$build" --target VyrTune VyrScope
+
+if [ "$viewer" -eq 1 ]; then
+  exec "$build/viewer/VyrScope" ${log_file:+"$log_file"} "$@"
+fi
 
 simdir=$(mktemp -d "${TMPDIR:-/tmp}/vyrsim.XXXXXX")
 /usr/bin/python3 tools/sim/vyrsim.py --dir "$simdir" --limiters "$limiters" --fsr "$fsr" --watch-pid $$ &

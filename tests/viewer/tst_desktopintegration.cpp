@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -156,6 +157,17 @@ private slots:
             QVERIFY(QFile::copy(logPath, file));
         }
         QCOMPARE(contentType(file, withPrefix), type);
+    }
+
+    void savedLogIsTypedAsRaceLogByQt()
+    {
+        // Qt reads the same database as KDE's file managers do.
+        qputenv("XDG_DATA_DIRS", (prefix + QStringLiteral("/share:/usr/local/share:/usr/share")).toLocal8Bit());
+        const QMimeDatabase db;
+        QCOMPARE(db.mimeTypeForFile(logPath).name(), QString::fromLatin1(LogType));
+        // A kind of zip, so that a desktop that types by content agrees and archive tools
+        // stay offered for it.
+        QVERIFY(db.mimeTypeForName(QString::fromLatin1(LogType)).inherits(QStringLiteral("application/zip")));
     }
 
     void vyrScopeOpensRaceLogsByDefault()

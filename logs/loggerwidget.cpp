@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 
@@ -103,6 +104,7 @@ LoggerWidget::LoggerWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Logger
 
     ui->pbLoading->hide();
     ui->pbStop->hide();
+    fitDescription();
 }
 
 LoggerWidget::~LoggerWidget()
@@ -402,6 +404,7 @@ void LoggerWidget::logSelected()
     const QList<QListWidgetItem *> selected = ui->lwReadLogs->selectedItems();
     if (selected.isEmpty()) {
         ui->wLogHeader->clear();
+        fitDescription();
         return;
     }
     const QString path = logsDir + QLatin1Char('/') + selected.first()->data(FileNameRole).toString();
@@ -413,6 +416,14 @@ void LoggerWidget::logSelected()
     } catch (...) {
         ui->wLogHeader->showReadError();
     }
+    fitDescription();
+}
+
+void LoggerWidget::fitDescription()
+{
+    // The pane keeps the width its texts need; the list of saved logs gives up the rest, and
+    // a page narrower than that scrolls (the tab's scroll area) instead of cutting the texts.
+    ui->wLogHeader->setMinimumWidth(std::max(200, ui->wLogHeader->widthForContents()));
 }
 
 void LoggerWidget::openLog()
@@ -447,6 +458,8 @@ void LoggerWidget::changeEvent(QEvent *event)
             m_placeholder->setText(placeholderText());
         if (m_downloader->isQueueRunning() && m_downloader->isStoppingAfterCurrent())
             ui->pbStop->setText(tr("Stop now"));
+        // The pane's labels take their new texts in its own handler, which may run after this one.
+        QMetaObject::invokeMethod(this, &LoggerWidget::fitDescription, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }

@@ -104,6 +104,7 @@ private:
     void showSaveFailure(const QString &text);
     void updateDownloaderNames();
     QString placeholderText() const;
+    void fitDescription();
 
     Ui::LoggerWidget *ui;
     LogDownloader *m_downloader = nullptr;

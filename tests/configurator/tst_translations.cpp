@@ -2,6 +2,7 @@
 #include "common/translations.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +57,57 @@ int runLoaderChild()
 QString qtCatalogue(const QString &code)
 {
     return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(code));
+}
+
+// Source texts misspelt in the programs, and what the English catalogue shows instead.
+struct Correction
+{
+    const char *program;
+    const char *context;
+    const char *source;
+    const char *shown;
+};
+const Correction Corrections[] = {
+    {"vyrtune", "BluetoothFsrLoggerModel", "Satelites", "Satellites"},
+    {"vyrtune", "CommonSettingsWidget", "Medium (recomended)", "Medium (recommended)"},
+    {"vyrtune", "FirmwareRecoveryDialog", "Device was recovered successully. You can close this window now.",
+     "Device was recovered successfully. You can close this window now."},
+    {"vyrtune", "FirmwareUpdateWidget", "Firmware was uploaded successully. Please reconnect to device.",
+     "Firmware was uploaded successfully. Please reconnect to device."},
+    {"vyrtune", "LogDescriptionWidget", "Booloader version:", "Bootloader version:"},
+    {"vyrtune", "LoggerWidget", "Additionaly export as CSV", "Additionally export as CSV"},
+    {"vyrtune", "MotorDriveSettWidget", "Voltage cutoff treshold (V):", "Voltage cutoff threshold (V):"},
+    {"vyrtune", "MotorDriveSettWidget", "Anti carrot mode (FailSafe value must me set below zero!):",
+     "Anti carrot mode (FailSafe value must be set below zero!):"},
+    {"vyrscope", "LogDescriptionWidget", "Booloader version:", "Bootloader version:"},
+};
+
+// The English catalogue source of a program: "context|source" -> translation.
+QHash<QString, QString> englishCatalogue(const QString &program)
+{
+    QHash<QString, QString> texts;
+    QFile file(qEnvironmentVariable("VYR_SOURCE_DIR")
+               + QStringLiteral("/resources/translations/%1/app_en.ts").arg(program));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "cannot read" << file.fileName();
+        return texts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            texts.insert(context + QLatin1Char('|') + source, xml.readElementText());
+    }
+    if (xml.hasError())
+        qWarning() << file.fileName() << xml.errorString();
+    return texts;
 }
 
 } // namespace
@@ -257,6 +312,60 @@ private slots:
             QTranslator translator;
             QVERIFY(translator.load(path));
             QVERIFY(!translator.isEmpty());
+        }
+    }
+
+    // The English catalogue shows the texts spelt right where the source text (kept as the
+    // program has it) is misspelt; VyrScope's compiled catalogue is checked in tst_viewerwindow.
+    void englishCorrectsMisspellings_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
+        for (const Correction &c : Corrections)
+            QTest::addRow("%s %s", c.program, c.source) << c.program << c.context << c.source << c.shown;
+    }
+
+    void englishCorrectsMisspellings()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, shown);
+        const QHash<QString, QString> english = englishCatalogue(program);
+        const QString key = context + QLatin1Char('|') + source;
+        QVERIFY2(english.contains(key), qPrintable(source + QStringLiteral(" is no source text")));
+        QCOMPARE(english.value(key), shown);
+        if (program == QLatin1String("vyrtune")) {
+            QTranslator catalogue;
+            QVERIFY(catalogue.load(QStringLiteral(":/ts/app_en.qm")));
+            QCOMPARE(catalogue.translate(context.toUtf8().constData(), source.toUtf8().constData()), shown);
+        }
+    }
+
+    // Every other English text is its source.
+    void englishShowsTheOtherSourcesUnchanged_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vyrtune") << "vyrtune";
+        QTest::newRow("vyrscope") << "vyrscope";
+    }
+
+    void englishShowsTheOtherSourcesUnchanged()
+    {
+        QFETCH(QString, program);
+        const QHash<QString, QString> english = englishCatalogue(program);
+        QVERIFY(english.size() > 30);
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString context = it.key().section(QLatin1Char('|'), 0, 0);
+            const QString source = it.key().section(QLatin1Char('|'), 1);
+            const bool listed = std::any_of(std::begin(Corrections), std::end(Corrections), [&](const Correction &c) {
+                return program == QLatin1String(c.program) && context == QLatin1String(c.context)
+                       && source == QString::fromUtf8(c.source);
+            });
+            if (!listed)
+                QVERIFY2(it.value() == source, qPrintable(it.key() + QStringLiteral(" shows ") + it.value()));
         }
     }
 

@@ -48,7 +48,7 @@ HeaderBuilder fixedHeader()
         .settingsSet("Mono 21Wh", 3)
         .motorPoles(4)
         .loggerFreqHz(50)
-        .names("Hydro", "Leopard", "Seaking");
+        .names("Hydro", "Zorvan", "Quellix");
     return b;
 }
 
@@ -77,7 +77,7 @@ const char *const GoldenMetadata = R"({
     "date": 386212864,
     "deviceName": "Boat7",
     "energyRefJ": 75600,
-    "escName": "Seaking",
+    "escName": "Quellix",
     "escVersion": 515,
     "fwVersion": 261,
     "head": {
@@ -91,7 +91,7 @@ const char *const GoldenMetadata = R"({
     "loggerFreqHz": 50,
     "longitude": 37.599998474121094,
     "modelName": "Hydro",
-    "motorName": "Leopard",
+    "motorName": "Zorvan",
     "motorPoles": 4,
     "parametersDesc": {
         "logDotSize": 21,

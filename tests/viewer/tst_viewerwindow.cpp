@@ -790,6 +790,8 @@ private slots:
             if (code != "en") // every text of the viewer is translated
                 QVERIFY2(catalogue.translate("VyrScope::MainWindow", "Open file...") != "Open file...",
                          qPrintable(code));
+            else // English spells right what the source misspells (see tst_translations)
+                QCOMPARE(catalogue.translate("LogDescriptionWidget", "Booloader version:"), "Bootloader version:");
         }
         // Sources of the catalogues: nothing left for later.
         const QString sources = qEnvironmentVariable("VYR_SOURCE_DIR") + "/resources/translations/vyrscope";

@@ -486,7 +486,7 @@ def race_log(dev, session, rng, seconds=30, frequency=10):
     header[0x478:0x498] = fixed_text('Mini Exp/Mono/Hydro 21Wh', 32)
     header[0x498:0x49B] = bytes([1, 4, frequency])
     header[0x4A0:0x4C0] = fixed_text('Hydro H1', 32)
-    header[0x4C0:0x4E0] = fixed_text('Leopard 4074', 32)
+    header[0x4C0:0x4E0] = fixed_text('Zorvan 4074', 32)
     header[0x4E0:0x500] = fixed_text('VyrESC 120A', 32)
     samples = bytearray()
     energy_j = 0.0

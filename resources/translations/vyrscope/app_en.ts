@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Booloader version:</source>
-        <translation>Booloader version:</translation>
+        <translation>Bootloader version:</translation>
     </message>
     <message>
         <source>esc fw version:</source>

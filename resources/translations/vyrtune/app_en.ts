@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Satelites</source>
-        <translation>Satelites</translation>
+        <translation>Satellites</translation>
     </message>
     <message>
         <source>Hardware ver</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Medium (recomended)</source>
-        <translation>Medium (recomended)</translation>
+        <translation>Medium (recommended)</translation>
     </message>
     <message>
         <source>Medium+</source>
@@ -679,7 +679,7 @@ Expected array.</translation>
     </message>
     <message>
         <source>Device was recovered successully. You can close this window now.</source>
-        <translation>Device was recovered successully. You can close this window now.</translation>
+        <translation>Device was recovered successfully. You can close this window now.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@ Expected array.</translation>
     </message>
     <message>
         <source>Firmware was uploaded successully. Please reconnect to device.</source>
-        <translation>Firmware was uploaded successully. Please reconnect to device.</translation>
+        <translation>Firmware was uploaded successfully. Please reconnect to device.</translation>
     </message>
     <message>
         <source>Device: %1
@@ -1571,7 +1571,7 @@ Available: %3</translation>
     </message>
     <message>
         <source>Booloader version:</source>
-        <translation>Booloader version:</translation>
+        <translation>Bootloader version:</translation>
     </message>
     <message>
         <source>esc fw version:</source>
@@ -1684,7 +1684,7 @@ Available: %3</translation>
     </message>
     <message>
         <source>Additionaly export as CSV</source>
-        <translation>Additionaly export as CSV</translation>
+        <translation>Additionally export as CSV</translation>
     </message>
     <message>
         <source>Logs already read - what is in the directory</source>
@@ -1791,7 +1791,7 @@ Available: %3</translation>
     </message>
     <message>
         <source>Voltage cutoff treshold (V):</source>
-        <translation>Voltage cutoff treshold (V):</translation>
+        <translation>Voltage cutoff threshold (V):</translation>
     </message>
     <message>
         <source>Motor mode</source>
@@ -1811,7 +1811,7 @@ Available: %3</translation>
     </message>
     <message>
         <source>Anti carrot mode (FailSafe value must me set below zero!):</source>
-        <translation>Anti carrot mode (FailSafe value must me set below zero!):</translation>
+        <translation>Anti carrot mode (FailSafe value must be set below zero!):</translation>
     </message>
     <message>
         <source>Rescue led flash:</source>

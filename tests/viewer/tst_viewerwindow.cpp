@@ -1032,8 +1032,9 @@ private slots:
         w.reset();
         QVERIFY2(timer.elapsed() < 3500, qPrintable(QString::number(timer.elapsed())));
         // No thread of the load is left running once the window is gone: the view waited
-        // for them.
-        QCOMPARE(loadThreads(), 0);
+        // for them. (A thread that has ended may take a moment to leave the process's list;
+        // a load still running would stay for seconds.)
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 0, 200);
         QVERIFY(QApplication::topLevelWidgets().isEmpty()
                 || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                                 [](QWidget *t) { return t->isVisible(); }));
@@ -1066,12 +1067,12 @@ private slots:
         QVERIFY(closing.isNull());
         QVERIFY(dialog.isNull());
         QVERIFY(other->isLoading());
-        QCOMPARE(loadThreads(), 2); // the other load's
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 2, 200); // the other load's
 
         PackedLog::setLoadPaceForTests(0);
         QTRY_VERIFY_WITH_TIMEOUT(!other->isLoading(), 30000);
         QCOMPARE(other->graph(1)->dataCount(), 2);
-        QCOMPARE(loadThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 0, 200);
     }
 
     // The GUI thread needs Qt's global pool itself: a large image conversion (a new

@@ -96,6 +96,7 @@ public:
                 for (;;) {
                     if (!element()) {
                         result.status = Result::Stopped;
+                        result.elements = elements;
                         result.samples = samples;
                         result.offset = offset();
                         return result;
@@ -117,6 +118,7 @@ public:
             result.status = Result::Invalid;
             result.error = f.what;
         }
+        result.elements = elements;
         result.samples = samples;
         result.offset = offset();
         return result;
@@ -413,6 +415,7 @@ private:
     // One element of the top-level array. false when the sink refused it.
     bool element()
     {
+        ++elements;
         if (peek() != '{') {
             skipValue(); // not a sample: it adds nothing
             return true;
@@ -505,6 +508,7 @@ private:
     const char *end = nullptr;
     bool eof = false;
     uint64_t consumed = 0;
+    uint64_t elements = 0;
     uint64_t samples = 0;
     char key[KeyMax] = {};
     std::size_t keyLength = 0;

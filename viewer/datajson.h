@@ -56,6 +56,7 @@ struct Result
     Status status = Ok;
     std::string error;  // why, for Invalid
     uint64_t offset = 0; // bytes read before the error
+    uint64_t elements = 0; // elements of the top-level array, samples or not
     uint64_t samples = 0;
 };
 

@@ -177,6 +177,13 @@ DataOutcome readSamples(const DataJson::Source &source, SampleSeries &series)
                                 .arg(QString::fromStdString(result.error));
             return outcome;
         }
+        // Odd elements cost only themselves, but a log made of nothing else is no log:
+        // shown, it would pass for a race without a single reading.
+        if (result.elements > 0 && result.samples == 0) {
+            outcome.error = QStringLiteral("data.json holds %1 elements and no sample with a time")
+                                .arg(result.elements);
+            return outcome;
+        }
     } catch (const std::exception &e) {
         outcome.error = QString::fromUtf8(e.what());
         return outcome;

@@ -132,7 +132,8 @@ private:
 
 enum class DataStatus {
     Read,      // every sample is in the series, in time order
-    Damaged,   // the entry cannot be inflated, fails its check or is no valid data.json
+    Damaged,   // the entry cannot be opened or inflated, fails its check, is no valid
+               // data.json or holds elements but not one sample with a time
     TooLarge,  // more points than the series takes
     Cancelled, // given up on request
 };

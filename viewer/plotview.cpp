@@ -8,10 +8,9 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLocale>
+#include <QThread>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <atomic>
 #include <cfloat>
@@ -65,9 +64,10 @@ PlotView::PlotView(const QString &path, QWidget *parent)
 
 PlotView::~PlotView()
 {
-    if (m_loading) {
+    if (m_thread) {
         m_load->cancel.store(true);
-        m_future.waitForFinished();
+        m_thread->wait();
+        delete m_thread;
     }
     delete ui;
 }
@@ -173,11 +173,13 @@ void PlotView::startLoad()
     const QString path = m_path;
     const int count = int(m_names.size());
     const quint64 limit = pointLimit();
-    m_future = QtConcurrent::run([load, path, count, limit] { loadPlotData(path, count, limit, *load); });
-
-    auto *watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, &PlotView::loadFinished);
-    watcher->setFuture(m_future);
+    // A thread of its own, never one of Qt's global pool: the GUI thread itself waits for
+    // that pool (large image conversions, a window's icon), and a load holding its
+    // threads would freeze the window until it ends.
+    m_thread = QThread::create([load, path, count, limit] { loadPlotData(path, count, limit, *load); });
+    m_thread->setObjectName(QStringLiteral("Log load"));
+    connect(m_thread, &QThread::finished, this, &PlotView::loadFinished);
+    m_thread->start();
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(ProgressDelayMs);
@@ -223,6 +225,10 @@ void PlotView::hideEvent(QHideEvent *event)
 
 void PlotView::loadFinished()
 {
+    // finished() comes just before the thread's very end.
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
     m_loading = false;
     if (m_progressTimer)
         m_progressTimer->stop();

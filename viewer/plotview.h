@@ -3,7 +3,6 @@
 #include "datajson.h"
 #include "statistics.h"
 
-#include <QFuture>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -17,6 +16,7 @@ class QCPItemRect;
 class QCPItemTracer;
 class QCustomPlot;
 class QMouseEvent;
+class QThread;
 class QTimer;
 class ControlPanel;
 class ProgressMessageBox;
@@ -31,9 +31,9 @@ class PlotView;
 // time axis, with cursor read-outs and statistics over an interval marked with the right
 // mouse button. The panel below the plot switches the graphs.
 //
-// The constructor reads the title and the parameter list; the samples load on a worker
-// thread while a progress dialog shows, and the plot is built when they are all in.
-// Destroying the view cancels a load that is still running.
+// The constructor reads the title and the parameter list; the samples load on a thread of
+// the view's own while a progress dialog shows, and the plot is built when they are all in.
+// Destroying the view cancels a load that is still running and waits for its thread.
 class PlotView : public QWidget
 {
     Q_OBJECT
@@ -129,7 +129,7 @@ private:
     QString m_path;
     QStringList m_names;
     std::shared_ptr<PlotLoad> m_load;
-    QFuture<void> m_future;
+    QThread *m_thread = nullptr; // the load's, until it has ended
     QTimer *m_progressTimer = nullptr;
     QPointer<ProgressMessageBox> m_progress;
     bool m_loading = false;

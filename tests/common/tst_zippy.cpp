@@ -123,6 +123,44 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("e"));
     }
 
+    // An entry the directory lists but that cannot be opened (here marked encrypted: no
+    // password is known) is an error, read whole or in pieces; it is neither absent nor
+    // empty. The archive's other entries still read.
+    void entryThatCannotBeOpened()
+    {
+        const QString file = path("locked.zip");
+        write(file, {{"a", "first"}, {"e", QByteArray(3000, 'x')}});
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray all = f.readAll();
+        // Local header: flags at 6, name length at 26, name at 30; directory record: flags
+        // at 8, name length at 28, name at 46.
+        int marked = 0;
+        for (const bool local : {true, false}) {
+            const QByteArray signature = local ? QByteArray("PK\x03\x04", 4) : QByteArray("PK\x01\x02", 4);
+            for (qsizetype at = all.indexOf(signature); at >= 0; at = all.indexOf(signature, at + 4)) {
+                const qsizetype name = at + (local ? 30 : 46);
+                if (all.at(at + (local ? 26 : 28)) == 1 && all.at(name) == 'e') {
+                    all[at + (local ? 6 : 8)] = char(all.at(at + (local ? 6 : 8)) | 1);
+                    ++marked;
+                }
+            }
+        }
+        QCOMPARE(marked, 2);
+        f.seek(0);
+        QCOMPARE(f.write(all), all.size());
+        f.close();
+
+        ZipArchive zip;
+        QVERIFY(zip.Open(file));
+        QVERIFY(zip.HasEntry("e"));
+        QCOMPARE(zip.GetEntry("a"), QByteArray("first"));
+        QVERIFY_THROWS_EXCEPTION(ZipError, zip.GetEntry("e"));
+        QVERIFY_THROWS_EXCEPTION(ZipError, zip.OpenEntry("e"));
+        QVERIFY(!zip.Test());
+        QVERIFY(!zip.OpenEntry("absent"));
+    }
+
     // Read in pieces, an entry gives the same bytes as read whole; a damaged one throws
     // before its last piece, also when the archive was opened without the consistency check.
     void entryIsReadInPieces_data()

@@ -94,9 +94,10 @@ void compare(const std::string_view text, const DataJson::Result &r, const std::
     }
     // nlohmann ends the text at a NUL byte outside strings; the reader refuses it there.
     const std::size_t nul = text.find('\0');
-    if (nul == std::string_view::npos)
+    if (nul == std::string_view::npos) {
         FUZZ_CHECK(r.status == DataJson::Result::Ok);
-    else
+        FUZZ_CHECK(r.elements == root.size());
+    } else
         FUZZ_CHECK(r.status == DataJson::Result::Invalid && r.offset == nul);
 
     std::size_t n = 0;
@@ -190,9 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Recorder recorder;
     const DataJson::Result r = DataJson::read(source, parameters, recorder);
     FUZZ_CHECK(r.samples == recorder.samples.size());
-    // Whole or in pieces, the text reads the same.
+    // Whole or in pieces, the text reads the same; elements without one sample are damage.
     if (usable)
-        FUZZ_CHECK((outcome.status == PackedLog::DataStatus::Read) == (r.status == DataJson::Result::Ok));
+        FUZZ_CHECK((outcome.status == PackedLog::DataStatus::Read)
+                   == (r.status == DataJson::Result::Ok && (r.elements == 0 || r.samples > 0)));
     compare(text, r, recorder.samples, parameters);
     return 0;
 }

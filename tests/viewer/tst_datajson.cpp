@@ -186,6 +186,35 @@ private slots:
         QCOMPARE(readInSteps(s, 1, 4, pieces).status, DataJson::Result::Invalid);
     }
 
+    // Every element of the array counts, sample or not: a log of elements without one
+    // sample is told from an empty one.
+    void elementsAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("elements");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("empty") << QByteArray(" [ ] ") << 0 << 0;
+        QTest::newRow("values") << QByteArray(R"([1,2,3,"x",null])") << 5 << 0;
+        QTest::newRow("samples without a time")
+            << QByteArray(R"([{"common":{}},{"data":[1]},{"common":{"time_ms":"1"}}])") << 3 << 0;
+        QTest::newRow("nested arrays count once") << QByteArray(R"([[1,[2,3]],{"common":{"time_ms":1}}])") << 2 << 1;
+        QTest::newRow("samples") << QByteArray(R"([{"common":{"time_ms":1}},{"common":{"time_ms":2}}])") << 2 << 2;
+    }
+    void elementsAreCounted()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, elements);
+        QFETCH(int, samples);
+        const std::string s = text.toStdString();
+        for (std::size_t step : {s.size(), std::size_t(1)}) {
+            Recorder sink;
+            const DataJson::Result r = readInSteps(s, step, 1, sink);
+            QCOMPARE(r.status, DataJson::Result::Ok);
+            QCOMPARE(r.elements, uint64_t(elements));
+            QCOMPARE(r.samples, uint64_t(samples));
+        }
+    }
+
     // A sink that refuses stops the reading at once; the rest of the text is not read.
     void sinkStopsTheReading()
     {

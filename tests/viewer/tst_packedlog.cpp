@@ -13,6 +13,8 @@
 
 using ViewerTest::Race;
 
+Q_DECLARE_METATYPE(ViewerTest::Unopenable)
+
 class TestPackedLog : public QObject
 {
     Q_OBJECT
@@ -89,30 +91,33 @@ private slots:
     void metadataInBothPrograms_data()
     {
         QTest::addColumn<qsizetype>("size");
-        QTest::addColumn<bool>("stateTheSize");
+        QTest::addColumn<qsizetype>("stated"); // -1 the real size, 0 the text without its padding
         QTest::addColumn<bool>("byteOrderMark");
         QTest::addColumn<bool>("readable");
         const qsizetype cap = qsizetype(JsonFields::MetadataMaxSize);
-        QTest::newRow("at the cap") << cap << true << false << true;
-        QTest::newRow("one byte over") << cap + 1 << true << false << false;
-        QTest::newRow("4 MiB") << qsizetype(4 << 20) << true << false << false;
-        QTest::newRow("4 MiB stated as 1000 bytes") << qsizetype(4 << 20) << false << false << false;
-        QTest::newRow("byte-order mark") << qsizetype(2000) << true << true << true;
+        QTest::newRow("at the cap") << cap << qsizetype(-1) << false << true;
+        QTest::newRow("one byte over") << cap + 1 << qsizetype(-1) << false << false;
+        QTest::newRow("4 MiB") << qsizetype(4 << 20) << qsizetype(-1) << false << false;
+        QTest::newRow("4 MiB stated as 1000 bytes") << qsizetype(4 << 20) << qsizetype(1000) << false << false;
+        // What the stated size covers is valid JSON on its own; the entry holds more.
+        QTest::newRow("stated without its padding") << qsizetype(2000) << qsizetype(0) << false << false;
+        QTest::newRow("byte-order mark") << qsizetype(2000) << qsizetype(-1) << true << true;
     }
     void metadataInBothPrograms()
     {
         QFETCH(qsizetype, size);
-        QFETCH(bool, stateTheSize);
+        QFETCH(qsizetype, stated);
         QFETCH(bool, byteOrderMark);
         QFETCH(bool, readable);
         QByteArray metadata = ViewerTest::metadata(Race{});
         if (byteOrderMark)
             metadata.prepend("\xEF\xBB\xBF");
+        const qsizetype unpadded = metadata.size();
         metadata += QByteArray(size - metadata.size(), ' ');
         const QString path = dir.filePath("meta.vyrlog");
         ViewerTest::RawEntry entry{"metadata.json", metadata, {}, {}, {}};
-        if (!stateTheSize)
-            entry.size = 1000;
+        if (stated >= 0)
+            entry.size = uint32_t(stated > 0 ? stated : unpadded);
         ViewerTest::writeRawZip(path, {entry, {"data.json", "[]", {}, {}, {}}});
 
         // The viewer.
@@ -130,6 +135,50 @@ private slots:
         } catch (const LogFileError &) {
         }
         QCOMPARE(loaded, readable);
+    }
+
+    // An entry the archive lists but that cannot be opened is damage, never an entry read
+    // (empty or whole): metadata.json makes the file unreadable, data.json is refused.
+    void entriesThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<ViewerTest::Unopenable>("how");
+        QTest::newRow("metadata.json encrypted") << "metadata.json" << ViewerTest::Unopenable::Encrypted;
+        QTest::newRow("metadata.json, unknown method") << "metadata.json" << ViewerTest::Unopenable::UnknownMethod;
+        QTest::newRow("data.json encrypted") << "data.json" << ViewerTest::Unopenable::Encrypted;
+        QTest::newRow("data.json, unknown method") << "data.json" << ViewerTest::Unopenable::UnknownMethod;
+    }
+    void entriesThatCannotBeOpened()
+    {
+        QFETCH(QString, entry);
+        QFETCH(ViewerTest::Unopenable, how);
+        Race race;
+        race.samples = {{0, {1.0f, 2.0f}}, {500, {3.0f, 4.0f}}};
+        const QString path = ViewerTest::save(race, dir.path());
+        ViewerTest::makeUnopenable(path, entry, how);
+
+        struct Counter : PackedLog::SampleSeries
+        {
+            Counter() : SampleSeries(2, 1000) {}
+            int appended = 0;
+            void append(double, uint32_t, const double *) override { ++appended; }
+            void sortByKey(int) override {}
+        } series;
+        PackedLog::ReadControl control;
+        if (entry == "metadata.json") {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, PackedLog::readEntries(path));
+            // The rest of the file is intact.
+            QCOMPARE(PackedLog::readData(path, series, control).status, PackedLog::DataStatus::Read);
+            QCOMPARE(series.appended, 2);
+        } else {
+            const PackedLog::Entries entries = PackedLog::readEntries(path);
+            QVERIFY(entries.hasData);
+            QCOMPARE(PackedLog::listFields(entries.metadata).user, "Ivan");
+            const PackedLog::DataOutcome outcome = PackedLog::readData(path, series, control);
+            QCOMPARE(outcome.status, PackedLog::DataStatus::Damaged);
+            QVERIFY2(!outcome.error.isEmpty(), "a reason for the log");
+            QCOMPARE(series.appended, 0);
+        }
     }
 };
 

@@ -347,6 +347,22 @@ private slots:
         QVERIFY(v.graph(0)->data()->isEmpty());
     }
 
+    // A log without a single element is a race without readings: it opens, with its
+    // title, parameters and empty graphs.
+    void emptyArrayIsAnEmptyLog()
+    {
+        const QString path = dir.filePath("empty.vyrlog");
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", " [ ]\n"}});
+        PlotView v(path);
+        QSignalSpy refused(&v, &PlotView::refused);
+        QVERIFY(loaded(v));
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(v.title(), "Boat7 (RU-42): 7");
+        QCOMPARE(columns(v), (QStringList{"Time", "U", "I", "T"}));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(v.graph(i)->data()->isEmpty());
+    }
+
     void unreadableFilesGiveAnEmptyView_data()
     {
         QTest::addColumn<QString>("name");
@@ -392,7 +408,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<int>("damage"); // 0 text as is, 1 wrong CRC, 2 deflate stream cut
+        // 0 text as is, 1 wrong CRC, 2 deflate stream cut, 3 size stated a byte short,
+        // 4 a byte long, 5 entry encrypted, 6 packed by an unknown method
+        QTest::addColumn<int>("damage");
         // Valid JSON that plots points unless the damage is noticed.
         const QByteArray good = R"([{"common":{"time_ms":0},"data":[1,2,3]},)"
                                 R"({"common":{"time_ms":500},"data":[4,5,6]}])";
@@ -406,6 +424,20 @@ private slots:
         QTest::newRow("invalid JSON") << "json.vyrlog" << QByteArray("[{]") << 0;
         QTest::newRow("JSON cut short") << "short.vyrlog" << good.left(good.size() - 3) << 0;
         QTest::newRow("not an array") << "object.vyrlog" << QByteArray("{}") << 0;
+        // Valid JSON, but not one element is a sample with a time: nothing to plot.
+        QTest::newRow("no sample at all") << "values.vyrlog" << QByteArray(R"([1,2,3,"x",null])") << 0;
+        QTest::newRow("samples without a time")
+            << "notime.vyrlog"
+            << QByteArray(R"([{"common":{},"data":[1,2,3]},{"data":[4,5,6]},)"
+                          R"({"common":{"time_ms":"500"},"data":[7,8,9]},{"common":{"time_ms":null}}])")
+            << 0;
+        QTest::newRow("nested arrays, no sample")
+            << "deep.vyrlog" << QByteArray("[" + QByteArray(200000, '[') + QByteArray(200000, ']') + "]") << 0;
+        // The bytes are all there and pass their CRC; only the size the zip states is wrong.
+        QTest::newRow("size stated a byte short") << "short-size.vyrlog" << large << 3;
+        QTest::newRow("size stated a byte long") << "long-size.vyrlog" << large << 4;
+        QTest::newRow("entry encrypted") << "encrypted.vyrlog" << good << 5;
+        QTest::newRow("packed by an unknown method") << "method.vyrlog" << good << 6;
     }
     void damagedDataIsRefused()
     {
@@ -421,9 +453,15 @@ private slots:
             if (damage == 1)
                 entry.crc = uint32_t(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())))
                             ^ 0x00010000u;
-            else
+            else if (damage == 2)
                 entry.compressedBytes = 300;
+            else if (damage == 3 || damage == 4)
+                entry.size = uint32_t(data.size() + (damage == 3 ? -1 : 1));
             ViewerTest::writeRawZip(path, {{"metadata.json", metadata, {}, {}, {}}, entry});
+            if (damage == 5 || damage == 6)
+                ViewerTest::makeUnopenable(path, "data.json",
+                                           damage == 5 ? ViewerTest::Unopenable::Encrypted
+                                                       : ViewerTest::Unopenable::UnknownMethod);
         }
         PlotView v(path);
         QSignalSpy refused(&v, &PlotView::refused);
@@ -472,17 +510,6 @@ private slots:
         showView(v);
         mouse(v, QEvent::MouseMove, pixelOf(v, 0.1), Qt::NoButton, Qt::NoButton);
         QCOMPARE(cells(v, 1).at(4), "6");
-    }
-
-    void deeplyNestedData()
-    {
-        const QString path = dir.filePath("deep.vyrlog");
-        const QByteArray deep = "[" + QByteArray(200000, '[') + QByteArray(200000, ']') + "]";
-        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(fixtureRace())}, {"data.json", deep}});
-        PlotView v(path);
-        QVERIFY(loaded(v));
-        QCOMPARE(v.title(), "Boat7 (RU-42): 7");
-        QVERIFY(v.graph(0)->data()->isEmpty());
     }
 
     void notAZipFile()

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +40,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using nlohmann::json;
 using ViewerTest::Race;
@@ -150,6 +154,19 @@ class TestViewerWindow : public QObject
         }
         return -1;
     }
+    // Threads of plot loads running now: a view names its load's thread "Log load", and
+    // the inflater that thread starts takes the same name.
+    static int loadThreads()
+    {
+        int count = 0;
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &task : tasks) {
+            QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Log load")
+                ++count;
+        }
+        return count;
+    }
     // The peak resident size starts again from the present one.
     static bool resetPeakMemory()
     {
@@ -256,6 +273,40 @@ private slots:
         // Nothing to describe or open.
         table(w)->selectRow(0);
         QCOMPARE(paneField(w, "leUser"), QString());
+        emit table(w)->doubleClicked(table(w)->model()->index(0, 0));
+        QCOMPARE(tabs(w)->count(), 1);
+    }
+
+    // A metadata.json the archive lists but that cannot be read as it stands is damage:
+    // a failure row, never a log without a row or one read from part of its text.
+    void unreadableMetadataEntryGivesAFailureRow_data()
+    {
+        QTest::addColumn<int>("damage"); // 0 encrypted, 1 unknown method, 2 size stated short
+        QTest::newRow("encrypted") << 0;
+        QTest::newRow("packed by an unknown method") << 1;
+        QTest::newRow("size stated without its padding") << 2;
+    }
+    void unreadableMetadataEntryGivesAFailureRow()
+    {
+        QFETCH(int, damage);
+        const QString path = root + "/entry.vyrlog";
+        const QByteArray metadata = ViewerTest::metadata(Race{});
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]}])";
+        if (damage == 2) {
+            // The stated size covers exactly the JSON text; the entry goes on with spaces.
+            ViewerTest::writeRawZip(path, {{"metadata.json", metadata + QByteArray(500, ' '), {}, {},
+                                            uint32_t(metadata.size())},
+                                           {"data.json", data, {}, {}, {}}});
+        } else {
+            ViewerTest::writeZip(path, {{"metadata.json", metadata}, {"data.json", data}});
+            ViewerTest::makeUnopenable(path, "metadata.json",
+                                       damage == 0 ? ViewerTest::Unopenable::Encrypted
+                                                   : ViewerTest::Unopenable::UnknownMethod);
+        }
+        MainWindow w({});
+        QCOMPARE(rows(w), (QList<QStringList>{{"File corrupted", "", "entry.vyrlog", ""}}));
+        table(w)->selectRow(0);
+        QVERIFY(paneIsEmpty(w));
         emit table(w)->doubleClicked(table(w)->model()->index(0, 0));
         QCOMPARE(tabs(w)->count(), 1);
     }
@@ -381,10 +432,14 @@ private slots:
     // plotted, and the row stays as it was.
     void damagedDataGivesAMessage_data()
     {
-        QTest::addColumn<int>("damage"); // 0 invalid JSON, 1 wrong CRC, 2 deflate stream cut
+        // 0 invalid JSON, 1 wrong CRC, 2 deflate stream cut, 3 no sample with a time,
+        // 4 data.json cannot be opened
+        QTest::addColumn<int>("damage");
         QTest::newRow("wrong CRC") << 1;
         QTest::newRow("deflate stream cut short") << 2;
         QTest::newRow("invalid JSON") << 0;
+        QTest::newRow("no sample with a time") << 3;
+        QTest::newRow("data.json cannot be opened") << 4;
     }
     void damagedDataGivesAMessage()
     {
@@ -395,9 +450,14 @@ private slots:
             data += R"({"common":{"time_ms":)" + QByteArray::number(i * 20) + R"(},"data":[1,2]},)";
         data += R"({"common":{"time_ms":100000},"data":[1,2]}])";
         const QString path = root + "/damaged.vyrlog";
-        if (damage == 0) {
-            data.chop(2);
+        if (damage == 0 || damage == 3 || damage == 4) {
+            if (damage == 0)
+                data.chop(2);
+            else if (damage == 3)
+                data = R"([1,2,3,"x",null,{"common":{},"data":[1,2]},{"data":[3,4]}])";
             ViewerTest::writeZip(path, {{"metadata.json", metadata}, {"data.json", data}});
+            if (damage == 4)
+                ViewerTest::makeUnopenable(path, "data.json", ViewerTest::Unopenable::UnknownMethod);
         } else {
             ViewerTest::RawEntry entry{"data.json", data, {}, {}, {}};
             if (damage == 1)
@@ -965,6 +1025,7 @@ private slots:
         w->openLogInTab(path);
         auto *view = qobject_cast<PlotView *>(tabs(*w)->widget(1));
         QTRY_VERIFY_WITH_TIMEOUT(view->progressDialog() && view->progressDialog()->isVisible(), 3000);
+        QCOMPARE(loadThreads(), 2); // the load's and its inflater's
 
         QTimer::singleShot(0, w.get(), &QWidget::close);
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); }); // would hang otherwise
@@ -972,12 +1033,138 @@ private slots:
         QVERIFY(view->isLoading());
         w.reset();
         QVERIFY2(timer.elapsed() < 3500, qPrintable(QString::number(timer.elapsed())));
-        // No load goes on: a pool thread is released only just after its task reports its end,
-        // so it gets a moment; a load still running would take seconds more.
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(500));
+        // No thread of the load is left running once the window is gone: the view waited
+        // for them. (A thread that has ended may take a moment to leave the process's list;
+        // a load still running would stay for seconds.)
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 0, 200);
         QVERIFY(QApplication::topLevelWidgets().isEmpty()
                 || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                                 [](QWidget *t) { return t->isVisible(); }));
+    }
+
+    // Closing a tab while its log loads cancels the load and waits for its threads; the
+    // other tab's load goes on to its end.
+    void closingATabWhileItsLogLoads()
+    {
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
+                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
+        const QString path = root + "/long.vyrlog";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        PackedLog::setLoadPaceForTests(20); // some 80 chunks: well over a second
+        auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openLogInTab(path);
+        auto *other = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        w.openLogInTab(path);
+        QPointer<PlotView> closing = qobject_cast<PlotView *>(tabs(w)->widget(2));
+        QTRY_VERIFY_WITH_TIMEOUT(closing->progressDialog() && closing->progressDialog()->isVisible(), 3000);
+        QPointer<ProgressMessageBox> dialog = closing->progressDialog();
+
+        QElapsedTimer timer;
+        timer.start();
+        emit tabs(w)->tabCloseRequested(2);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(closing.isNull());
+        QVERIFY(dialog.isNull());
+        QVERIFY(other->isLoading());
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 2, 200); // the other load's
+
+        PackedLog::setLoadPaceForTests(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!other->isLoading(), 30000);
+        QCOMPARE(other->graph(1)->dataCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(loadThreads(), 0, 200);
+    }
+
+    // The GUI thread needs Qt's global pool itself: a large image conversion (a new
+    // window's icon on a desktop is 512 x 512) is split over that pool's threads and
+    // waited for. However few threads the pool has and however many logs load at once, no
+    // load holds one: the window answers and the progress dialog shows all along.
+    void windowAnswersWhileLogsLoad_data()
+    {
+        QTest::addColumn<int>("poolThreads");
+        QTest::addColumn<int>("loads");
+        const int cpus = std::max(1, QThread::idealThreadCount());
+        QTest::newRow("global pool of one thread") << 1 << 1;
+        QTest::newRow("a load per CPU") << cpus << cpus;
+    }
+    void windowAnswersWhileLogsLoad()
+    {
+        QFETCH(int, poolThreads);
+        QFETCH(int, loads);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int poolBefore = pool->maxThreadCount();
+        pool->setMaxThreadCount(poolThreads);
+        auto restorePool = qScopeGuard([pool, poolBefore] { pool->setMaxThreadCount(poolBefore); });
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(8 * 1024 * 1024, ' ')
+                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
+        const QString path = root + "/long.vyrlog";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        PackedLog::setLoadPaceForTests(30); // 33 chunks: a second at least
+        auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
+        MainWindow w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // Converting this image takes the pool whenever it runs (checked below).
+        QImage icon(512, 512, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(QColor(20, 60, 160));
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        int conversions = 0;
+        bool converted = true;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            converted = converted && icon.convertToFormat(QImage::Format_ARGB32).pixel(7, 7) == icon.pixel(7, 7);
+            ++conversions;
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+
+        QList<PlotView *> views;
+        for (int i = 0; i < loads; ++i) {
+            w.openLogInTab(path);
+            views << qobject_cast<PlotView *>(tabs(w)->widget(tabs(w)->count() - 1));
+        }
+        clock.start();
+        tick.start();
+        PlotView *current = views.last();
+        QTRY_VERIFY_WITH_TIMEOUT(current->progressDialog() && current->progressDialog()->isVisible(), 1000);
+        for (const PlotView *v : std::as_const(views))
+            QVERIFY(v->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(views.cbegin(), views.cend(), [](const PlotView *v) { return v->isLoading(); }),
+                                 60000);
+        tick.stop();
+        const qint64 loading = clock.elapsed();
+        qInfo("%d loads in %lld ms, %d conversions, longest stall %lld ms", loads, loading, conversions, longest);
+        QVERIFY(converted);
+        QVERIFY2(longest < 100, qPrintable(QStringLiteral("the event loop stood still for %1 ms during %2 ms of loading")
+                                               .arg(longest).arg(loading)));
+        QVERIFY2(conversions >= loading / 50, qPrintable(QStringLiteral("%1 conversions in %2 ms").arg(conversions).arg(loading)));
+        for (const PlotView *v : std::as_const(views))
+            QCOMPARE(v->graph(1)->dataCount(), 2);
+
+        // The conversion does wait for the pool: held by other work, it stands still.
+        QSemaphore held;
+        QSemaphore started;
+        for (int i = 0; i < poolThreads; ++i)
+            pool->start([&] { started.release(); held.acquire(); });
+        QVERIFY(started.tryAcquire(poolThreads, 5000));
+        QElapsedTimer blocked;
+        blocked.start();
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.release(poolThreads);
+        });
+        (void)icon.convertToFormat(QImage::Format_ARGB32);
+        const qint64 waited = blocked.elapsed();
+        release.join();
+        QVERIFY2(waited >= 250, qPrintable(QString::number(waited)));
+        QVERIFY(pool->waitForDone(5000));
     }
 
     // A log too large for the machine: no tab, a message naming it.

@@ -166,4 +166,33 @@ void writeRawZip(const QString &path, const QList<RawEntry> &entries)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+void makeUnopenable(const QString &path, const QString &entry, Unopenable how)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + path.toStdString());
+    QByteArray file = f.readAll();
+    const QByteArray name = entry.toUtf8();
+    // Central directory records: flags at 8, method at 10, name length at 28, local header
+    // offset at 42, name at 46. Local headers: flags at 6, method at 8.
+    const QByteArray signature("PK\x01\x02", 4);
+    for (qsizetype at = file.indexOf(signature); at >= 0; at = file.indexOf(signature, at + 4)) {
+        const uint16_t nameLength = qFromLittleEndian<uint16_t>(file.constData() + at + 28);
+        if (file.mid(at + 46, nameLength) != name)
+            continue;
+        const uint32_t local = qFromLittleEndian<uint32_t>(file.constData() + at + 42);
+        for (const qsizetype header : {at + 2, qsizetype(local)}) { // both at the same offsets less 2
+            if (how == Unopenable::Encrypted)
+                file[header + 6] = char(file.at(header + 6) | 1);
+            else
+                qToLittleEndian<uint16_t>(6, file.data() + header + 8);
+        }
+        f.seek(0);
+        if (f.write(file) != file.size())
+            throw std::runtime_error("cannot write " + path.toStdString());
+        return;
+    }
+    throw std::runtime_error("no entry " + entry.toStdString() + " in " + path.toStdString());
+}
+
 } // namespace ViewerTest

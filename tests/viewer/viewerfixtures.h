@@ -55,4 +55,10 @@ struct RawEntry
 };
 void writeRawZip(const QString &path, const QList<RawEntry> &entries);
 
+// Makes an entry of a zip written by writeZip or writeRawZip one that the archive still
+// lists but that cannot be opened: marked encrypted (no password is known), or packed by
+// a method no reader supports (implode).
+enum class Unopenable { Encrypted, UnknownMethod };
+void makeUnopenable(const QString &path, const QString &entry, Unopenable how);
+
 } // namespace ViewerTest

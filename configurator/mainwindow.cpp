@@ -311,6 +311,7 @@ bool MainWindow::waitForLogSaves()
     if (!saves->isBusy()) {
         if (m_closeAfterSaves) {
             m_closeAfterSaves = false;
+            saves->setFailuresShownAtExit(false);
             const QStringList failures = saves->takeFailures();
             if (!failures.isEmpty())
                 QMessageBox::warning(this, tr("Log not saved"), failures.join(QStringLiteral("\n\n")));
@@ -320,6 +321,7 @@ bool MainWindow::waitForLogSaves()
     if (!m_closeAfterSaves) {
         m_closeAfterSaves = true;
         saves->takeFailures(); // shown already by their pages
+        saves->setFailuresShownAtExit(true);
         statusBar()->showMessage(tr("Saving race logs; VyrTune closes when they are saved."));
         connect(saves, &LogSaves::idle, this, &MainWindow::close, Qt::SingleShotConnection);
     }

@@ -201,8 +201,11 @@ void tst_LogDownloaderSim::missingRaceIsMarkedAndQueueGoesOn()
         QCOMPARE(downloader->stateOf(n), LogDownloader::RaceState::Read);
     QCOMPARE(files(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false), fileOf(7, false)}));
     QCOMPARE(summary->read, 4);
-    QCOMPARE(summary->failed, 1);
+    QCOMPARE(summary->failed, 0);
     QCOMPARE(summary->notRead, 0);
+    QCOMPARE(summary->notOnDevice, 1);
+    QVERIFY(summary->allRead());
+    QVERIFY(downloader->isNotOnDevice(6));
     QCOMPARE(problems, QStringList{QStringLiteral("Race 6 is not on the device.")});
 }
 

@@ -66,13 +66,16 @@ QList<QMessageBox *> boxes(const QString &text = QString())
     return out;
 }
 
-// A saved log of `device` for `session` as the page would write it.
-QString saveRace(const QString &dir, const QString &device, uint32_t session, bool incomplete)
+// A saved log of `device` for `session` as the page would write it: `incomplete` as the
+// device recorded it, `partial` what arrived of a read that failed.
+QString saveRace(const QString &dir, const QString &device, uint32_t session, bool incomplete, bool partial = false)
 {
     LogSession s;
     s.setHeader(LogHeader::fromBytes(FakeLogDevice::makeRace(session, 0, incomplete).header));
     s.setFileDeviceName(device);
     s.setDeviceName(device);
+    if (partial)
+        s.setPartialRead({session, true});
     const LogFileResult r = saveToFile(s, dir);
     return r.ok ? QFileInfo(r.filePath).fileName() : QString();
 }
@@ -384,7 +387,7 @@ void tst_LoggerWidget::csvSettingWrittenOnDestruction()
 void tst_LoggerWidget::readNewLogsSkipsCompleteOnes()
 {
     QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 7, false).isEmpty());
-    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 6, true).isEmpty());
+    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 6, false, true).isEmpty());
     // Another boat's race 5 does not count as read.
     QVERIFY(!saveRace(logsDir, QStringLiteral("Boat71"), 5, false).isEmpty());
     for (uint32_t n = 5; n <= 7; ++n)
@@ -402,7 +405,7 @@ void tst_LoggerWidget::readNewLogsSkipsCompleteOnes()
     QCOMPARE(list->item(2)->background().color(), QColor(Qt::yellow));
     QVERIFY(waitForFinish());
     QCOMPARE(device->logRequests, (QList<uint32_t>{6, 5}));
-    // The complete read of race 6 replaced its incomplete file.
+    // The complete read of race 6 replaced what arrived of it before.
     QCOMPARE(texts(child<QListWidget>("lwReadLogs")),
              (QStringList{"7", "6", "5"}));
 }
@@ -725,7 +728,7 @@ void tst_LoggerWidget::failedCsvIsShown()
 
 void tst_LoggerWidget::incompleteReplacedByComplete()
 {
-    const QString incomplete = saveRace(logsDir, QStringLiteral("Boat7"), 5, true);
+    const QString incomplete = saveRace(logsDir, QStringLiteral("Boat7"), 5, false, true);
     QVERIFY(incomplete.endsWith(QStringLiteral("_005x.vyrlog")));
     device->setRace(5, FakeLogDevice::makeRace(5, 6));
     page = makePage();

@@ -165,6 +165,7 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    LogSaves::instance()->setFailuresShownAtExit(false);
     QSettings settings;
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(0));
@@ -311,7 +312,6 @@ bool MainWindow::waitForLogSaves()
     if (!saves->isBusy()) {
         if (m_closeAfterSaves) {
             m_closeAfterSaves = false;
-            saves->setFailuresShownAtExit(false);
             const QStringList failures = saves->takeFailures();
             if (!failures.isEmpty())
                 QMessageBox::warning(this, tr("Log not saved"), failures.join(QStringLiteral("\n\n")));
@@ -321,6 +321,7 @@ bool MainWindow::waitForLogSaves()
     if (!m_closeAfterSaves) {
         m_closeAfterSaves = true;
         saves->takeFailures(); // shown already by their pages
+        // Until the window is gone: a page may hear of the failure after this box.
         saves->setFailuresShownAtExit(true);
         statusBar()->showMessage(tr("Saving race logs; VyrTune closes when they are saved."));
         connect(saves, &LogSaves::idle, this, &MainWindow::close, Qt::SingleShotConnection);

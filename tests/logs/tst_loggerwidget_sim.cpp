@@ -490,8 +490,9 @@ void tst_LoggerWidgetSim::missingRaceIsMarkedInTheList()
     // Asked again, the device would not have it either: nothing is asked, nothing waited for.
     closeBoxes();
     requests->clear();
+    finished.clear();
     QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
-    QVERIFY(finished.wait(readTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, readTimeoutMs);
     QCOMPARE(requests->count(), 0);
     QVERIFY(finishBox() != nullptr);
     QVERIFY(resultText().isEmpty());
@@ -608,7 +609,9 @@ void tst_LoggerWidgetSim::raceNumberReusedAfterARaceTheDeviceRecordedIncomplete(
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), keptBytes);
     QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + kept + ".vyrlog"), times(0, 120));
-    QCOMPARE(localTexts(), (QStringList{"5", "5 (not complete race)"}));
+    QStringList listed = localTexts(); // one number: in either order
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"5", "5 (not complete race)"}));
 }
 
 void tst_LoggerWidgetSim::failedSaveEndsTheQueueAtOnce()

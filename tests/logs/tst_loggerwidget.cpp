@@ -111,6 +111,7 @@ private slots:
     void csvExport();
     void csvSettingWrittenOnDestruction();
     void readNewLogsSkipsCompleteOnes();
+    void raceNotOnTheDeviceIsNoFailure();
     void readSelectedOnly();
     void onlySessionNumbersAreRead();
     void sessionRangeIsCapped_data();
@@ -408,6 +409,32 @@ void tst_LoggerWidget::readNewLogsSkipsCompleteOnes()
     // The complete read of race 6 replaced what arrived of it before.
     QCOMPARE(texts(child<QListWidget>("lwReadLogs")),
              (QStringList{"7", "6", "5"}));
+}
+
+void tst_LoggerWidget::raceNotOnTheDeviceIsNoFailure()
+{
+    // Race 4 is missing, race 3 comes damaged: the count says each apart.
+    device->setRace(5, FakeLogDevice::makeRace(5, 5));
+    device->setRace(3, FakeLogDevice::makeRace(3, 5));
+    device->setCrcOverride(3, 1);
+    page = makePage();
+    page->downloader()->setStallTimeoutMs(300);
+    page->logSessionNumberReceived(s_LogSessionNum{3, 5});
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QTRY_VERIFY(!page->isQueueRunning());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3}));
+    QCOMPARE(child<QLabel>("lblReadResult")->text().split(QLatin1Char('\n')).last(),
+             QStringLiteral("Reading ended: 1 of 2 races read, 1 failed, 0 not read, 1 not on the device."));
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+
+    // Read again: the damaged race only; the missing one is not waited for again.
+    device->setCrcOverride(3, crc32Update(FakeLogDevice::stream(FakeLogDevice::makeRace(3, 5)).constData(),
+                                          std::size_t(FakeLogDevice::stream(FakeLogDevice::makeRace(3, 5)).size()), 0));
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3, 3}));
+    QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"5", "3"}));
+    QCOMPARE(child<QListWidget>("lwDeviceLogs")->item(1)->text(), QStringLiteral("4 (not on the device)"));
 }
 
 void tst_LoggerWidget::readSelectedOnly()

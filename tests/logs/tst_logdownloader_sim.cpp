@@ -3,6 +3,7 @@
 #include "device/limiterdevice.h"
 #include "logs/logdownloader.h"
 #include "logs/logfile.h"
+#include "logs/logsession.h"
 #include "tests/support/logs/fakelogdevice.h"
 #include "tests/support/sim/simcontrol.h"
 
@@ -159,29 +160,41 @@ bool tst_LogDownloaderSim::runQueue(const QList<uint32_t> &sessions, int timeout
 
 void tst_LogDownloaderSim::headerPacketLostThenReadWhole_data()
 {
-    QTest::addColumn<int>("lost"); // header packet lost, counted from 1
-    // The session number goes with the first packet: the incomplete file is named after
-    // whatever took its place.
-    QTest::newRow("first packet") << 1;
-    // Registration and date come out shifted: another name than the complete file's.
-    QTest::newRow("middle packet") << 5;
+    QTest::addColumn<int>("lost"); // LOG DATA packet lost, counted from 1
+    QTest::addColumn<QString>("partial"); // what arrived is saved under this name
+    // The header's own session number, date and registration come out of place: the file
+    // goes under the race asked for, without a date or registration.
+    QTest::newRow("first packet") << 1 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x");
+    QTest::newRow("middle packet") << 5 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x");
+    // The header arrived whole: its date and registration name the file.
+    QTest::newRow("sample packet") << 20 << QStringLiteral("VyrLimiter-dl_(RU-42)_17.05.2024_10.15_005x");
 }
 
 void tst_LogDownloaderSim::headerPacketLostThenReadWhole()
 {
     QFETCH(int, lost);
+    QFETCH(QString, partial);
     QVERIFY(setUp({5}));
     downloader->setCsvExport(true);
     QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("losePacket"), lost}}));
     QVERIFY(runQueue({5}));
     QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Failed);
-    const QStringList first = files();
-    QCOMPARE(first.size(), 2); // the incomplete .vyrlog and its CSV
-    for (const QString &f : first) {
-        QVERIFY2(f.startsWith(QStringLiteral("VyrLimiter-dl_(")), qPrintable(f));
-        QVERIFY2(!f.contains(QStringLiteral("17.05.2024_10.15_005.")), qPrintable(f));
-    }
+    QCOMPARE(files(), (QStringList{partial + QStringLiteral(".csv"), partial + QStringLiteral(".vyrlog")}));
+    const LogSession saved = loadMetadata(logsDir + QLatin1Char('/') + partial + QStringLiteral(".vyrlog"));
+    QVERIFY(saved.isPartialRead());
+    QCOMPARE(saved.partialRead()->session, 5u);
 
+    // A later run knows nothing of this one: the file says what it is.
+    downloader.reset();
+    downloader = std::make_unique<LogDownloader>();
+    downloader->setLogsDirectory(logsDir);
+    downloader->setDeviceNames(device->name(), device->name());
+    downloader->setCsvExport(true);
+    connect(downloader.get(), &LogDownloader::readLog, device.get(), &LimiterDevice::readLog);
+    connect(device.get(), &LimiterDevice::logDataReceived, downloader.get(), &LogDownloader::logDataReceived);
+    connect(device.get(), &LimiterDevice::logReadStatusReceived, downloader.get(), &LogDownloader::logStatus);
+    connect(downloader.get(), &LogDownloader::queueFinished, this,
+            [this](const LogDownloader::QueueSummary &s) { summary = s; });
     QVERIFY(runQueue({5}));
     QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Read);
     QCOMPARE(files(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false)}));

@@ -162,19 +162,24 @@ void tst_LogDownloaderSim::headerPacketLostThenReadWhole_data()
 {
     QTest::addColumn<int>("lost"); // LOG DATA packet lost, counted from 1
     QTest::addColumn<QString>("partial"); // what arrived is saved under this name
+    QTest::addColumn<uint>("stored");     // the race whose stream the device sends for race 5
     // The header's own session number, date and registration come out of place: the file
     // goes under the race asked for, without a date or registration.
-    QTest::newRow("first packet") << 1 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x");
-    QTest::newRow("middle packet") << 5 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x");
+    QTest::newRow("first packet") << 1 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 5u;
+    QTest::newRow("middle packet") << 5 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 5u;
     // The header arrived whole: its date and registration name the file.
-    QTest::newRow("sample packet") << 20 << QStringLiteral("VyrLimiter-dl_(RU-42)_17.05.2024_10.15_005x");
+    QTest::newRow("sample packet") << 20 << QStringLiteral("VyrLimiter-dl_(RU-42)_17.05.2024_10.15_005x") << 5u;
+    // Whole, but of another race than the one asked for: nothing of it names the file.
+    QTest::newRow("header of another race") << 20 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 7u;
 }
 
 void tst_LogDownloaderSim::headerPacketLostThenReadWhole()
 {
     QFETCH(int, lost);
     QFETCH(QString, partial);
-    QVERIFY(setUp({5}));
+    QFETCH(uint, stored);
+    QVERIFY(setUp({}));
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(FakeLogDevice::makeRace(stored, RaceDots))));
     downloader->setCsvExport(true);
     QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("losePacket"), lost}}));
     QVERIFY(runQueue({5}));
@@ -197,7 +202,8 @@ void tst_LogDownloaderSim::headerPacketLostThenReadWhole()
             [this](const LogDownloader::QueueSummary &s) { summary = s; });
     QVERIFY(runQueue({5}));
     QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Read);
-    QCOMPARE(files(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false)}));
+    // Saved under the number its header gives; what arrived of race 5 goes all the same.
+    QCOMPARE(files(), (QStringList{fileOf(stored, false, "csv"), fileOf(stored, false)}));
 }
 
 void tst_LogDownloaderSim::missingRaceIsMarkedAndQueueGoesOn()

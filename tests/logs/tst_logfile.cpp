@@ -823,6 +823,9 @@ private Q_SLOTS:
         kept << saveToFile(deviceIncomplete, dir).filePath << exportCsv(deviceIncomplete, dir).filePath;
         kept << dir + "/Boat7_(RU-42)_01.01.2024_10.00_007x.vyrlog";
         writeFile(kept.last(), "not a zip");
+        // Named as race 7, but what it says of itself is a partial read of race 17.
+        kept << dir + "/Boat7_(XX-1)_NoDate_007x.vyrlog";
+        QVERIFY(QFile::copy(kept.first(), kept.last()));
         // What a crash left while an "x" file of this race was written, under either of its
         // names; a temporary of another race stays.
         const QString dated = dir + "/Boat7_(RU-42)_17.05.2024_10.15_007x";

@@ -66,6 +66,12 @@ QList<QMessageBox *> boxes(const QString &text = QString())
     return out;
 }
 
+void closeBoxes()
+{
+    for (QMessageBox *box : boxes())
+        box->close();
+}
+
 // A saved log of `device` for `session` as the page would write it: `incomplete` as the
 // device recorded it, `partial` what arrived of a read that failed.
 QString saveRace(const QString &dir, const QString &device, uint32_t session, bool incomplete, bool partial = false)
@@ -434,7 +440,22 @@ void tst_LoggerWidget::raceNotOnTheDeviceIsNoFailure()
     QVERIFY(waitForFinish());
     QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3, 3}));
     QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"5", "3"}));
-    QCOMPARE(child<QListWidget>("lwDeviceLogs")->item(1)->text(), QStringLiteral("4 (not on the device)"));
+    QListWidgetItem *missing = child<QListWidget>("lwDeviceLogs")->item(1);
+    QCOMPARE(missing->text(), QStringLiteral("4 (not on the device)"));
+
+    // "Read All Logs" asks for it all the same; once it starts, it is there.
+    closeBoxes();
+    device->setRace(4, FakeLogDevice::makeRace(4, 5));
+    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3, 3, 5, 4, 3}));
+    QCOMPARE(missing->text(), QStringLiteral("4"));
+    QCOMPARE(missing->background().color(), QColor(Qt::green));
+    closeBoxes();
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(missing->text(), QStringLiteral("4"));
+    QCOMPARE(missing->background().color(), QColor(Qt::white));
 }
 
 void tst_LoggerWidget::readSelectedOnly()

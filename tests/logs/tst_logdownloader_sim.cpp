@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <cerrno>
+#include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
 
@@ -179,7 +180,13 @@ void tst_LogDownloaderSim::headerPacketLostThenReadWhole()
     QFETCH(QString, partial);
     QFETCH(uint, stored);
     QVERIFY(setUp({}));
-    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(FakeLogDevice::makeRace(stored, RaceDots))));
+    // Text up to the header's end, so a header shifted by a lost packet reads as some
+    // registration, not as none.
+    FakeLogDevice::Race race = FakeLogDevice::makeRace(stored, RaceDots);
+    LogHeader header = LogHeader::fromBytes(race.header);
+    std::memcpy(header.escName, "Boat ESC 120A, firmware 2.4 b11x", sizeof header.escName);
+    race.header = header.toBytes();
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(race)));
     downloader->setCsvExport(true);
     QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("losePacket"), lost}}));
     QVERIFY(runQueue({5}));

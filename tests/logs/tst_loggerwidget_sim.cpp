@@ -623,6 +623,7 @@ void tst_LoggerWidgetSim::failedSaveEndsTheQueueAtOnce()
     QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
                                               {QStringLiteral("tickMs"), 25}}));
     QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    QSignalSpy ended(page->downloader(), &LogDownloader::readEnded);
     QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
     QVERIFY(finished.wait(readTimeoutMs));
 
@@ -642,6 +643,7 @@ void tst_LoggerWidgetSim::failedSaveEndsTheQueueAtOnce()
         QCOMPARE(colourOf(n), QColor(Qt::white));
         QCOMPARE(deviceList()->findItems(QString::number(n), Qt::MatchExactly).first()->data(LoggerWidget::QueueFlagRole).toInt(), 0);
     }
+    QCOMPARE(ended.count(), 2); // race 5 read, race 4 given up
     QVERIFY(!page->findChild<QProgressBar *>(QStringLiteral("pbLoading"))->isVisible());
     QVERIFY2(resultText().endsWith(QStringLiteral("Reading ended: 0 of 3 races read, 1 failed, 2 not read.")),
              qPrintable(resultText()));

@@ -165,6 +165,7 @@ MainWindow::MainWindow(TranslatorList translatorList, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    LogSaves::instance()->setFailuresShownAtExit(false);
     QSettings settings;
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(0));
@@ -320,6 +321,8 @@ bool MainWindow::waitForLogSaves()
     if (!m_closeAfterSaves) {
         m_closeAfterSaves = true;
         saves->takeFailures(); // shown already by their pages
+        // Until the window is gone: a page may hear of the failure after this box.
+        saves->setFailuresShownAtExit(true);
         statusBar()->showMessage(tr("Saving race logs; VyrTune closes when they are saved."));
         connect(saves, &LogSaves::idle, this, &MainWindow::close, Qt::SingleShotConnection);
     }

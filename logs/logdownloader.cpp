@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFutureWatcher>
-#include <QMutex>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -26,21 +25,6 @@ QThreadPool *savePool()
     return pool;
 }
 
-// Every incomplete file written in this run, by device and session: a header that came
-// out shifted names the file after another date or registration, so only the record
-// finds it again once the race is read whole. Touched by the save thread only.
-QMutex incompleteMutex;
-QHash<QString, QStringList> &incompleteFiles()
-{
-    static QHash<QString, QStringList> files;
-    return files;
-}
-
-QString incompleteKey(const QString &fileDeviceName, uint32_t session)
-{
-    return logFileDeviceName(fileDeviceName) + QLatin1Char('\n') + QString::number(session);
-}
-
 struct SaveOutcome
 {
     LogFileResult file;
@@ -54,17 +38,10 @@ SaveOutcome saveRace(const LogSession &session, uint32_t number, const QString &
     outcome.file = saveToFile(session, dir);
     if (outcome.file && csv)
         outcome.csv = exportCsv(session, dir);
-    const QString key = incompleteKey(session.fileDeviceName(), number);
-    QMutexLocker lock(&incompleteMutex);
-    if (session.isPartialRead() || session.header().isIncomplete()) {
-        QStringList &files = incompleteFiles()[key];
-        if (outcome.file)
-            files << outcome.file.filePath;
-        if (outcome.csv && *outcome.csv)
-            files << outcome.csv->filePath;
-    } else if (outcome.file) {
-        removeIncompleteReads(dir, session.fileDeviceName(), number, incompleteFiles().take(key));
-    }
+    // Only once the race is on disk whole may what arrived of earlier reads go, in this
+    // run or any before.
+    if (outcome.file && !session.isPartialRead())
+        removeIncompleteReads(session, number, dir);
     return outcome;
 }
 
@@ -164,7 +141,6 @@ bool LogDownloader::startQueue(const QList<uint32_t> &sessions)
     m_states.clear();
     m_queueRunning = true;
     m_stopAfterCurrent = false;
-    m_interrupted = false;
     for (const uint32_t n : std::as_const(m_queue))
         setState(n, RaceState::Queued);
     emit queueRunningChanged(true);
@@ -208,8 +184,6 @@ void LogDownloader::stop()
     if (!m_queueRunning)
         return;
     if (!m_stopAfterCurrent) {
-        m_stopAfterCurrent = true;
-        m_interrupted = true;
         cutQueue();
         qDebug() << "Log queue stops after the current race";
         maybeEndQueue();
@@ -221,11 +195,8 @@ void LogDownloader::stop()
 
 void LogDownloader::keepWhatArrived()
 {
-    if (m_queueRunning) {
-        m_stopAfterCurrent = true;
-        m_interrupted = true;
+    if (m_queueRunning)
         cutQueue();
-    }
     if (m_session)
         finishRead(std::nullopt, ReadFailure::Closed);
     else
@@ -234,7 +205,8 @@ void LogDownloader::keepWhatArrived()
 
 void LogDownloader::cutQueue()
 {
-    // The races not yet asked for stay on the device, unread.
+    // No further race is asked for; those not yet asked for stay on the device, unread.
+    m_stopAfterCurrent = true;
     for (qsizetype i = m_next; i < m_queue.size(); ++i)
         setState(m_queue.at(i), RaceState::Unqueued);
     m_next = m_queue.size();
@@ -253,8 +225,8 @@ void LogDownloader::maybeEndQueue()
     for (const uint32_t n : std::as_const(m_queue)) {
         switch (stateOf(n)) {
         case RaceState::Read: ++summary.read; break;
-        case RaceState::Failed:
-        case RaceState::NotOnDevice: ++summary.failed; break;
+        case RaceState::Failed: ++summary.failed; break;
+        case RaceState::NotOnDevice: ++summary.notOnDevice; break;
         default: ++summary.notRead; break;
         }
     }
@@ -314,6 +286,7 @@ void LogDownloader::logStatus(const s_LogReadStatus &status)
             return;
         }
         m_started = true;
+        m_notOnDevice.remove(m_requested);
         qDebug() << "fullSessionSize = " << status.fullSize;
         emit readStarted(m_requested, status.fullSize);
         return;
@@ -323,11 +296,11 @@ void LogDownloader::logStatus(const s_LogReadStatus &status)
 
 void LogDownloader::connectionLost()
 {
+    // Another connection may find what this one did not.
+    m_notOnDevice.clear();
     if (m_session) {
         finishRead(std::nullopt, ReadFailure::LinkLost);
     } else if (m_queueRunning) {
-        m_interrupted = true;
-        m_stopAfterCurrent = true;
         cutQueue();
         emit problem(tr("Reading stopped. Try again once the device is connected."));
         maybeEndQueue();
@@ -348,6 +321,7 @@ void LogDownloader::stallTimedOut()
     m_session.reset();
     m_abandoned = true;
     qWarning() << "Session" << number << "did not start within" << m_stallTimeoutMs << "ms: not on the device";
+    m_notOnDevice.insert(number);
     setState(number, RaceState::NotOnDevice);
     emit readEnded();
     emit problem(tr("Race %1 is not on the device.").arg(QString::number(number)));
@@ -427,14 +401,15 @@ void LogDownloader::finishRead(std::optional<uint32_t> deviceCrc, ReadFailure fa
         text += tr("\"Read New Logs\" reads it again.");
         emit problem(text);
         if (kept) {
-            session.setPartialRead(true);
+            // Named after the race asked for: a lost first packet leaves another number in
+            // the header, and a later packet lost a date or registration out of place.
+            const bool headerWhole = session.headerArrivedWhole() && session.header().sessionNumber == number;
+            session.setPartialRead({number, headerWhole});
             save(number, std::move(session), true);
         }
         if (failure == ReadFailure::Stalled || failure == ReadFailure::LinkLost
             || failure == ReadFailure::Stopped || failure == ReadFailure::Closed) {
             // The device stopped sending, or the user asked to stop: no further races.
-            m_interrupted = true;
-            m_stopAfterCurrent = true;
             cutQueue();
             if (failure == ReadFailure::LinkLost)
                 emit problem(tr("Reading stopped. Try again once the device is connected."));
@@ -490,8 +465,6 @@ void LogDownloader::saveFinished(uint32_t number, bool partial, const LogFileRes
         setState(number, RaceState::Failed);
         // The race is still on the device; reading more into a folder that refuses
         // files would only repeat the failure.
-        m_interrupted = true;
-        m_stopAfterCurrent = true;
         if (m_session) {
             // The race read meanwhile would go the same way; it stays on the device.
             m_stallTimer->stop();

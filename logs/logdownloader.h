@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
         int read = 0;
         int failed = 0;
         int notRead = 0;
+        int notOnDevice = 0;
+        // Every race of the queue that exists was read.
         bool allRead() const { return failed == 0 && notRead == 0; }
     };
 
@@ -71,7 +74,12 @@ public:
     bool isStoppingAfterCurrent() const { return m_stopAfterCurrent; }
     bool isReading() const { return m_session.has_value(); }
     std::optional<uint32_t> currentSession() const;
-    RaceState stateOf(uint32_t session) const { return m_states.value(session, RaceState::None); }
+    RaceState stateOf(uint32_t session) const
+    {
+        return m_states.value(session, isNotOnDevice(session) ? RaceState::NotOnDevice : RaceState::None);
+    }
+    // The device did not start this race when asked, since the link last came up.
+    bool isNotOnDevice(uint32_t session) const { return m_notOnDevice.contains(session); }
     QList<uint32_t> queue() const { return m_queue; }
 
 public slots:
@@ -123,7 +131,7 @@ private:
     QHash<uint32_t, RaceState> m_states;
     bool m_queueRunning = false;
     bool m_stopAfterCurrent = false;
-    bool m_interrupted = false;
+    QSet<uint32_t> m_notOnDevice;
 
     // Only the newest requested race receives data. A finished race is handed to the
     // save and dropped here: a long race holds tens of megabytes of samples.
@@ -153,6 +161,10 @@ public:
     QStringList takeFailures();
     // Waits for every save handed over so far (at exit, without an event loop).
     static void waitForAll();
+    // While the program ends after its saves, their failures are shown in one box at the
+    // end, not by each page as well.
+    void setFailuresShownAtExit(bool on) { m_failuresShownAtExit = on; }
+    bool failuresShownAtExit() const { return m_failuresShownAtExit; }
 
     // Text for a failed save or CSV export of a session.
     static QString failureText(uint32_t session, const LogFileResult &result, bool csv);
@@ -167,4 +179,5 @@ private:
     void ended(const QStringList &failures);
     int m_running = 0;
     QStringList m_failures;
+    bool m_failuresShownAtExit = false;
 };

@@ -248,6 +248,16 @@ LogSession parseMetadataText(const QByteArray &bytes)
 
     LogSession session;
     session.setHeader(h);
+    // VyrTune's own mark; a value it would not write is no mark (the file still describes).
+    const auto partial = root.find("partialRead");
+    if (partial != root.end() && partial->is_object()) {
+        const auto number = partial->find("session");
+        const auto whole = partial->find("headerWhole");
+        if (number != partial->end() && number->is_number_unsigned()
+            && number->get<uint64_t>() <= std::numeric_limits<uint32_t>::max() && whole != partial->end()
+            && whole->is_boolean())
+            session.setPartialRead({uint32_t(number->get<uint64_t>()), whole->get<bool>()});
+    }
     const auto name = root.find("deviceName");
     if (name != root.end()) {
         if (!name->is_string())
@@ -324,24 +334,62 @@ void removeStaleTemporaries(const QString &target)
     }
 }
 
-void removeIncompleteReads(const QString &logsDir, const QString &fileDeviceName, uint32_t session,
-                           const QStringList &knownFiles)
+namespace {
+
+// True when `path` holds a race read whole: its metadata loads and does not say it is what
+// arrived of a read that failed. A race the device recorded incomplete is such a read too.
+bool holdsCompleteRead(const QString &path)
 {
-    QStringList doomed = knownFiles;
-    // Also those of earlier runs: the device part and the session number are the
-    // device's own, whatever the header said about date or registration.
-    const QString device = logFileDeviceName(fileDeviceName);
-    const QString ending = QStringLiteral("_%1x").arg(session, 3, 10, QLatin1Char('0'));
-    const QDir dir(logsDir);
-    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog"), QStringLiteral("*.csv")}, QDir::Files);
-    for (const QString &name : names) {
-        const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
-        if (name.startsWith(device + QStringLiteral("_(")) && stem.endsWith(ending))
-            doomed << dir.filePath(name);
+    if (!QFileInfo::exists(path))
+        return false;
+    try {
+        return !loadMetadata(path).isPartialRead();
+    } catch (const std::exception &) {
+        return false;
     }
-    for (const QString &path : std::as_const(doomed)) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            qWarning().noquote() << "Could not remove the incomplete log" << path;
+}
+
+} // namespace
+
+void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir)
+{
+    // Found by the device part and race number of the name, then by what the file says of
+    // itself: the "x" of a race the device recorded incomplete looks the same.
+    const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
+    const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
+    const QDir dir(logsDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
+    for (const QString &name : names) {
+        if (!name.startsWith(device) || !name.endsWith(ending))
+            continue;
+        const QString path = dir.filePath(name);
+        std::optional<LogSession::PartialRead> partial;
+        try {
+            partial = loadMetadata(path).partialRead();
+        } catch (const std::exception &e) {
+            qDebug() << "Not removed, unreadable:" << path << e.what();
+        }
+        if (!partial || partial->session != session)
+            continue;
+        // Its CSV first: a CSV whose log is gone could no longer be told apart.
+        const QString csv = path.chopped(int(qstrlen(".vyrlog"))) + QStringLiteral(".csv");
+        for (const QString &doomed : {csv, path}) {
+            if (!QFile::exists(doomed))
+                continue;
+            if (QFile::remove(doomed))
+                qDebug().noquote() << "Removed the incomplete log" << doomed;
+            else
+                qWarning().noquote() << "Could not remove the incomplete log" << doomed;
+        }
+    }
+    // What a crash left of saves under this race's incomplete names: with the header whole,
+    // and without.
+    for (const bool headerWhole : {true, false}) {
+        LogSession named = complete;
+        named.setPartialRead({session, headerWhole});
+        const QString base = logFileBaseName(named, logsDir);
+        removeStaleTemporaries(base + QStringLiteral(".vyrlog"));
+        removeStaleTemporaries(base + QStringLiteral(".csv"));
     }
 }
 
@@ -383,10 +431,16 @@ QString logFileDeviceName(const QString &deviceName)
 QString logFileBaseName(const LogSession &session, const QString &logsDir)
 {
     const LogHeader h = session.header();
-    const QString country =
-        sanitizedFileNameComponent(QString::fromUtf8(headerText(h.country)), CountryMaxBytes);
-    const QString registration = country + QLatin1Char('-') + QString::number(h.regNum);
-    QString date = session.sessionDateTime().toString(QStringLiteral("dd.MM.yyyy_hh.mm"));
+    // A partial read goes under the race asked for; a header that came shifted names no
+    // registration or date of its own.
+    const std::optional<LogSession::PartialRead> partial = session.partialRead();
+    const bool headerUsable = !partial || partial->headerWhole;
+    const uint32_t number = partial ? partial->session : h.sessionNumber;
+    const QString country = headerUsable
+        ? sanitizedFileNameComponent(QString::fromUtf8(headerText(h.country)), CountryMaxBytes)
+        : QString();
+    const QString registration = country + QLatin1Char('-') + QString::number(headerUsable ? h.regNum : 0);
+    QString date = headerUsable ? session.sessionDateTime().toString(QStringLiteral("dd.MM.yyyy_hh.mm")) : QString();
     if (date.isEmpty())
         date = QObject::tr("NoDate");
     // The date text comes from a translation; keep it a single name component too.
@@ -395,8 +449,8 @@ QString logFileBaseName(const LogSession &session, const QString &logsDir)
     QString base = QDir::toNativeSeparators(logsDir) + QLatin1Char('/')
                    + logFileDeviceName(session.fileDeviceName()) + QStringLiteral("_(")
                    + registration + QStringLiteral(")_") + date + QLatin1Char('_')
-                   + QStringLiteral("%1").arg(h.sessionNumber, 3, 10, QLatin1Char('0'));
-    if (h.isIncomplete() || session.isPartialRead())
+                   + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    if (h.isIncomplete() || partial)
         base += QLatin1Char('x');
     return base;
 }
@@ -434,6 +488,11 @@ QByteArray metadataJson(const LogSession &session)
                            {"parameters", std::move(parameters)},
                            {"parametersCount", desc.parametersCount},
                            {"version", desc.version}};
+    // Only in what arrived of a failed read: once the race is read whole, this is what tells
+    // the file from a race the device itself recorded incomplete. Readers that do not know
+    // the key pass over it.
+    if (const std::optional<LogSession::PartialRead> partial = session.partialRead())
+        j["partialRead"] = {{"headerWhole", partial->headerWhole}, {"session", partial->session}};
     j["settSetName"] = text(h.settSetName);
     j["settingsSet"] = h.settingsSet;
     j["time"] = h.time;
@@ -550,6 +609,11 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
     if (const auto failed = makeFolder(path, logsDir))
         return *failed;
     removeStaleTemporaries(path);
+    if (session.isPartialRead() && holdsCompleteRead(path)) {
+        // A race the device recorded incomplete, read whole before, has this name too.
+        qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
+        return LogFileResult{true, path, QString()};
+    }
 
     try {
         Zippy::ZipArchive zip;
@@ -577,23 +641,21 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
     } catch (...) {
         return writeFailure(path, logsDir, QObject::tr("Unknown error"));
     }
-
-    // Only now that the complete race is on disk may its incomplete read go.
-    if (!session.header().isIncomplete() && !session.isPartialRead()) {
-        const QString incomplete = base + QStringLiteral("x.vyrlog");
-        if (QFile::exists(incomplete) && !QFile::remove(incomplete))
-            qWarning().noquote() << "Could not remove the incomplete log" << incomplete;
-    }
     return LogFileResult{true, path, QString()};
 }
 
 LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const QDateTime &created)
 {
-    const QString path = logFileBaseName(session, logsDir) + QStringLiteral(".csv");
+    const QString base = logFileBaseName(session, logsDir);
+    const QString path = base + QStringLiteral(".csv");
     if (!insideFolder(path, logsDir))
         return failure(path, QObject::tr("The file name leaves the logs folder"));
     if (const auto failed = makeFolder(path, logsDir))
         return *failed;
+    if (session.isPartialRead() && holdsCompleteRead(base + QStringLiteral(".vyrlog"))) {
+        qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
+        return LogFileResult{true, path, QString()};
+    }
 
     removeStaleTemporaries(path);
 

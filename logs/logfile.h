@@ -38,19 +38,21 @@ QString sanitizedFileNameComponent(const QString &text, int maxBytes);
 QString logFileDeviceName(const QString &deviceName);
 
 // Folder, "/", then "<device>_(<country>-<num>)_<dd.MM.yyyy_hh.mm>_<session>", with
-// "x" appended for a race whose recording or read did not complete; no extension.
+// "x" appended for a race whose recording or read did not complete; no extension. A partial
+// read is named after the race asked for, and after "(-0)" and "NoDate" when its header did
+// not arrive whole.
 QString logFileBaseName(const LogSession &session, const QString &logsDir);
 
 // The two entries of the packed log file, exactly as they are stored.
 QByteArray metadataJson(const LogSession &session);
 QByteArray dataJson(const LogSession &session);
 
-// Writes the packed log file atomically. After a complete race is saved, the earlier
-// file of the same race with the incomplete mark is removed; a failed save leaves
-// every earlier file as it was.
+// Writes the packed log file atomically; a failed save leaves every earlier file as it
+// was. A partial read carries its mark in metadata.json ("partialRead") and never replaces
+// a complete read of the same name (a race the device recorded incomplete).
 [[nodiscard]] LogFileResult saveToFile(const LogSession &session, const QString &logsDir);
 
-// Writes the CSV beside the packed log file. `created` goes into the first line; an
+// Writes the CSV beside the packed log file (a partial read's not over a complete read's). `created` goes into the first line; an
 // invalid value means now.
 [[nodiscard]] LogFileResult exportCsv(const LogSession &session, const QString &logsDir,
                                       const QDateTime &created = QDateTime());
@@ -62,11 +64,11 @@ LogFileResult describeWriteError(const QString &folder, int error, const QString
 // Removes what a save cut off by a crash left beside `target` (its temporary files).
 void removeStaleTemporaries(const QString &target);
 
-// Once a race is saved complete: removes the incomplete files of that race of the
-// device, those named in `knownFiles` and every "<device>_(...)_<session>x" file in the
-// folder, however its header named date and registration.
-void removeIncompleteReads(const QString &logsDir, const QString &fileDeviceName, uint32_t session,
-                           const QStringList &knownFiles);
+// Once race `session` of the device is saved complete (`complete`): removes the files that
+// VyrTune saved of that race as partial reads (named after it and marked so in their
+// metadata), with their CSV, and the temporary files a crash left under its partial-read
+// names. A race the device recorded incomplete is a complete read and stays.
+void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir);
 
 // Reads the text of a metadata.json back into a session that carries only the header and
 // the device name. Every failure throws LogFileError.

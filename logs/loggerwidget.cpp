@@ -227,9 +227,14 @@ void LoggerWidget::queueEntries(const std::function<bool(const QListWidgetItem *
         return;
     for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
         QListWidgetItem *item = ui->lwDeviceLogs->item(i);
-        if (!entrySession(item))
+        const std::optional<uint32_t> session = entrySession(item);
+        if (!session)
             continue;
-        showState(item, queued(item) ? LogDownloader::RaceState::Queued : LogDownloader::RaceState::Unqueued);
+        LogDownloader::RaceState state = LogDownloader::RaceState::Queued;
+        if (!queued(item))
+            state = m_downloader->isNotOnDevice(*session) ? LogDownloader::RaceState::NotOnDevice
+                                                          : LogDownloader::RaceState::Unqueued;
+        showState(item, state);
     }
     startQueue();
 }
@@ -241,10 +246,19 @@ void LoggerWidget::readAllLogs()
 
 void LoggerWidget::readNewLogs()
 {
-    QSet<QString> local;
-    for (int i = 0; i < ui->lwReadLogs->count(); ++i)
-        local.insert(ui->lwReadLogs->item(i)->text());
-    queueEntries([&local](const QListWidgetItem *item) { return !local.contains(item->text()); });
+    // Races with a complete file; an incomplete one ("12 (not complete race)") is read again.
+    QSet<uint32_t> local;
+    for (int i = 0; i < ui->lwReadLogs->count(); ++i) {
+        bool ok = false;
+        const uint32_t n = ui->lwReadLogs->item(i)->text().toUInt(&ok, 10);
+        if (ok)
+            local.insert(n);
+    }
+    // A race the device did not start when asked is not asked again while it stays connected.
+    queueEntries([this, &local](const QListWidgetItem *item) {
+        const std::optional<uint32_t> session = entrySession(item);
+        return session && !local.contains(*session) && !m_downloader->isNotOnDevice(*session);
+    });
 }
 
 void LoggerWidget::readSelected()
@@ -290,12 +304,20 @@ void LoggerWidget::queueEnded(const LogDownloader::QueueSummary &summary)
         box->setAttribute(Qt::WA_QuitOnClose, false);
         box->setModal(false);
         box->show();
-    } else {
+    } else if (summary.notOnDevice == 0) {
         addReadProblem(tr("Reading ended: %1 of %2 races read, %3 failed, %4 not read.")
                            .arg(summary.read)
                            .arg(summary.read + summary.failed + summary.notRead)
                            .arg(summary.failed)
                            .arg(summary.notRead));
+    } else {
+        // Counted apart: a race that is not there was neither read nor failed.
+        addReadProblem(tr("Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.")
+                           .arg(summary.read)
+                           .arg(summary.read + summary.failed + summary.notRead)
+                           .arg(summary.failed)
+                           .arg(summary.notRead)
+                           .arg(summary.notOnDevice));
     }
     readLogDirectory(logsDir);
     emit queueFinished();
@@ -355,6 +377,8 @@ void LoggerWidget::addReadProblem(const QString &text)
 void LoggerWidget::showSaveFailure(const QString &text)
 {
     qWarning().noquote() << text;
+    if (LogSaves::instance()->failuresShownAtExit())
+        return;
     // Not modal: the device keeps sending while it is open.
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Log not saved"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("logSaveFailure"));

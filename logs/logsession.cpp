@@ -235,6 +235,7 @@ void LogSession::addData(const QByteArray &packet)
         m_bytesReceived += headerPart;
         rest = len - headerPart;
         samples = data + headerPart;
+        m_headerEndedWithPacket = rest == 0;
         headerCompleted();
     }
 
@@ -245,6 +246,7 @@ void LogSession::addData(const QByteArray &packet)
     if (dotSize < uint64_t(LogCommonDataSize))
         return; // warned once when the header completed
     if (rest % dotSize != 0) {
+        ++m_misalignedPackets;
         qWarning() << "Not aligned log data!!! Data size: " << rest;
         return;
     }

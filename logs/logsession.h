@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -175,6 +176,13 @@ QDateTime bcdToDateTime(uint32_t date, uint32_t time);
 QDate bcdToDate(uint32_t date);
 QTime bcdToTime(uint32_t time);
 
+// The race a partial read was asked for, and whether its header came as the device sent it.
+struct LogPartialRead
+{
+    uint32_t session = 0;
+    bool headerWhole = false;
+};
+
 class LogSession
 {
 public:
@@ -200,9 +208,23 @@ public:
     enum class ReadCheck { Complete, NoHeader, Short, CrcMismatch };
     ReadCheck checkRead(uint32_t deviceCrc) const;
 
-    // What arrived of a read that did not complete; saved under the incomplete mark.
-    bool isPartialRead() const { return m_partialRead; }
-    void setPartialRead(bool partial) { m_partialRead = partial; }
+    // The header came as the device sends it: whole, its last byte the last of a packet, a
+    // usable sample size, and every later packet whole samples. A lost header packet shifts
+    // everything after it, which shows as a header that ends inside a packet or as samples
+    // that do not fit.
+    bool headerArrivedWhole() const
+    {
+        return headerComplete() && m_headerEndedWithPacket && m_misalignedPackets == 0
+               && m_header.parametersDesc.logDotSize >= LogCommonDataSize;
+    }
+
+    // What arrived of a read that did not complete: saved under the incomplete mark, named
+    // after the race asked for, with the header's date and registration only where the
+    // header arrived whole.
+    using PartialRead = LogPartialRead;
+    bool isPartialRead() const { return m_partialRead.has_value(); }
+    std::optional<PartialRead> partialRead() const { return m_partialRead; }
+    void setPartialRead(const PartialRead &read) { m_partialRead = read; }
     uint64_t expectedDotCount() const { return m_expectedDotCount; }
 
     QString fileDeviceName() const { return m_fileDeviceName; }
@@ -240,5 +262,7 @@ private:
     qsizetype m_sampleCount = 0;
     qsizetype m_sampleSize = 0; // logDotSize when the samples came; setHeader cannot change it
     QList<LogDot> m_builtDots;
-    bool m_partialRead = false;
+    bool m_headerEndedWithPacket = false;
+    int m_misalignedPackets = 0;
+    std::optional<PartialRead> m_partialRead;
 };

@@ -203,6 +203,7 @@ private slots:
         QSignalSpy closed(window.get(), &MainWindow::closed);
         QString shown;
         bool closedWhileShown = true;
+        int boxesShown = 0;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -210,6 +211,11 @@ private slots:
                 return;
             shown = box->text();
             closedWhileShown = closed.count() > 0;
+            // One failure, one box: the page does not show it as well.
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *any = qobject_cast<QMessageBox *>(w);
+                boxesShown += any && any->isVisible() && any->text() == shown;
+            }
             box->accept();
         });
         watch.start(50);
@@ -219,6 +225,7 @@ private slots:
         ::raise(SIGTERM);
         QVERIFY(closed.wait(timeoutMs));
         QVERIFY2(shown.contains(QStringLiteral("The disk is full.")), qPrintable(shown));
+        QCOMPARE(boxesShown, 1);
         QVERIFY(!closedWhileShown);
         QVERIFY(!window->isVisible());
     }

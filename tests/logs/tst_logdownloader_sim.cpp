@@ -3,6 +3,7 @@
 #include "device/limiterdevice.h"
 #include "logs/logdownloader.h"
 #include "logs/logfile.h"
+#include "logs/logsession.h"
 #include "tests/support/logs/fakelogdevice.h"
 #include "tests/support/sim/simcontrol.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include <cerrno>
+#include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
 
@@ -159,32 +161,56 @@ bool tst_LogDownloaderSim::runQueue(const QList<uint32_t> &sessions, int timeout
 
 void tst_LogDownloaderSim::headerPacketLostThenReadWhole_data()
 {
-    QTest::addColumn<int>("lost"); // header packet lost, counted from 1
-    // The session number goes with the first packet: the incomplete file is named after
-    // whatever took its place.
-    QTest::newRow("first packet") << 1;
-    // Registration and date come out shifted: another name than the complete file's.
-    QTest::newRow("middle packet") << 5;
+    QTest::addColumn<int>("lost"); // LOG DATA packet lost, counted from 1
+    QTest::addColumn<QString>("partial"); // what arrived is saved under this name
+    QTest::addColumn<uint>("stored");     // the race whose stream the device sends for race 5
+    // The header's own session number, date and registration come out of place: the file
+    // goes under the race asked for, without a date or registration.
+    QTest::newRow("first packet") << 1 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 5u;
+    QTest::newRow("middle packet") << 5 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 5u;
+    // The header arrived whole: its date and registration name the file.
+    QTest::newRow("sample packet") << 20 << QStringLiteral("VyrLimiter-dl_(RU-42)_17.05.2024_10.15_005x") << 5u;
+    // Whole, but of another race than the one asked for: nothing of it names the file.
+    QTest::newRow("header of another race") << 20 << QStringLiteral("VyrLimiter-dl_(-0)_NoDate_005x") << 7u;
 }
 
 void tst_LogDownloaderSim::headerPacketLostThenReadWhole()
 {
     QFETCH(int, lost);
-    QVERIFY(setUp({5}));
+    QFETCH(QString, partial);
+    QFETCH(uint, stored);
+    QVERIFY(setUp({}));
+    // Text up to the header's end, so a header shifted by a lost packet reads as some
+    // registration, not as none.
+    FakeLogDevice::Race race = FakeLogDevice::makeRace(stored, RaceDots);
+    LogHeader header = LogHeader::fromBytes(race.header);
+    std::memcpy(header.escName, "Boat ESC 120A, firmware 2.4 b11x", sizeof header.escName);
+    race.header = header.toBytes();
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(race)));
     downloader->setCsvExport(true);
     QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("losePacket"), lost}}));
     QVERIFY(runQueue({5}));
     QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Failed);
-    const QStringList first = files();
-    QCOMPARE(first.size(), 2); // the incomplete .vyrlog and its CSV
-    for (const QString &f : first) {
-        QVERIFY2(f.startsWith(QStringLiteral("VyrLimiter-dl_(")), qPrintable(f));
-        QVERIFY2(!f.contains(QStringLiteral("17.05.2024_10.15_005.")), qPrintable(f));
-    }
+    QCOMPARE(files(), (QStringList{partial + QStringLiteral(".csv"), partial + QStringLiteral(".vyrlog")}));
+    const LogSession saved = loadMetadata(logsDir + QLatin1Char('/') + partial + QStringLiteral(".vyrlog"));
+    QVERIFY(saved.isPartialRead());
+    QCOMPARE(saved.partialRead()->session, 5u);
 
+    // A later run knows nothing of this one: the file says what it is.
+    downloader.reset();
+    downloader = std::make_unique<LogDownloader>();
+    downloader->setLogsDirectory(logsDir);
+    downloader->setDeviceNames(device->name(), device->name());
+    downloader->setCsvExport(true);
+    connect(downloader.get(), &LogDownloader::readLog, device.get(), &LimiterDevice::readLog);
+    connect(device.get(), &LimiterDevice::logDataReceived, downloader.get(), &LogDownloader::logDataReceived);
+    connect(device.get(), &LimiterDevice::logReadStatusReceived, downloader.get(), &LogDownloader::logStatus);
+    connect(downloader.get(), &LogDownloader::queueFinished, this,
+            [this](const LogDownloader::QueueSummary &s) { summary = s; });
     QVERIFY(runQueue({5}));
     QCOMPARE(downloader->stateOf(5), LogDownloader::RaceState::Read);
-    QCOMPARE(files(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false)}));
+    // Saved under the number its header gives; what arrived of race 5 goes all the same.
+    QCOMPARE(files(), (QStringList{fileOf(stored, false, "csv"), fileOf(stored, false)}));
 }
 
 void tst_LogDownloaderSim::missingRaceIsMarkedAndQueueGoesOn()
@@ -201,8 +227,11 @@ void tst_LogDownloaderSim::missingRaceIsMarkedAndQueueGoesOn()
         QCOMPARE(downloader->stateOf(n), LogDownloader::RaceState::Read);
     QCOMPARE(files(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false), fileOf(7, false)}));
     QCOMPARE(summary->read, 4);
-    QCOMPARE(summary->failed, 1);
+    QCOMPARE(summary->failed, 0);
     QCOMPARE(summary->notRead, 0);
+    QCOMPARE(summary->notOnDevice, 1);
+    QVERIFY(summary->allRead());
+    QVERIFY(downloader->isNotOnDevice(6));
     QCOMPARE(problems, QStringList{QStringLiteral("Race 6 is not on the device.")});
 }
 

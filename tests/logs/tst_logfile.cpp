@@ -634,6 +634,8 @@ private Q_SLOTS:
 
     void incompleteThenComplete()
     {
+        // The device recorded the race incomplete: that read is complete, and a later
+        // complete race of the same number does not take its place.
         const QString dir = folder("marks");
         const LogSession incomplete = incompleteFixed();
         const LogSession complete = fixedSession();
@@ -641,17 +643,20 @@ private Q_SLOTS:
 
         QVERIFY(saveToFile(incomplete, dir).ok);
         QVERIFY(exportCsv(incomplete, dir).ok);
-        QVERIFY(saveToFile(incomplete, dir).ok); // a second incomplete read rewrites it
+        QVERIFY(saveToFile(incomplete, dir).ok); // a second read of it rewrites it
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({"Boat7_(RU-42)_17.05.2024_10.15_007x.csv",
                                                                   "Boat7_(RU-42)_17.05.2024_10.15_007x.vyrlog"}));
+        QVERIFY(!loadMetadata(base + "x.vyrlog").isPartialRead());
 
         const LogFileResult r = saveToFile(complete, dir);
         QVERIFY(r.ok);
         QVERIFY(exportCsv(complete, dir).ok);
+        removeIncompleteReads(complete, 7, dir);
         QCOMPARE(r.filePath, base + ".vyrlog");
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({"Boat7_(RU-42)_17.05.2024_10.15_007.csv",
                                                                   "Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog",
-                                                                  "Boat7_(RU-42)_17.05.2024_10.15_007x.csv"}));
+                                                                  "Boat7_(RU-42)_17.05.2024_10.15_007x.csv",
+                                                                  "Boat7_(RU-42)_17.05.2024_10.15_007x.vyrlog"}));
         QCOMPARE(entry(r.filePath, "data.json"), QByteArray(GoldenData));
     }
 
@@ -686,26 +691,93 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists("/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"));
     }
 
-    void partialReadGetsTheIncompleteMark()
+    void partialReadNames_data()
     {
-        // What arrived of a read that did not complete is never saved under the name of
-        // a complete race, and it never replaces one.
-        const QString dir = folder("partial");
+        QTest::addColumn<uint>("asked");
+        QTest::addColumn<bool>("headerWhole");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("header whole") << 7u << true << "Boat7_(RU-42)_17.05.2024_10.15_007x";
+        // What the header says of date and registration came out of place.
+        QTest::newRow("header shifted") << 7u << false << "Boat7_(-0)_NoDate_007x";
+        // The header's own number came from another packet: the race asked for counts.
+        QTest::newRow("other number in the header") << 12u << false << "Boat7_(-0)_NoDate_012x";
+    }
+    void partialReadNames()
+    {
+        QFETCH(uint, asked);
+        QFETCH(bool, headerWhole);
+        QFETCH(QString, expected);
+        const QString dir = folder(QStringLiteral("partial-%1").arg(QTest::currentDataTag()));
         LogSession partial = fixedSession();
-        partial.setPartialRead(true);
-        const LogFileResult first = saveToFile(partial, dir);
-        QVERIFY(first.ok);
-        QVERIFY(first.filePath.endsWith("/Boat7_(RU-42)_17.05.2024_10.15_007x.vyrlog"));
-        QVERIFY(exportCsv(partial, dir).filePath.endsWith("_007x.csv"));
-        QCOMPARE(loadMetadata(first.filePath).header().dotsCount, fixedSession().header().dotsCount);
+        partial.setPartialRead({asked, headerWhole});
+        const LogFileResult saved = saveToFile(partial, dir);
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.filePath, dir + "/" + expected + ".vyrlog");
+        QCOMPARE(exportCsv(partial, dir).filePath, dir + "/" + expected + ".csv");
 
-        QVERIFY(saveToFile(fixedSession(), dir).ok);
-        QCOMPARE(QDir(dir).entryList({"*.vyrlog"}, QDir::Files),
-                 QStringList{"Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"});
-        const QByteArray complete = readFile(dir + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog");
+        // What arrived is kept as it came, with the mark that tells it from a race the
+        // device recorded incomplete; readers that do not know the mark pass over it.
+        const LogSession back = loadMetadata(saved.filePath);
+        QCOMPARE(back.header().toBytes(), loadMetadata(saveToFile(fixedSession(), dir).filePath).header().toBytes());
+        QVERIFY(back.isPartialRead());
+        QCOMPARE(back.partialRead()->session, asked);
+        QCOMPARE(back.partialRead()->headerWhole, headerWhole);
+        const json meta = json::parse(entry(saved.filePath, "metadata.json").toStdString());
+        QCOMPARE(meta.size(), std::size_t(22));
+        QVERIFY2(meta["partialRead"] == (json{{"headerWhole", headerWhole}, {"session", asked}}),
+                 meta["partialRead"].dump().c_str());
+        QVERIFY(!metadataJson(fixedSession()).contains("partialRead"));
+    }
+
+    void unusableMarkIsNoMark_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("not an object") << QByteArray("true");
+        QTest::newRow("no session") << QByteArray(R"({"headerWhole": true})");
+        QTest::newRow("negative session") << QByteArray(R"({"headerWhole": true, "session": -7})");
+        QTest::newRow("session too large") << QByteArray(R"({"headerWhole": true, "session": 4294967303})");
+        QTest::newRow("session as text") << QByteArray(R"({"headerWhole": true, "session": "7"})");
+        QTest::newRow("no headerWhole") << QByteArray(R"({"session": 7})");
+    }
+    void unusableMarkIsNoMark()
+    {
+        QFETCH(QByteArray, mark);
+        QByteArray text = metadataJson(fixedSession());
+        text.insert(1, "\"partialRead\": " + mark + ",");
+        const LogSession s = parseMetadata(text); // still describes the race
+        QCOMPARE(s.header().sessionNumber, 7u);
+        QVERIFY(!s.isPartialRead());
+    }
+
+    void partialReadNeverReplacesACompleteRead()
+    {
+        // A race the device recorded incomplete is named with "x" too; a failed read of it
+        // again must not take the place of the one read whole.
+        const QString dir = folder("partial-over-complete");
+        const LogSession complete = incompleteFixed();
+        const LogFileResult first = saveToFile(complete, dir);
+        QVERIFY(first.ok);
+        QVERIFY(exportCsv(complete, dir).ok);
+        const QByteArray file = readFile(first.filePath);
+        const QString csvPath = first.filePath.chopped(7) + ".csv";
+        const QByteArray csv = readFile(csvPath);
+
+        LogSession partial = incompleteFixed();
+        partial.setPartialRead({7, true});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^What arrived of a failed read does not replace"));
         QVERIFY(saveToFile(partial, dir).ok);
-        QCOMPARE(readFile(dir + "/Boat7_(RU-42)_17.05.2024_10.15_007.vyrlog"), complete);
-        QCOMPARE(QDir(dir).entryList({"*.vyrlog"}, QDir::Files).size(), 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^What arrived of a failed read does not replace"));
+        QVERIFY(exportCsv(partial, dir).ok);
+        QCOMPARE(readFile(first.filePath), file);
+        QCOMPARE(readFile(csvPath), csv);
+
+        // One partial read replaces another.
+        QVERIFY(QFile::remove(first.filePath));
+        QVERIFY(saveToFile(partial, dir).ok);
+        LogSession later = partial;
+        later.appendDot(LogDot{{5000, 7}, {}});
+        QVERIFY(saveToFile(later, dir).ok);
+        QVERIFY(entry(first.filePath, "data.json").contains("5000"));
     }
 
     void leftoversOfACutOffSaveGoAtTheNextSave()
@@ -729,16 +801,45 @@ private Q_SLOTS:
 
     void incompleteReadsOfARaceGoOnceItIsWhole()
     {
-        // Named after whatever the header said, or found again by the device and race number.
         const QString dir = folder("incomplete");
-        QVERIFY(QDir().mkpath(dir));
-        const QStringList doomed{dir + "/Boat7_(-0)_NoDate_007x.vyrlog", dir + "/Boat7_(-0)_NoDate_007x.csv",
-                                 dir + "/remembered_elsewhere.vyrlog"};
-        const QStringList kept{dir + "/Boat71_(-0)_NoDate_007x.vyrlog", dir + "/Boat7_(-0)_NoDate_017x.vyrlog",
-                               dir + "/Boat7_(-0)_NoDate_007.vyrlog"};
+        auto partialOf = [](uint32_t asked, bool headerWhole, const QString &device = QStringLiteral("Boat7")) {
+            LogSession s = fixedSession();
+            s.setFileDeviceName(device);
+            s.setPartialRead({asked, headerWhole});
+            return s;
+        };
+        QStringList doomed;
+        QStringList kept;
+        for (const LogSession &s : {partialOf(7, true), partialOf(7, false)}) {
+            doomed << saveToFile(s, dir).filePath << exportCsv(s, dir).filePath;
+        }
+        // Another race, another boat, a race the device recorded incomplete (of another
+        // date: the device's memory was cleared since), and a file that cannot be read.
+        kept << saveToFile(partialOf(17, false), dir).filePath
+             << saveToFile(partialOf(7, false, QStringLiteral("Boat71")), dir).filePath;
+        HeaderBuilder other = fixedHeader();
+        other.dotsCount(LogIncompleteDotsCount).dateTime(QDate(2023, 8, 1), QTime(9, 0, 0));
+        const LogSession deviceIncomplete = sessionFrom(other, {});
+        kept << saveToFile(deviceIncomplete, dir).filePath << exportCsv(deviceIncomplete, dir).filePath;
+        kept << dir + "/Boat7_(RU-42)_01.01.2024_10.00_007x.vyrlog";
+        writeFile(kept.last(), "not a zip");
+        // Named as race 7, but what it says of itself is a partial read of race 17.
+        kept << dir + "/Boat7_(XX-1)_NoDate_007x.vyrlog";
+        QVERIFY(QFile::copy(kept.first(), kept.last()));
+        // What a crash left while an "x" file of this race was written, under either of its
+        // names; a temporary of another race stays.
+        const QString dated = dir + "/Boat7_(RU-42)_17.05.2024_10.15_007x";
+        const QString shifted = dir + "/Boat7_(-0)_NoDate_007x";
+        doomed << dated + ".vyrlog.aB3xZ9" << shifted + ".vyrlog.Q1w2E3" << dated + ".csv.k9L8m7";
+        kept << dir + "/Boat7_(-0)_NoDate_017x.vyrlog.aB3xZ9";
+        for (const QString &f : doomed + kept) {
+            if (!QFile::exists(f))
+                writeFile(f, "left by a crash");
+        }
         for (const QString &f : doomed + kept)
-            QVERIFY(QFile(f).open(QIODevice::WriteOnly));
-        removeIncompleteReads(dir, QStringLiteral("Boat7"), 7, {dir + "/remembered_elsewhere.vyrlog"});
+            QVERIFY2(QFile::exists(f), qPrintable(f));
+
+        removeIncompleteReads(fixedSession(), 7, dir);
         for (const QString &f : doomed)
             QVERIFY2(!QFile::exists(f), qPrintable(f));
         for (const QString &f : kept)

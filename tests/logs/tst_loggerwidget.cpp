@@ -66,13 +66,22 @@ QList<QMessageBox *> boxes(const QString &text = QString())
     return out;
 }
 
-// A saved log of `device` for `session` as the page would write it.
-QString saveRace(const QString &dir, const QString &device, uint32_t session, bool incomplete)
+void closeBoxes()
+{
+    for (QMessageBox *box : boxes())
+        box->close();
+}
+
+// A saved log of `device` for `session` as the page would write it: `incomplete` as the
+// device recorded it, `partial` what arrived of a read that failed.
+QString saveRace(const QString &dir, const QString &device, uint32_t session, bool incomplete, bool partial = false)
 {
     LogSession s;
     s.setHeader(LogHeader::fromBytes(FakeLogDevice::makeRace(session, 0, incomplete).header));
     s.setFileDeviceName(device);
     s.setDeviceName(device);
+    if (partial)
+        s.setPartialRead({session, true});
     const LogFileResult r = saveToFile(s, dir);
     return r.ok ? QFileInfo(r.filePath).fileName() : QString();
 }
@@ -108,6 +117,7 @@ private slots:
     void csvExport();
     void csvSettingWrittenOnDestruction();
     void readNewLogsSkipsCompleteOnes();
+    void raceNotOnTheDeviceIsNoFailure();
     void readSelectedOnly();
     void onlySessionNumbersAreRead();
     void sessionRangeIsCapped_data();
@@ -384,7 +394,7 @@ void tst_LoggerWidget::csvSettingWrittenOnDestruction()
 void tst_LoggerWidget::readNewLogsSkipsCompleteOnes()
 {
     QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 7, false).isEmpty());
-    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 6, true).isEmpty());
+    QVERIFY(!saveRace(logsDir, QStringLiteral("Boat7"), 6, false, true).isEmpty());
     // Another boat's race 5 does not count as read.
     QVERIFY(!saveRace(logsDir, QStringLiteral("Boat71"), 5, false).isEmpty());
     for (uint32_t n = 5; n <= 7; ++n)
@@ -402,9 +412,50 @@ void tst_LoggerWidget::readNewLogsSkipsCompleteOnes()
     QCOMPARE(list->item(2)->background().color(), QColor(Qt::yellow));
     QVERIFY(waitForFinish());
     QCOMPARE(device->logRequests, (QList<uint32_t>{6, 5}));
-    // The complete read of race 6 replaced its incomplete file.
+    // The complete read of race 6 replaced what arrived of it before.
     QCOMPARE(texts(child<QListWidget>("lwReadLogs")),
              (QStringList{"7", "6", "5"}));
+}
+
+void tst_LoggerWidget::raceNotOnTheDeviceIsNoFailure()
+{
+    // Race 4 is missing, race 3 comes damaged: the count says each apart.
+    device->setRace(5, FakeLogDevice::makeRace(5, 5));
+    device->setRace(3, FakeLogDevice::makeRace(3, 5));
+    device->setCrcOverride(3, 1);
+    page = makePage();
+    page->downloader()->setStallTimeoutMs(300);
+    page->logSessionNumberReceived(s_LogSessionNum{3, 5});
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QTRY_VERIFY(!page->isQueueRunning());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3}));
+    QCOMPARE(child<QLabel>("lblReadResult")->text().split(QLatin1Char('\n')).last(),
+             QStringLiteral("Reading ended: 1 of 2 races read, 1 failed, 0 not read, 1 not on the device."));
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
+
+    // Read again: the damaged race only; the missing one is not waited for again.
+    device->setCrcOverride(3, crc32Update(FakeLogDevice::stream(FakeLogDevice::makeRace(3, 5)).constData(),
+                                          std::size_t(FakeLogDevice::stream(FakeLogDevice::makeRace(3, 5)).size()), 0));
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3, 3}));
+    QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"5", "3"}));
+    QListWidgetItem *missing = child<QListWidget>("lwDeviceLogs")->item(1);
+    QCOMPARE(missing->text(), QStringLiteral("4 (not on the device)"));
+
+    // "Read All Logs" asks for it all the same; once it starts, it is there.
+    closeBoxes();
+    device->setRace(4, FakeLogDevice::makeRace(4, 5));
+    QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 3, 3, 5, 4, 3}));
+    QCOMPARE(missing->text(), QStringLiteral("4"));
+    QCOMPARE(missing->background().color(), QColor(Qt::green));
+    closeBoxes();
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(missing->text(), QStringLiteral("4"));
+    QCOMPARE(missing->background().color(), QColor(Qt::white));
 }
 
 void tst_LoggerWidget::readSelectedOnly()
@@ -725,7 +776,7 @@ void tst_LoggerWidget::failedCsvIsShown()
 
 void tst_LoggerWidget::incompleteReplacedByComplete()
 {
-    const QString incomplete = saveRace(logsDir, QStringLiteral("Boat7"), 5, true);
+    const QString incomplete = saveRace(logsDir, QStringLiteral("Boat7"), 5, false, true);
     QVERIFY(incomplete.endsWith(QStringLiteral("_005x.vyrlog")));
     device->setRace(5, FakeLogDevice::makeRace(5, 6));
     page = makePage();

@@ -7,12 +7,14 @@
 #include "logs/logfile.h"
 #include "logs/loggerwidget.h"
 #include "tests/support/logs/fakelogdevice.h"
+#include "tests/support/logs/logtestbuilder.h"
 #include "tests/support/sim/simcontrol.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QBluetoothAddress>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -106,12 +108,26 @@ private slots:
     void stopNowThenReadAgainWhileTheOldReadStreams();
     void sessionListMidQueueKeepsTheQueue();
     void missingRaceIsMarkedInTheList();
+    void firstHeaderPacketLostThenReadWholeInALaterRun();
+    void raceNumberReusedAfterARaceTheDeviceRecordedIncomplete();
+    void failedSaveEndsTheQueueAtOnce();
     void closingThePageKeepsWhatArrived();
 
 private:
     // A connected device with races 3 to 5 (made by the test), its page wired as the
     // device tab wires it, and the device list fetched.
     bool setUp(bool ownRaces = true);
+    // The log page as a device tab makes it, for the connected device.
+    void makePage();
+    QListWidget *localList() { return page->findChild<QListWidget *>(QStringLiteral("lwReadLogs")); }
+    QStringList localTexts()
+    {
+        QStringList out;
+        for (int i = 0; i < localList()->count(); ++i)
+            out << localList()->item(i)->text();
+        return out;
+    }
+    QStringList allFiles() const { return QDir(logsDir).entryList(QDir::Files | QDir::Hidden); }
     QListWidget *deviceList() { return page->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs")); }
     QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
     QString resultText() { return page->findChild<QLabel *>(QStringLiteral("lblReadResult"))->text(); }
@@ -156,6 +172,25 @@ void tst_LoggerWidgetSim::cleanup()
     messages.clear();
 }
 
+void tst_LoggerWidgetSim::makePage()
+{
+    requests.reset();
+    page = std::make_unique<LoggerWidget>();
+    // The device tab's wiring.
+    connect(page.get(), &LoggerWidget::readLogNumber, device.get(), &LimiterDevice::readLogNumber);
+    connect(page.get(), &LoggerWidget::readLog, device.get(), &LimiterDevice::readLog);
+    connect(page.get(), &LoggerWidget::clearLogs, device.get(), &LimiterDevice::clearLogs);
+    connect(device.get(), &LimiterDevice::logDataReceived, page.get(), &LoggerWidget::logDataReceived);
+    connect(device.get(), &LimiterDevice::logSessionNumberReceived, page.get(),
+            &LoggerWidget::logSessionNumberReceived);
+    connect(device.get(), &LimiterDevice::logReadStatusReceived, page.get(), &LoggerWidget::logStatus);
+    connect(device.get(), &LimiterDevice::linkLost, page.get(), &LoggerWidget::connectionLost);
+    page->fileDeviceName = device->name();
+    page->connectedToLimiter(device->name());
+    page->show();
+    requests = std::make_unique<QSignalSpy>(page.get(), &LoggerWidget::readLog);
+}
+
 bool tst_LoggerWidgetSim::setUp(bool ownRaces)
 {
     tmp = std::make_unique<QTemporaryDir>();
@@ -178,20 +213,7 @@ bool tst_LoggerWidgetSim::setUp(bool ownRaces)
     info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
     device = std::make_shared<LimiterDevice>(info);
 
-    page = std::make_unique<LoggerWidget>();
-    // The device tab's wiring.
-    connect(page.get(), &LoggerWidget::readLogNumber, device.get(), &LimiterDevice::readLogNumber);
-    connect(page.get(), &LoggerWidget::readLog, device.get(), &LimiterDevice::readLog);
-    connect(page.get(), &LoggerWidget::clearLogs, device.get(), &LimiterDevice::clearLogs);
-    connect(device.get(), &LimiterDevice::logDataReceived, page.get(), &LoggerWidget::logDataReceived);
-    connect(device.get(), &LimiterDevice::logSessionNumberReceived, page.get(),
-            &LoggerWidget::logSessionNumberReceived);
-    connect(device.get(), &LimiterDevice::logReadStatusReceived, page.get(), &LoggerWidget::logStatus);
-    connect(device.get(), &LimiterDevice::linkLost, page.get(), &LoggerWidget::connectionLost);
-    page->fileDeviceName = device->name();
-    page->connectedToLimiter(device->name());
-    page->show();
-    requests = std::make_unique<QSignalSpy>(page.get(), &LoggerWidget::readLog);
+    makePage();
 
     QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
     device->connectToDevice();
@@ -461,9 +483,180 @@ void tst_LoggerWidgetSim::missingRaceIsMarkedInTheList()
     QCOMPARE(missing->text(), QStringLiteral("6 (not on the device)"));
     QCOMPARE(missing->background().color(), QColor(Qt::lightGray));
     QCOMPARE(logFiles(), (QStringList{fileOf(3, false), fileOf(4, false), fileOf(5, false), fileOf(7, false)}));
-    QCOMPARE(resultText(), QStringLiteral("Race 6 is not on the device.\n"
-                                          "Reading ended: 4 of 5 races read, 1 failed, 0 not read."));
+    // Every race that is there was read: a race that is not is no failure.
+    QCOMPARE(resultText(), QStringLiteral("Race 6 is not on the device."));
+    QVERIFY(finishBox() != nullptr);
+
+    // Asked again, the device would not have it either: nothing is asked, nothing waited for.
+    closeBoxes();
+    requests->clear();
+    finished.clear();
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, readTimeoutMs);
+    QCOMPARE(requests->count(), 0);
+    QVERIFY(finishBox() != nullptr);
+    QVERIFY(resultText().isEmpty());
+    QCOMPARE(missing->text(), QStringLiteral("6 (not on the device)"));
+    QCOMPARE(missing->background().color(), QColor(Qt::lightGray));
+
+    // "Read All Logs" still asks for every race it is given; the count says what was not there.
+    closeBoxes();
+    QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 5);
+    QVERIFY(finishBox() != nullptr);
+    QCOMPARE(resultText(), QStringLiteral("Race 6 is not on the device."));
+
+    // A new connection may find it: then it is asked for again.
+    closeBoxes();
+    QSignalSpy loggerAgain(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    QVERIFY(sim.dropLink(address));
+    QVERIFY(QTest::qWaitFor([&] { return loggerAgain.count() > 0; }, setUpTimeoutMs));
+    QVERIFY(sim.waitForSubscriptions(address, 2 * SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    QVERIFY(sim.setStoredLog(address, 6, FakeLogDevice::stream(FakeLogDevice::makeRace(6, RaceDots))));
+    requests->clear();
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 1);
+    QCOMPARE(requests->first().first().toUInt(), 6u);
+    QCOMPARE(colourOf(6), QColor(Qt::green));
+    QVERIFY(finishBox() != nullptr);
+}
+
+void tst_LoggerWidgetSim::firstHeaderPacketLostThenReadWholeInALaterRun()
+{
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("losePacket"), 1}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+
+    // Named after the race asked for; what the shifted header says of date and
+    // registration is not a name.
+    const QString partial = QStringLiteral("VyrLimiter-e2e_(-0)_NoDate_005x");
+    QCOMPARE(allFiles(), (QStringList{partial + ".csv", partial + ".vyrlog"}));
+    QCOMPARE(localTexts(), QStringList{QStringLiteral("5 (not complete race)")});
+
+    // VyrTune ends (and a crash cut saves of an "x" file of race 5 short, and of race 7);
+    // it starts again and reads what is new.
+    page.reset();
+    LogSaves::waitForAll();
+    const QStringList crashed{partial + ".vyrlog.aB3xZ9", fileOf(5, true) + ".Q1w2E3",
+                              fileOf(5, true).replace(".vyrlog", ".csv") + ".k9L8m7"};
+    const QString otherRace = fileOf(7, true) + ".aB3xZ9";
+    for (const QString &f : crashed + QStringList{otherRace})
+        QVERIFY(QFile(logsDir + QLatin1Char('/') + f).open(QIODevice::WriteOnly));
+    makePage();
+    QSignalSpy finishedAgain(page.get(), &LoggerWidget::queueFinished);
+    QCOMPARE(localTexts(), QStringList{QStringLiteral("5 (not complete race)")});
+    QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->count(), 3, readTimeoutMs);
+    QTest::mouseClick(button("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(finishedAgain.wait(readTimeoutMs));
+    QCOMPARE(requests->first().first().toUInt(), 5u);
+    QVERIFY(finishBox() != nullptr);
+
+    // Race 5 whole, nothing left of the partial read or of the crashed saves.
+    QStringList expected;
+    for (const uint32_t n : {3u, 4u, 5u})
+        expected << fileOf(n, false) << fileOf(n, false).replace(".vyrlog", ".csv");
+    expected << otherRace;
+    expected.sort();
+    QCOMPARE(allFiles(), expected);
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + fileOf(5, false)), times(0, RaceDots));
+    QCOMPARE(localTexts(), (QStringList{"5", "4", "3"}));
+}
+
+void tst_LoggerWidgetSim::raceNumberReusedAfterARaceTheDeviceRecordedIncomplete()
+{
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    // Race 5 as the device recorded it, incomplete, a year earlier.
+    FakeLogDevice::Race earlier = FakeLogDevice::makeRace(5, 120, true);
+    LogHeader header = LogHeader::fromBytes(earlier.header);
+    header.date = LogTest::bcdDate(2023, 8, 1);
+    header.time = LogTest::bcdTime(9, 0, 0);
+    earlier.header = header.toBytes();
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(earlier)));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true);
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::green));
+    const QString kept = QStringLiteral("VyrLimiter-e2e_(RU-42)_01.08.2023_09.00_005x");
+    QCOMPARE(allFiles(), (QStringList{kept + ".csv", kept + ".vyrlog"}));
+    QByteArray keptBytes;
+    {
+        QFile f(logsDir + QLatin1Char('/') + kept + ".vyrlog");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        keptBytes = f.readAll();
+    }
+
+    // The device's memory is cleared and a new race 5 is recorded.
+    closeBoxes();
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(FakeLogDevice::makeRace(5, RaceDots))));
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::green));
+
+    // The earlier race's only copy stays, untouched.
+    const QString now = fileOf(5, false).chopped(7);
+    QCOMPARE(allFiles(), (QStringList{kept + ".csv", kept + ".vyrlog", now + ".csv", now + ".vyrlog"}));
+    QFile f(logsDir + QLatin1Char('/') + kept + ".vyrlog");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), keptBytes);
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + kept + ".vyrlog"), times(0, 120));
+    QStringList listed = localTexts(); // one number: in either order
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"5", "5 (not complete race)"}));
+}
+
+void tst_LoggerWidgetSim::failedSaveEndsTheQueueAtOnce()
+{
+    QVERIFY(setUp());
+    // A file where the logs folder should be: no race can be saved.
+    QVERIFY(QFile(logsDir).open(QIODevice::WriteOnly));
+    // About a second per race: the save of race 5 fails while race 4 is on its way.
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("packetsPerTick"), 1},
+                                              {QStringLiteral("tickMs"), 25}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    QSignalSpy ended(page->downloader(), &LogDownloader::readEnded);
+    QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+
+    const QString failure = QStringLiteral("The log of session 5 could not be saved");
+    QList<QMessageBox *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->isVisible() && box->text().startsWith(QStringLiteral("The log of session")))
+            shown << box;
+    }
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first()->text().startsWith(failure));
+    // Race 5 failed; race 4, asked for already, is given up unsaved; race 3 never asked for.
+    QCOMPARE(requests->count(), 2);
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    for (const uint32_t n : {4u, 3u}) {
+        QCOMPARE(colourOf(n), QColor(Qt::white));
+        QCOMPARE(deviceList()->findItems(QString::number(n), Qt::MatchExactly).first()->data(LoggerWidget::QueueFlagRole).toInt(), 0);
+    }
+    QCOMPARE(ended.count(), 2); // race 5 read, race 4 given up
+    QVERIFY(!page->findChild<QProgressBar *>(QStringLiteral("pbLoading"))->isVisible());
+    QVERIFY2(resultText().endsWith(QStringLiteral("Reading ended: 0 of 3 races read, 1 failed, 2 not read.")),
+             qPrintable(resultText()));
     QVERIFY(finishBox() == nullptr);
+    QVERIFY(button("pbReadAllLogs")->isEnabled());
+
+    // Longer than the rest of race 4 takes to stream: its end changes nothing, and nothing
+    // more is asked for.
+    QTest::qWait(2500);
+    QCOMPARE(requests->count(), 2);
+    QCOMPARE(colourOf(4), QColor(Qt::white));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(QFileInfo(logsDir).isFile());
 }
 
 void tst_LoggerWidgetSim::closingThePageKeepsWhatArrived()

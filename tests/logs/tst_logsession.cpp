@@ -572,6 +572,57 @@ private Q_SLOTS:
         QCOMPARE(s.dotCount(), qsizetype(accepted ? 4 : 2));
     }
 
+    void headerArrivedWhole_data()
+    {
+        // How the packets came, as cuts of the stream: header and samples of one race.
+        QTest::addColumn<QString>("framing");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as the device sends it") << "device" << true;
+        QTest::newRow("a header packet lost") << "lostHeaderPacket" << false;
+        // The loss made up by later packets to the byte: only where the header ends shows it.
+        QTest::newRow("header ends inside a packet") << "endsInside" << false;
+        QTest::newRow("a sample packet that does not fit") << "misaligned" << false;
+        QTest::newRow("a sample packet lost") << "lostSamplePacket" << true;
+        QTest::newRow("header cut short") << "short" << false;
+        QTest::newRow("sample size too small") << "tinyDots" << false;
+    }
+    void headerArrivedWhole()
+    {
+        QFETCH(QString, framing);
+        QFETCH(bool, whole);
+        HeaderBuilder b = mixedHeader();
+        if (framing == QLatin1String("tinyDots"))
+            b.logDotSize(4);
+        const int d = b.dotSize();
+        QList<QByteArray> samples;
+        for (int i = 0; i < 24; ++i)
+            samples << mixedSample(i, std::max(d, 21)).left(d);
+        QList<QByteArray> packets = devicePackets(b.bytes(), samples, 256, 4);
+        QByteArray all;
+        for (const QByteArray &p : packets)
+            all += p;
+        if (framing == QLatin1String("lostHeaderPacket")) {
+            packets.removeAt(2);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not aligned log data")));
+        } else if (framing == QLatin1String("endsInside")) {
+            // 1536 bytes, the last 4 * d of them the first samples, then the rest in whole samples.
+            packets = {all.left(1536 - 4 * d), all.mid(1536 - 4 * d, 4 * d + 4 * d)};
+            for (qsizetype pos = 1536 + 4 * d; pos < all.size(); pos += 4 * d)
+                packets << all.mid(pos, 4 * d);
+        } else if (framing == QLatin1String("misaligned")) {
+            packets.last().chop(1);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not aligned log data")));
+        } else if (framing == QLatin1String("lostSamplePacket")) {
+            packets.removeAt(packets.size() - 2);
+        } else if (framing == QLatin1String("short")) {
+            packets = packets.mid(0, 3);
+        } else if (framing == QLatin1String("tinyDots")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Invalid log dot size")));
+        }
+        const LogSession s = parse(uint64_t(all.size()), packets);
+        QCOMPARE(s.headerArrivedWhole(), whole);
+    }
+
     void positionKnown()
     {
         QVERIFY(isPositionKnown(55.75f));

@@ -1738,6 +1738,10 @@ K dispozici: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Čtení skončilo: načteno %1 z %2 závodů, %3 selhalo, %4 nenačteno.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Čtení skončilo: načteno %1 z %2 závodů, %3 selhalo, %4 nenačteno, %5 není na zařízení.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -1738,6 +1738,10 @@ Verfügbar: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Lesen beendet: %1 von %2 Rennen gelesen, %3 fehlgeschlagen, %4 nicht gelesen.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Lesen beendet: %1 von %2 Rennen gelesen, %3 fehlgeschlagen, %4 nicht gelesen, %5 nicht auf dem Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

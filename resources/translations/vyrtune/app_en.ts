@@ -1738,6 +1738,10 @@ Available: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

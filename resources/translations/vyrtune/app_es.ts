@@ -1738,6 +1738,10 @@ Disponible: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Lectura terminada: %1 de %2 carreras leídas, %3 fallidas, %4 sin leer.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Lectura terminada: %1 de %2 carreras leídas, %3 fallidas, %4 sin leer, %5 no están en el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

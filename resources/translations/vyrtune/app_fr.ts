@@ -1738,6 +1738,10 @@ Disponible&#xa0;: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Lecture terminée : %1 courses lues sur %2, %3 en échec, %4 non lues.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Lecture terminée : %1 courses lues sur %2, %3 en échec, %4 non lues, %5 absentes de l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

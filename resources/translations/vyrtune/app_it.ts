@@ -1738,6 +1738,10 @@ Disponibile: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Lettura terminata: %1 gare lette su %2, %3 non riuscite, %4 non lette.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Lettura terminata: %1 gare lette su %2, %3 non riuscite, %4 non lette, %5 non sul dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -1738,6 +1738,10 @@ Available: %3</source>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>読み込み終了：%2 件中 %1 件のレースを読み込み、%3 件失敗、%4 件未読み込み。</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>読み込み終了：%2 件中 %1 件のレースを読み込み、%3 件失敗、%4 件未読み込み、%5 件はデバイスにありません。</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -1738,6 +1738,10 @@ Dostępne: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Odczyt zakończony: odczytano %1 z %2 wyścigów, nieudane: %3, nieodczytane: %4.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Odczyt zakończony: odczytano %1 z %2 wyścigów, nieudane: %3, nieodczytane: %4, brak na urządzeniu: %5.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -1738,6 +1738,10 @@ Disponibil: %3</translation>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Citire încheiată: %1 din %2 curse citite, %3 eșuate, %4 necitite.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Citire încheiată: %1 din %2 curse citite, %3 eșuate, %4 necitite, %5 nu sunt pe dispozitiv.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

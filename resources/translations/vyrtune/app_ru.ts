@@ -1738,6 +1738,10 @@ Available: %3</source>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>Чтение завершено: прочитано гонок %1 из %2, с ошибкой %3, не прочитано %4.</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>Чтение завершено: прочитано гонок %1 из %2, с ошибкой %3, не прочитано %4, нет на устройстве %5.</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -1738,6 +1738,10 @@ Available: %3</source>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read.</source>
         <translation>讀取結束：已讀取 %2 場比賽中的 %1 場，%3 場失敗，%4 場未讀取。</translation>
     </message>
+    <message>
+        <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
+        <translation>讀取結束：已讀取 %2 場比賽中的 %1 場，%3 場失敗，%4 場未讀取，%5 場不在裝置上。</translation>
+    </message>
 </context>
 <context>
     <name>MotorDriveSettWidget</name>

@@ -5,6 +5,7 @@
 // with its CSV and loaded again. Saving to disk costs a hundred times the parsing; the
 // packed file's readers have a target of their own (logfile).
 #include "fuzzsupport.h"
+#include "samplebounds.h"
 
 #include "logs/logfile.h"
 #include "logs/logsession.h"
@@ -22,21 +23,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::Input in(data, size);
     const uint8_t flags = in.byte();
     LogSession session;
-    if (flags & 1)
-        session.setFullSessionSize(in.value<uint32_t>());
+    Fuzz::SampleBounds bounds;
+    if (flags & 1) {
+        const uint32_t fullSize = in.value<uint32_t>();
+        FUZZ_CHECK(session.setFullSessionSize(fullSize) == (fullSize <= LogMaxSessionSize));
+        bounds.start(fullSize);
+    }
 
     uint64_t fed = 0;
     while (!in.atEnd()) {
         const QByteArray packet = in.piece();
         fed += uint64_t(packet.size());
+        bounds.packet(packet);
         session.addData(packet);
     }
 
-    // What the session holds never outgrows what it was sent.
+    // What the session holds never outgrows what it was sent, and it keeps exactly the
+    // whole samples sent up to the count the start status announces.
     FUZZ_CHECK(session.bytesReceived() <= fed);
     const uint64_t dotSize = session.header().parametersDesc.logDotSize;
     FUZZ_CHECK(uint64_t(session.dotCount()) * dotSize <= fed);
     FUZZ_CHECK(uint64_t(session.dotCount()) <= session.expectedDotCount());
+    FUZZ_CHECK(uint64_t(session.dotCount()) <= bounds.atMost());
+    FUZZ_CHECK(uint64_t(session.dotCount()) >= bounds.atLeast());
 
     for (qsizetype i = 0; i < session.dotCount(); ++i)
         FUZZ_CHECK(session.dot(i).values.size()

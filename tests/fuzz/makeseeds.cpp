@@ -165,6 +165,10 @@ void logDownloadSeeds()
         data += char(2) + char(uint8_t(packet.size())) + packet;
 
     seed("logdownload", "race", QByteArray("\x01\x07", 2) + statusOp(7, full, 0, 1) + data + statusOp(7, full, crc, 3));
+    // A start status of five samples and most of a sixth, then all six: five are kept and
+    // the read is incomplete.
+    seed("logdownload", "start-status-not-whole-samples",
+         QByteArray("\x01\x07", 2) + statusOp(7, full - 1, 0, 1) + data + statusOp(7, full - 1, crc, 3));
     // Race 7 refused, race 6 not on the device, race 5 stalls after half its data, then
     // the link goes.
     seed("logdownload", "refused-missing-stalled",

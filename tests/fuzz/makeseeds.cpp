@@ -162,7 +162,7 @@ void logDownloadSeeds()
     const uint32_t crc = crc32Update(stream.constData(), std::size_t(stream.size()), 0);
     QByteArray data;
     for (const QByteArray &packet : devicePackets(b.bytes(), samples, 244, 2))
-        data += char(2) + char(uint8_t(packet.size())) + packet;
+        data += QByteArray(1, char(2)) + char(uint8_t(packet.size())) + packet;
 
     seed("logdownload", "race", QByteArray("\x01\x07", 2) + statusOp(7, full, 0, 1) + data + statusOp(7, full, crc, 3));
     // A start status of five samples and most of a sixth, then all six: five are kept and

@@ -31,17 +31,25 @@ public:
         const auto len = uint64_t(bytes.size());
         uint64_t rest = len;
         if (m_received < uint64_t(LogHeaderSize)) {
-            constexpr uint64_t at = 0x12; // the sample size in the header
-            if (m_received <= at && at < m_received + len)
-                m_dotSize = uint8_t(bytes[qsizetype(at - m_received)]);
             const uint64_t header = std::min(len, uint64_t(LogHeaderSize) - m_received);
+            m_header.append(bytes.constData(), qsizetype(header));
             m_received += header;
             rest -= header;
+            if (m_received > 0x12) // the sample size
+                m_dotSize = uint8_t(m_header[0x12]);
         }
         // After the header, a packet counts only when it holds whole samples.
-        if (rest > 0 && m_dotSize > 0 && rest % m_dotSize == 0)
+        if (rest > 0 && m_dotSize > 0 && rest % m_dotSize == 0) {
             m_offered += rest / m_dotSize;
+            m_samples.append(bytes.constData() + (len - rest), qsizetype(rest));
+        }
     }
+
+    // The header bytes sent (all 1536 once complete).
+    const QByteArray &header() const { return m_header; }
+    uint8_t dotSize() const { return m_dotSize; }
+    // The bytes of the i-th whole sample sent (i below atMost()).
+    QByteArray sample(uint64_t i) const { return m_samples.mid(qsizetype(i * m_dotSize), m_dotSize); }
 
     uint64_t atMost() const
     {
@@ -61,6 +69,8 @@ public:
 
 private:
     std::optional<uint64_t> m_fullSize;
+    QByteArray m_header;
+    QByteArray m_samples;
     uint64_t m_received = 0; // header bytes
     uint8_t m_dotSize = 0;
     uint64_t m_offered = 0; // whole samples in packets after the header

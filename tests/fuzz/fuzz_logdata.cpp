@@ -144,11 +144,11 @@ std::optional<json> compare(const std::string_view text, const DataJson::Result 
 }
 
 // The plot's points, worked out from nlohmann's document: each number of "data" (up to the
-// parameter count) at its sample's time, "time_ms" / 1000 seconds; before a sample more
-// than GapThreshold after the previous one (the first after 0), a NaN point GapOffset after
-// the previous one in each of its parameters; each parameter's points in time order, equal
-// times in file order. Values are plotted as data.json holds them: the configurator wrote
-// them already scaled by their descriptors' exponents.
+// parameter count; any other value is missing on its own) at its sample's time, "time_ms"
+// / 1000 seconds; before a sample more than 1 s after the previous one (the first after 0),
+// a NaN point 1 ms after the previous one in each of its parameters; each parameter's
+// points in time order, equal times in file order. Values are plotted as data.json holds
+// them: the configurator wrote them already scaled by their descriptors' exponents.
 void comparePlot(const json &root, const PlotSeries &series)
 {
     using Points = std::vector<std::pair<double, double>>;
@@ -168,10 +168,9 @@ void comparePlot(const json &root, const PlotSeries &series)
         const std::size_t n = values != element.end() && values->is_array()
                                   ? std::min(values->size(), expected.size())
                                   : 0;
-        if (seconds - previous > PackedLog::SampleSeries::GapThreshold) {
+        if (seconds - previous > 1.0) {
             for (std::size_t i = 0; i < n; ++i)
-                expected[i].emplace_back(previous + PackedLog::SampleSeries::GapOffset,
-                                         std::numeric_limits<double>::quiet_NaN());
+                expected[i].emplace_back(previous + 0.001, std::numeric_limits<double>::quiet_NaN());
         }
         for (std::size_t i = 0; i < n; ++i) {
             if ((*values)[i].is_number())

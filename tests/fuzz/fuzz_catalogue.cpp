@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    Fuzz::Input in(data, size);
     QString failure;
-    const auto entries = FirmwareDownloader::parseCatalogue(Fuzz::asBytes(data, size), &failure);
+    const auto entries = FirmwareDownloader::parseCatalogue(in.rest(), &failure);
     if (!entries) {
         FUZZ_CHECK(!failure.isEmpty());
         return 0;

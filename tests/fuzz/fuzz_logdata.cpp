@@ -4,10 +4,15 @@
 // accepted, the same samples with the same numbers bit for bit, except where the reader
 // says it differs (datajson.h).
 //
+// The plot tab's series are checked against nlohmann's samples too: each value at its
+// sample's "time_ms" in seconds, with the gap points the plot adds.
+//
 // Input: metadata length (u16), metadata, a chunking byte c, the data.json text. The plot
 // tab's reading takes the text whole; the second reading takes it in chunks of 1 to c + 1
 // bytes each, in an order that c seeds (c = 0: byte by byte), so every input crosses
-// chunk boundaries. A mutated c shifts no text.
+// chunk boundaries. Besides, a chunk always ends right after a backslash, and the chunk
+// after a backslash and "u" ends inside the four digits: escapes are where a reader must
+// carry its place from one chunk to the next. A mutated c shifts no text.
 #include "fuzzsupport.h"
 
 #include "viewer/packedlog.h"
@@ -19,7 +24,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,21 +84,23 @@ bool sameNumber(const json &j, double value)
     return expected == value;
 }
 
-void compare(const std::string_view text, const DataJson::Result &r, const std::vector<DataJson::Sample> &got,
-             int parameters)
+// The samples nlohmann reads, when they are the whole text's (the plot series can then be
+// checked against them).
+std::optional<json> compare(const std::string_view text, const DataJson::Result &r,
+                            const std::vector<DataJson::Sample> &got, int parameters)
 {
     if (r.status == DataJson::Result::Invalid && r.error == "number too long")
-        return;
+        return std::nullopt;
     json root;
     Expected expected(root);
     const bool parsed = json::sax_parse(text.begin(), text.end(), &expected, json::input_format_t::json, true);
     if (!parsed) {
         FUZZ_CHECK(expected.documented || r.status == DataJson::Result::Invalid);
-        return;
+        return std::nullopt;
     }
     if (!root.is_array()) {
         FUZZ_CHECK(r.status == DataJson::Result::Invalid);
-        return;
+        return std::nullopt;
     }
     // nlohmann ends the text at a NUL byte outside strings; the reader refuses it there.
     const std::size_t nul = text.find('\0');
@@ -129,6 +139,58 @@ void compare(const std::string_view text, const DataJson::Result &r, const std::
         FUZZ_CHECK(s.count == 32 || (s.present >> s.count) == 0);
     }
     FUZZ_CHECK(n == got.size());
+    if (nul != std::string_view::npos)
+        return std::nullopt;
+    return root;
+}
+
+// The plot's points, worked out from nlohmann's document: each number of "data" (up to the
+// parameter count; any other value is missing on its own) at its sample's time, "time_ms"
+// / 1000 seconds; before a sample more than 1 s after the previous one (the first after 0),
+// a NaN point 1 ms after the previous one in each of its parameters; each parameter's
+// points in time order, equal times in file order. Values are plotted as data.json holds
+// them: the configurator wrote them already scaled by their descriptors' exponents.
+void comparePlot(const json &root, const PlotSeries &series)
+{
+    using Points = std::vector<std::pair<double, double>>;
+    std::vector<Points> expected(std::size_t(series.count()));
+    double previous = 0;
+    for (const json &element : root) {
+        if (!element.is_object())
+            continue;
+        const auto common = element.find("common");
+        if (common == element.end() || !common->is_object())
+            continue;
+        const auto time = common->find("time_ms");
+        if (time == common->end() || !time->is_number())
+            continue;
+        const double seconds = time->get<double>() / 1000.0;
+        const auto values = element.find("data");
+        const std::size_t n = values != element.end() && values->is_array()
+                                  ? std::min(values->size(), expected.size())
+                                  : 0;
+        if (seconds - previous > 1.0) {
+            for (std::size_t i = 0; i < n; ++i)
+                expected[i].emplace_back(previous + 0.001, std::numeric_limits<double>::quiet_NaN());
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if ((*values)[i].is_number())
+                expected[i].emplace_back(seconds, (*values)[i].get<double>());
+        }
+        previous = seconds;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Points &want = expected[i];
+        std::stable_sort(want.begin(), want.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        const QSharedPointer<QCPGraphDataContainer> got = series.series(int(i));
+        FUZZ_CHECK(std::size_t(got->size()) == want.size());
+        auto point = got->constBegin();
+        for (const auto &[key, value] : want) {
+            FUZZ_CHECK(point->key == key);
+            FUZZ_CHECK(std::isnan(value) ? std::isnan(point->value) : point->value == value);
+            ++point;
+        }
+    }
 }
 
 } // namespace
@@ -155,9 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         usable = false; // the tab stays empty
     }
     PackedLog::DataOutcome outcome;
+    std::optional<PlotSeries> series;
     if (usable) {
         FUZZ_CHECK(int(fields.names.size()) <= DataJson::MaxParameters);
-        PlotSeries series(int(fields.names.size()), 1u << 24);
+        series.emplace(int(fields.names.size()), 1u << 24);
         std::size_t whole = 0;
         const DataJson::Source all = [&](char *buffer, std::size_t max) {
             const std::size_t n = std::min(max, std::size_t(samples.size()) - whole);
@@ -165,12 +228,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             whole += n;
             return n;
         };
-        outcome = PackedLog::readSamples(all, series);
+        outcome = PackedLog::readSamples(all, *series);
         FUZZ_CHECK(outcome.status == PackedLog::DataStatus::Read || outcome.status == PackedLog::DataStatus::Damaged);
         if (outcome.status == PackedLog::DataStatus::Read) {
             // The graphs get their points in time order.
-            for (int i = 0; i < series.count(); ++i) {
-                const QSharedPointer<QCPGraphDataContainer> points = series.series(i);
+            for (int i = 0; i < series->count(); ++i) {
+                const QSharedPointer<QCPGraphDataContainer> points = series->series(i);
                 FUZZ_CHECK(std::is_sorted(points->constBegin(), points->constEnd(),
                                           [](const QCPGraphData &a, const QCPGraphData &b) { return a.key < b.key; }));
             }
@@ -181,9 +244,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string_view text(samples.constData(), std::size_t(samples.size()));
     std::size_t at = 0;
     uint32_t state = chunking;
+    bool afterBackslash = false;
     const DataJson::Source source = [&](char *buffer, std::size_t room) {
         state = state * 1103515245u + 12345u;
-        const std::size_t n = std::min({room, text.size() - at, std::size_t(1 + (state >> 16) % (chunking + 1u))});
+        std::size_t n = std::min({room, text.size() - at, std::size_t(1 + (state >> 16) % (chunking + 1u))});
+        std::size_t from = at;
+        if (afterBackslash && n > 0) {
+            afterBackslash = false;
+            if (text[at] == 'u')
+                n = std::min<std::size_t>(n, 3);
+            from = at + 1; // the escaped character, a backslash too perhaps
+        }
+        if (const std::size_t backslash = text.find('\\', from); backslash < at + n) {
+            n = backslash - at + 1;
+            afterBackslash = true;
+        }
         std::memcpy(buffer, text.data() + at, n);
         at += n;
         return n;
@@ -195,6 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (usable)
         FUZZ_CHECK((outcome.status == PackedLog::DataStatus::Read)
                    == (r.status == DataJson::Result::Ok && (r.elements == 0 || r.samples > 0)));
-    compare(text, r, recorder.samples, parameters);
+    const std::optional<json> read = compare(text, r, recorder.samples, parameters);
+    if (read && outcome.status == PackedLog::DataStatus::Read)
+        comparePlot(*read, *series);
     return 0;
 }

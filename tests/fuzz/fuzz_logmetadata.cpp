@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray text = Fuzz::asBytes(data, size);
+    Fuzz::Input in(data, size);
+    const QByteArray text = in.rest();
     const Fuzz::PostedEventsDelivered delivered;
     pane->clear();
     try {

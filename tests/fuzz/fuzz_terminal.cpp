@@ -3,7 +3,8 @@
 // (the run allows 64 KiB): a device can send a line that never ends. One byte before each
 // notification: its top bit sends a line from the page first, the rest is its length's
 // high part (so one notification can carry up to 32 KiB). The same notifications also go
-// through a TerminalDecoder of their own, checked against plain UTF-8 decoding.
+// through a TerminalDecoder of their own, checked against plain UTF-8 decoding of all the
+// bytes at once.
 #include "fuzzsupport.h"
 
 #include "device/limiterdevice.h"
@@ -51,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // piece, each line end (CR LF, CR or LF) as one LF.
     FUZZ_CHECK(lines == TerminalDecoder().decode(whole));
     FUZZ_CHECK(!lines.contains(QLatin1Char('\r')));
-    const QString text = QStringDecoder(QStringDecoder::Utf8).decode(whole);
+    // Stateless like the terminal's own decoder: a character the bytes leave unfinished
+    // counts as replacement characters here, not as nothing (the page may show them so).
+    const QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).decode(whole);
 
     // The console shows line ends as breaks only, and nothing the device did not send
     // besides the echo of each (empty) sent line.

@@ -40,10 +40,11 @@ struct PostedEventsDelivered
 void writeFile(const QString &path, const uint8_t *data, std::size_t size);
 
 // Takes bytes off the front of the input. Reads past the end give zeros and empty pieces,
-// so every input is usable. Each piece lives in memory of exactly its size, which the
-// Input owns until it goes: a read past a piece's end meets AddressSanitizer's red zone,
-// where a QByteArray's terminator and spare capacity would hide it. Whatever holds a
-// piece (they share that memory) must therefore be gone before the Input.
+// so every input is usable. Everything a target hands the program comes from here: each
+// piece lives in memory of exactly its size, which the Input owns until it goes, so a read
+// past a piece's end meets AddressSanitizer's red zone, where a QByteArray's terminator
+// and spare capacity, or the next piece of the fuzzer's buffer, would hide it. Whatever
+// holds a piece (they share that memory) must therefore be gone before the Input.
 class Input
 {
 public:
@@ -77,14 +78,8 @@ public:
     }
     // A piece whose length is the next byte (0-255).
     QByteArray piece() { return bytes(byte()); }
-    // The rest of the input, in place: the fuzzer's buffer ends where the input does.
-    QByteArray rest()
-    {
-        const QByteArray out = QByteArray::fromRawData(reinterpret_cast<const char *>(m_data + m_pos),
-                                                       qsizetype(remaining()));
-        m_pos = m_size;
-        return out;
-    }
+    // The rest of the input, a piece like any other.
+    QByteArray rest() { return bytes(remaining()); }
 
 private:
     const uint8_t *m_data;
@@ -92,12 +87,6 @@ private:
     std::size_t m_pos = 0;
     std::vector<std::unique_ptr<char[]>> m_pieces;
 };
-
-// The whole input, in place (the fuzzer's buffer has exactly its size).
-inline QByteArray asBytes(const uint8_t *data, std::size_t size)
-{
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-}
 
 } // namespace Fuzz
 

@@ -64,7 +64,7 @@ HeaderBuilder raceHeader()
         .dateTime(QDate(2024, 5, 17), QTime(10, 15, 30)).position(55.75f, 37.6f)
         .versions(0x1203, 0x0105, 0x0102, 0x0203).user("Ivan").registration("RU", 42)
         .energyRefJ(75600).settingsSet("Mono 21Wh", 3).motorPoles(4).loggerFreqHz(50)
-        .names("Hydro", "Leopard", "Seaking");
+        .names("Hydro", "Brannox 4074", "Quellar 120A");
     return b;
 }
 
@@ -112,6 +112,10 @@ void logStreamSeeds()
     seed("logstream", "more-samples-than-announced",
          char(1) + le(uint32_t(LogHeaderSize + 4 * b.dotSize()))
              + pieces(devicePackets(b.bytes(), eight, 244, 3)));
+    // A start status of four samples and most of a fifth: four are kept.
+    seed("logstream", "start-status-not-whole-samples",
+         char(1) + le(uint32_t(LogHeaderSize + 5 * b.dotSize() - 1))
+             + pieces(devicePackets(b.bytes(), eight, 244, 2)));
     // The header cut anywhere, its last part in one packet with the first two samples.
     QByteArray whole = b.bytes();
     for (const QByteArray &s : samples)
@@ -158,9 +162,13 @@ void logDownloadSeeds()
     const uint32_t crc = crc32Update(stream.constData(), std::size_t(stream.size()), 0);
     QByteArray data;
     for (const QByteArray &packet : devicePackets(b.bytes(), samples, 244, 2))
-        data += char(2) + char(uint8_t(packet.size())) + packet;
+        data += QByteArray(1, char(2)) + char(uint8_t(packet.size())) + packet;
 
     seed("logdownload", "race", QByteArray("\x01\x07", 2) + statusOp(7, full, 0, 1) + data + statusOp(7, full, crc, 3));
+    // A start status of five samples and most of a sixth, then all six: five are kept and
+    // the read is incomplete.
+    seed("logdownload", "start-status-not-whole-samples",
+         QByteArray("\x01\x07", 2) + statusOp(7, full - 1, 0, 1) + data + statusOp(7, full - 1, crc, 3));
     // Race 7 refused, race 6 not on the device, race 5 stalls after half its data, then
     // the link goes.
     seed("logdownload", "refused-missing-stalled",
@@ -189,6 +197,19 @@ void packedLogSeeds()
     seed("logdata", "race-byte-by-byte", withMetadata + char(0) + data);
     seed("logdata", "race-uneven-chunks", withMetadata + char(200) + data);
     seed("logdata", "empty", withMetadata + char(0) + "[]");
+    // Every string escape, in keys (which decode to the names the reader looks for, or
+    // only look like them) and in values.
+    const QByteArray escapes =
+        R"([{"c\u006fmmon":{"time\u005fms":1000,"sessionNumber":7},"d\u0061ta":[1.5,"\"\\\/\b\f\n\r\t",2,)"
+        R"("\u00e9\uD83D\uDE00",3]},)"
+        R"({"\"common\"":{"time_ms":5},"common":{"tim\u0065_ms":1020,"note\\":"a\/b"},"data":[4,"\ud834\udd1e",5,null,6]},)"
+        R"({"common":{"time_ms":1040},"\u0064ata\t":[9],"data":[7,8,"x\\"]},)"
+        R"({"common\\":{"time_ms":1},"common":{"time_ms":1060},)"
+        R"("data":["\\u0031",1e1,"\b\f\n\r\t\/\"\\\u0000\u001F\u007f\uFFFF"]}])";
+    QByteArray escapedNames = metadata;
+    escapedNames.replace(R"("Voltage")", R"("V\u006fltage \"\\\/\b\f\n\r\t\uD83D\uDE00")");
+    seed("logdata", "escapes", le(uint16_t(escapedNames.size())) + escapedNames + char(7) + escapes);
+    seed("logdata", "escapes-no-metadata", QByteArray(2, '\0') + char(0) + escapes);
     // No usable metadata: every parameter is read.
     seed("logdata", "numbers", QByteArray(2, '\0') + char(5)
                                    + R"([{"common":{"time_ms":-0.5e1},"data":[0.1,1E2,-0,12345678901234567890,)"

@@ -197,13 +197,18 @@ private Q_SLOTS:
     void surplusSamplesAreDropped_data()
     {
         QTest::addColumn<QList<int>>("samplesPerPacket");
-        QTest::newRow("tenth and eleventh together") << QList<int>{4, 4, 4};
-        QTest::newRow("exactly ten, then more") << QList<int>{10, 2};
-        QTest::newRow("all in one packet") << QList<int>{12};
+        // Bytes the start status announces beyond the ten whole samples.
+        QTest::addColumn<int>("partOfASample");
+        QTest::newRow("tenth and eleventh together") << QList<int>{4, 4, 4} << 0;
+        QTest::newRow("exactly ten, then more") << QList<int>{10, 2} << 0;
+        QTest::newRow("all in one packet") << QList<int>{12} << 0;
+        // Ten samples and most of an eleventh: the count is rounded down.
+        QTest::newRow("start status not whole samples") << QList<int>{4, 4, 4} << mixedHeader().dotSize() - 1;
     }
     void surplusSamplesAreDropped()
     {
         QFETCH(QList<int>, samplesPerPacket);
+        QFETCH(int, partOfASample);
         const HeaderBuilder b = mixedHeader();
         const int d = b.dotSize();
         QList<int> sizes{1536};
@@ -213,7 +218,7 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             stream += mixedSample(i, d);
 
-        const LogSession s = parse(1536 + 10 * uint64_t(d), splitBySizes(stream, sizes));
+        const LogSession s = parse(1536 + 10 * uint64_t(d) + uint64_t(partOfASample), splitBySizes(stream, sizes));
         QCOMPARE(s.dots().size(), 10);
         verifyMixedDot(s.dots().last(), 9);
         QCOMPARE(s.bytesReceived(), 1536 + 10 * uint64_t(d));

@@ -240,6 +240,8 @@ void HttpsFetch::start()
             curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_PROXY, "");  // as Qt's default: no proxy from the environment
+            // What Qt's network stack sent: libcurl sends none, and servers may expect one.
+            curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             if (!caPem.isEmpty()) {
@@ -322,8 +324,10 @@ void HttpsFetch::start()
                 out.result = Result::NetworkError;
                 out.detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
             } else if (isRedirect(int(status)) && !next.isEmpty()) {
-                if (hopCount >= MaxRedirects || !allowedRedirect(url, next, redirects)) {
+                if (!allowedRedirect(url, next, redirects)) {
                     out.result = Result::RedirectRefused;
+                } else if (hopCount >= MaxRedirects) {
+                    out.result = Result::TooManyRedirects;
                 } else {
                     url = next;
                     continue;
@@ -383,6 +387,9 @@ void HttpsFetch::finish(const Outcome &outcome)
         break;
     case Result::RedirectRefused:
         m_error = tr("%1 redirected to an address that is not allowed").arg(server);
+        break;
+    case Result::TooManyRedirects:
+        m_error = tr("%1 redirected more than %2 times").arg(server).arg(MaxRedirects);
         break;
     case Result::NetworkError:
         m_error = server + QStringLiteral(": ") + outcome.detail;

@@ -37,7 +37,8 @@ public:
         BodyTooLarge,
         NoData,           // the idle bound
         TooSlow,          // the deadline
-        RedirectRefused,
+        RedirectRefused,  // to an address the rule does not allow
+        TooManyRedirects, // more than MaxRedirects in a row
         NetworkError,     // connection, TLS, a cut transfer
     };
 

@@ -1218,16 +1218,28 @@ void LimiterDevice::onFlagsWriteDone(const QByteArray &flags, bool accepted)
     } else {
         for (const QLowEnergyCharacteristic &c : restored)
             m_awaitedRecords.remove(c.uuid());
-        // A refused capture changes nothing and is only logged; a refused reset is the page's news.
-        const bool capture = flags.size() >= qsizetype(sizeof(s_FlagsWrBle))
-                             && std::any_of(flags.begin() + qsizetype(offsetof(s_FlagsWrBle, captureFullThrottle)),
-                                            flags.end(), [](char b) { return b != 0; });
+        // A refused capture changes nothing and is not the message line's news; a refused
+        // reset is.
+        const bool capture = reportFailedCaptures(flags);
         SettingsRecord record;
         int index = 0;
         if (!capture && !restored.isEmpty() && recordOf(restored.first().uuid(), &record, &index))
             emit settingsWriteRejected(record, index, true);
     }
     emit settingsStateChanged();
+}
+
+bool LimiterDevice::reportFailedCaptures(const QByteArray &flags)
+{
+    constexpr qsizetype first = qsizetype(offsetof(s_FlagsWrBle, captureFullThrottle));
+    bool any = false;
+    for (qsizetype at = first; at < flags.size() && at < qsizetype(sizeof(s_FlagsWrBle)); ++at) {
+        if (flags.at(at) != 0) {
+            any = true;
+            emit captureFailed(int(at - first));
+        }
+    }
+    return any;
 }
 
 bool LimiterDevice::recordOf(const QBluetoothUuid &uuid, SettingsRecord *record, int *limitSetIndex) const
@@ -1383,6 +1395,7 @@ bool LimiterDevice::sendFlags(int byteIndex, uint8_t value)
     if (!sent) {
         for (const QLowEnergyCharacteristic &c : changed)
             m_awaitedRecords.remove(c.uuid());
+        reportFailedCaptures(bytes);
     }
     if (!changed.isEmpty())
         emit settingsStateChanged();

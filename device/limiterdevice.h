@@ -183,6 +183,9 @@ signals:
     // A settings record could not be read, not even when asked again: it stays awaited
     // until the next connection.
     void settingsReadFailed(SettingsRecord record, int limitSetIndex);
+    // A capture of a PPM position (0 full throttle, 1 stop, 2 fail-safe, 3 maximum and 4 minimum
+    // timing) was refused or could not be sent: the device's motor-drive record did not change.
+    void captureFailed(int position);
 
 private slots:
     void onCharacteristicChanged(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
@@ -268,6 +271,8 @@ private:
     QList<QLowEnergyCharacteristic> restoredBy(const QByteArray &flags) const;
     void onSettingsValue(const QLowEnergyCharacteristic &characteristic);
     void onFlagsWriteDone(const QByteArray &flags, bool accepted);
+    // Emits captureFailed for each capture the flags ask for; true when they ask for any.
+    bool reportFailedCaptures(const QByteArray &flags);
     bool recordOf(const QBluetoothUuid &uuid, SettingsRecord *record, int *limitSetIndex) const;
     void settingsLinkLost(bool forget);
     void sendLogRequest(const s_LogReadRequest &request);

@@ -59,6 +59,17 @@ void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
     ui->pPpmInSettings->setSettings(settings);
 }
 
+void EscSettings::captureFailed(int position)
+{
+    if (position >= 0 && position < 32)
+        m_captures &= ~(1u << position);
+}
+
+void EscSettings::forgetCaptures()
+{
+    m_captures = 0;
+}
+
 void EscSettings::setTimingTable(std::span<const s_TimingTableBle, 2> tables)
 {
     ui->pTimingTable->setSettings(ui->pMotorSettings->settings(), tables);

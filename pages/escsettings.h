@@ -30,6 +30,11 @@ public:
     s_MotorSettBle motorSettings();
     s_MotorDriveSettBle motorDriveSettings();
 
+    // A capture that left the device's record as it was (refused, never sent, or its answer
+    // lost with the link): the next motor-drive record is no answer to it and is shown whole.
+    void captureFailed(int position);
+    void forgetCaptures();
+
 signals:
     void setFullThrottle();
     void setStopPosition();

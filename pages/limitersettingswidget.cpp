@@ -175,6 +175,17 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(pEscSettings, &EscSettings::setFailsafePosition, d, &LimiterDevice::setFailsafePosition);
     connect(pEscSettings, &EscSettings::setMaxTimingPosition, d, &LimiterDevice::setMaxTimingPosition);
     connect(pEscSettings, &EscSettings::setMinTimingPosition, d, &LimiterDevice::setMinTimingPosition);
+    connect(d, &LimiterDevice::captureFailed, pEscSettings, &EscSettings::captureFailed);
+    // The record read at the next set-up, or asked for again, is the device's whole.
+    connect(d, &LimiterDevice::linkLost, pEscSettings, &EscSettings::forgetCaptures);
+    connect(d, &LimiterDevice::statusChanged, pEscSettings, [this](LimiterConnectionStatus status) {
+        if (status == LimiterConnectionStatus::Disconnected)
+            pEscSettings->forgetCaptures();
+    });
+    connect(d, &LimiterDevice::settingsReadFailed, pEscSettings, [this](SettingsRecord record) {
+        if (record == SettingsRecord::MotorDrive)
+            pEscSettings->forgetCaptures();
+    });
     connect(pFirmwareUpdate, &FirmwareUpdateWidget::enterDFUMode, d, &LimiterDevice::enterDFUMode);
     connect(d, &LimiterDevice::enteredDFUMode, pFirmwareUpdate, &FirmwareUpdateWidget::onDFUModeEntered);
     connect(pLogger, &LoggerWidget::readLogNumber, d, &LimiterDevice::readLogNumber);

@@ -65,10 +65,37 @@ def checked_int(text):
         return int(text)
     return checked_float(text)
 
+# Python's parser recurses once per level and gives up near 1000 levels with a traceback;
+# the metadata is one flat object, so anything deep is refused before it is parsed.
+MAX_DEPTH = 64
+
+def depth(text):
+    deepest = level = 0
+    in_string = escaped = False
+    for c in text:
+        if in_string:
+            if escaped:
+                escaped = False
+            elif c == "\\":
+                escaped = True
+            elif c == '"':
+                in_string = False
+        elif c == '"':
+            in_string = True
+        elif c in "[{":
+            level += 1
+            deepest = max(deepest, level)
+        elif c in "]}":
+            level -= 1
+    return deepest
+
 try:
     with open(path, "rb") as f:
         raw = f.read()
-    doc = json.loads(raw.decode("utf-8"), object_pairs_hook=no_duplicates, parse_constant=no_constant,
+    text = raw.decode("utf-8")
+    if depth(text) > MAX_DEPTH:
+        refuse(f"the payload is nested more than {MAX_DEPTH} levels deep")
+    doc = json.loads(text, object_pairs_hook=no_duplicates, parse_constant=no_constant,
                      parse_float=checked_float, parse_int=checked_int)
 except (OSError, UnicodeDecodeError, ValueError) as e:
     refuse(f"not a UTF-8 JSON document ({e})")

@@ -261,23 +261,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("rule");
-        QTest::addColumn<bool>("followed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("error"); // after "<server> "
         const int same = int(HttpsFetch::Redirects::SameOrigin);
         const int https = int(HttpsFetch::Redirects::HttpsOnly);
-        QTest::newRow("same origin, same-origin rule") << "same" << same << true;
-        QTest::newRow("same origin, https rule") << "same" << https << true;
-        QTest::newRow("other server, same-origin rule") << "other" << same << false;
-        QTest::newRow("other server, https rule") << "other" << https << true;
-        QTest::newRow("http, https rule") << "http" << https << false;
-        QTest::newRow("http, same-origin rule") << "http" << same << false;
-        QTest::newRow("a loop") << "loop" << https << false;
+        const int ok = int(Result::Ok);
+        const int refused = int(Result::RedirectRefused);
+        const QString notAllowed = "redirected to an address that is not allowed";
+        QTest::newRow("same origin, same-origin rule") << "same" << same << ok << "";
+        QTest::newRow("same origin, https rule") << "same" << https << ok << "";
+        QTest::newRow("other server, same-origin rule") << "other" << same << refused << notAllowed;
+        QTest::newRow("other server, https rule") << "other" << https << ok << "";
+        QTest::newRow("http, https rule") << "http" << https << refused << notAllowed;
+        QTest::newRow("http, same-origin rule") << "http" << same << refused << notAllowed;
+        QTest::newRow("50 redirects") << "50" << https << ok << "";
+        // The 51st is refused for the count, not for where it goes.
+        QTest::newRow("a loop") << "loop" << https << int(Result::TooManyRedirects)
+                                << "redirected more than 50 times";
     }
 
     void redirects()
     {
         QFETCH(QString, target);
         QFETCH(int, rule);
-        QFETCH(bool, followed);
+        QFETCH(int, result);
+        QFETCH(QString, error);
         HttpsTestServer server, other;
         HttpsTestServer plain(HttpsTestServer::Plain);
         server.setRoute("/y", Route::ok("here"));
@@ -287,15 +295,72 @@ private Q_SLOTS:
                         : target == "other" ? other.url("/y")
                         : target == "http"  ? plain.url("/y")
                                             : server.url("/x");
-        server.setRoute("/x", Route::redirect(to));
+        if (target == "50")
+            server.setRoutes("/x", QList<Route>(HttpsFetch::MaxRedirects, Route::redirect(server.url("/x")))
+                                       << Route::ok("here"));
+        else
+            server.setRoute("/x", Route::redirect(to));
         const Run run = fetch(server.url("/x"), limits(), HttpsFetch::Redirects(rule));
-        QCOMPARE(run.result, followed ? Result::Ok : Result::RedirectRefused);
+        QCOMPARE(int(run.result), result);
+        const bool followed = result == int(Result::Ok);
         QCOMPARE(run.body, followed ? QByteArray("here") : QByteArray());
         QCOMPARE(plain.requestCount(), 0);
-        if (target == "loop")
+        if (target == "loop" || target == "50")
             QCOMPARE(server.requestCount("/x"), HttpsFetch::MaxRedirects + 1);
-        if (!followed)
-            QCOMPARE(run.error, host(server) + " redirected to an address that is not allowed");
+        QCOMPARE(run.error, followed ? QString() : host(server) + ' ' + error);
+    }
+
+    // Every request, on every hop, says what Qt's network stack said.
+    void userAgent()
+    {
+        HttpsTestServer server, other;
+        server.setRoute("/x", Route::redirect(other.url("/y")));
+        other.setRoute("/y", Route::ok("here"));
+        const Run run = fetch(server.url("/x"), limits());
+        QCOMPARE(run.result, Result::Ok);
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(other.requests().size(), 1);
+        QCOMPARE(server.requests().first().header("user-agent"), QByteArray("Mozilla/5.0"));
+        QCOMPARE(other.requests().first().header("user-agent"), QByteArray("Mozilla/5.0"));
+    }
+
+    // A certificate of a trusted CA counts only for the names it was issued for.
+    void certificateNames_data()
+    {
+        QTest::addColumn<QStringList>("dnsNames");
+        QTest::addColumn<bool>("withAddress"); // IP:127.0.0.1 in the certificate
+        QTest::addColumn<bool>("byName");      // asked as https://localhost, else https://127.0.0.1
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the address") << QStringList{"other.example"} << true << false << true;
+        QTest::newRow("the name") << QStringList{"localhost"} << false << true << true;
+        QTest::newRow("another name, asked by address") << QStringList{"other.example"} << false << false << false;
+        QTest::newRow("another name, asked by name") << QStringList{"other.example"} << true << true << false;
+        QTest::newRow("a name that ends like it") << QStringList{"xlocalhost"} << false << true << false;
+    }
+
+    void certificateNames()
+    {
+        QFETCH(QStringList, dnsNames);
+        QFETCH(bool, withAddress);
+        QFETCH(bool, byName);
+        QFETCH(bool, accepted);
+        HttpsTestServer server;
+        const QList<QHostAddress> addresses = withAddress ? QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}
+                                                          : QList<QHostAddress>{};
+        server.setIdentity(TestCa::shared().issueServer(dnsNames, addresses));
+        server.setRoute("/x", Route::ok("secret"));
+        const QUrl url = byName ? server.localhostUrl("/x") : server.url("/x");
+        const Run run = fetch(url, limits());
+        if (accepted) {
+            QCOMPARE(run.result, Result::Ok);
+            QCOMPARE(run.body, QByteArray("secret"));
+            return;
+        }
+        QCOMPARE(run.result, Result::NetworkError);
+        const QString asked = url.host() + ':' + QString::number(server.port());
+        QVERIFY2(run.error.startsWith(asked + ": ") && run.error.contains("SSL"), qPrintable(run.error));
+        QVERIFY(run.body.isEmpty());
+        QCOMPARE(server.requestCount(), 0);
     }
 
     void statusAndTls()

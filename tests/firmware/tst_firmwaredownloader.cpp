@@ -274,12 +274,14 @@ private Q_SLOTS:
     void downloads_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("route");     // "ok", "404", "cut short", "too large"
+        QTest::addColumn<QString>("route");     // "ok", "404", "cut short", "too large", "elsewhere"
         QTest::addColumn<bool>("rightHash");
         QTest::addColumn<QString>("errorText");  // empty: a package is expected; "*" stands for any text
 
         const QByteArray package = TestPackages::bytesOf(TestPackages::application(), QDir::temp().filePath("p.zip"));
         QTest::newRow("valid package") << package << "ok" << true << "";
+        // Packages may live on another server (a file host) than the one the catalogue names.
+        QTest::newRow("redirected to another server") << package << "elsewhere" << true << "";
         QTest::newRow("404") << package << "404" << true << "Error loading firmware file: *";
         QTest::newRow("sha-1 mismatch") << package << "ok" << false << "Firmware file corrupted, can't update";
         QTest::newRow("hash matches, not a zip") << QByteArray("plain text\n") << "ok" << true << "File is broken";
@@ -297,9 +299,13 @@ private Q_SLOTS:
         QFETCH(bool, rightHash);
         QFETCH(QString, errorText);
 
-        HttpsTestServer server;
+        HttpsTestServer server, files;
         if (route == "ok" || route == "too large")
             server.setRoute("/fw/pkg.zip", Route::ok(body));
+        else if (route == "elsewhere") {
+            server.setRoute("/fw/pkg.zip", Route::redirect(files.url("/files/pkg.zip")));
+            files.setRoute("/files/pkg.zip", Route::ok(body));
+        }
         else if (route == "404")
             server.setRoute("/fw/pkg.zip", Route::reply(404));
         else if (route == "cut short")
@@ -320,6 +326,7 @@ private Q_SLOTS:
         std::unique_ptr<Firmware> owned(got);
 
         QCOMPARE(server.requestCount("/fw/pkg.zip"), 1);
+        QCOMPARE(files.requestCount("/files/pkg.zip"), route == "elsewhere" ? 1 : 0);
         if (errorText.isEmpty()) {
             QVERIFY(owned);
             QVERIFY(failed.isEmpty());

@@ -494,6 +494,48 @@ private slots:
         QCOMPARE(differingBytes(plainDrive(), page.motorDriveSettings()), QSet<int>());
     }
 
+    // The record after a capture shows the captured position and keeps the user's other
+    // edits; once the capture has failed (refused, not sent, the link lost) the next record is
+    // no answer to it and is shown whole.
+    void recordAfterCapture_data()
+    {
+        QTest::addColumn<QString>("then"); // what happens between the click and the record
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("capture answered") << "" << false;
+        QTest::newRow("capture failed") << "failed 0" << true;
+        QTest::newRow("another position's capture failed") << "failed 1" << false;
+        QTest::newRow("link lost") << "forget" << true;
+    }
+
+    void recordAfterCapture()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, whole);
+        EscSettings page;
+        page.setMotorDriveSettings(plainDrive());
+        auto *phaseCurrent = child<QDoubleSpinBox>(page, "sbMaxRefPhCurr");
+        auto *stop = child<QDoubleSpinBox>(page, "sbStopPosition");
+        phaseCurrent->setValue(99.0);
+        stop->setValue(1.25);
+        child<QPushButton>(page, "pbSetFullThrottle")->click();
+        if (then.startsWith("failed"))
+            page.captureFailed(then.back().digitValue());
+        else if (then == "forget")
+            page.forgetCaptures();
+        s_MotorDriveSettBle device = plainDrive();
+        device.fullThrottlePosition = 1.85f;
+        device.maxRefPhCurr = 150.0f;
+        page.setMotorDriveSettings(device);
+        QCOMPARE(child<QDoubleSpinBox>(page, "sbFullThrottlePosition")->value(), 1.85);
+        QCOMPARE(phaseCurrent->value(), whole ? 150.0 : 99.0);
+        QCOMPARE(stop->value(), whole ? 1.5 : 1.25);
+        if (whole)
+            QCOMPARE(differingBytes(device, page.motorDriveSettings()), QSet<int>());
+        // Either way the capture is over: the record after it is shown whole.
+        page.setMotorDriveSettings(plainDrive());
+        QCOMPARE(differingBytes(plainDrive(), page.motorDriveSettings()), QSet<int>());
+    }
+
     // The timing table takes its axes from the motor tab's form.
     void timingTableGetsTheMotorTabRecord()
     {

@@ -7,6 +7,7 @@
 #include "pagetestsupport.h"
 #include "device/vendoruuid.h"
 #include "pages/commonsettingswidget.h"
+#include "pages/escsettings.h"
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
 #include "tests/support/device/advertisementsupport.h"
@@ -194,6 +195,7 @@ private slots:
     void failedReadIsAskedAgain();
     void messageGoesWithItsPageAndLanguage();
     void captureKeepsTheOtherEdits();
+    void refusedCaptureLeavesTheNextRecordWhole();
     void cleanupTestCase();
 
 private:
@@ -879,6 +881,62 @@ void tst_SettingsRoundTrip::captureKeepsTheOtherEdits()
     QCOMPARE(saved.mid(0, 4), f32(1.87f));
     QCOMPARE(saved.mid(4, 4), f32(1.21f));
     QCOMPARE(saved.mid(40, 4), f32(99.0f));
+}
+
+// A capture the device refuses changes nothing there: the motor-drive record read next (here
+// after "Load default settings") is the device's whole, on the page and in the next save.
+void tst_SettingsRoundTrip::refusedCaptureLeavesTheNextRecordWhole()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QStringLiteral("refused capture"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    auto *esc = qobject_cast<EscSettings *>(t->page(QStringLiteral("pEscSettings")));
+    QVERIFY(esc);
+    auto *fullThrottle = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbFullThrottlePosition"));
+    auto *phaseCurrent = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbMaxRefPhCurr"));
+    auto *capture = esc->findChild<QPushButton *>(QStringLiteral("pbSetFullThrottle"));
+    QVERIFY(fullThrottle && phaseCurrent && capture);
+    QVERIFY(sim.setValues(t->address, {{"ppmInput", 1.87}}));
+    fullThrottle->setValue(2.2);
+    phaseCurrent->setValue(99.0);
+
+    QVERIFY(sim.setRejectedWrites(t->address, {flagsUuid()}));
+    QVERIFY(sim.clearGattLog(t->address));
+    capture->click();
+    // The record is awaited until the device has answered the capture.
+    QVERIFY(!t->save()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(t->save()->isEnabled(), writeTimeoutMs);
+    QCOMPARE(sim.gattEventCount(t->address, "read", driveUuid()), 0);
+    QCOMPARE(fullThrottle->value(), 2.2);
+    QCOMPARE(phaseCurrent->value(), 99.0);
+    QVERIFY(sim.setRejectedWrites(t->address, {}));
+
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    t->clickLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(drive.count() == 1 && t->save()->isEnabled(), writeTimeoutMs);
+    const QByteArray held = sim.record(t->address, driveUuid());
+    QCOMPARE(held.mid(0, 4), f32(1.9f));
+    QCOMPARE(held.mid(40, 4), f32(150.0f));
+    QCOMPARE(fullThrottle->value(), 1.9);
+    QCOMPARE(phaseCurrent->value(), 150.0);
+    // Every field the page shows is the device's.
+    const s_MotorDriveSettBle shown = esc->motorDriveSettings();
+    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
+
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
+    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
+    QCOMPARE(written.size(), 1);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

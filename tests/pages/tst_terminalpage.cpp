@@ -64,6 +64,10 @@ void tst_TerminalPage::initTestCase()
     edit = page->findChild<QLineEdit *>(QStringLiteral("leCommand"));
     console = page->findChild<QPlainTextEdit *>(QStringLiteral("ptConsole"));
     QVERIFY(edit && console);
+    // Shown, as a user has it: a hidden console never lays its text out.
+    page->resize(900, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
     page->setDevice(device);
     // The terminal page never connects by itself.
     QTest::qWait(200); // a connect it started would have made a controller by now
@@ -195,14 +199,38 @@ void tst_TerminalPage::languageChangeKeepsConsole()
     edit->clear();
 }
 
+namespace {
+// The debug log as the program keeps it: every debug line formatted, none printed here (the
+// device and the page log each notification, over 12000 lines).
+QtMessageHandler previousHandler = nullptr;
+qsizetype loggedNotifications = 0;
+
+void keepDebugLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    const QString line = qFormatLogMessage(type, context, message);
+    if (line.contains(QLatin1String("Terminal received")))
+        ++loggedNotifications;
+}
+} // namespace
+
 // A device that talks without ever ending its line: 1 MB in notifications of 244 bytes, 400
-// a second (about what a fast BLE link carries). The window keeps answering all along, and the text is all
-// there, broken into lines of the longest length.
+// a second (about what a fast BLE link carries), to the page shown with the debug log on.
+// The window keeps answering all along, and the text is all there, broken into lines of the
+// longest length.
 void tst_TerminalPage::longUnbrokenTextStaysResponsive()
 {
-    // The page logs every notification in hex; the test's own log would print 4300 lines.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QVERIFY(page->isVisible());
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    loggedNotifications = 0;
+    previousHandler = qInstallMessageHandler(keepDebugLog);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+    });
     console->clear();
     QByteArray text;
     text.reserve(1 << 20);
@@ -220,6 +248,7 @@ void tst_TerminalPage::longUnbrokenTextStaysResponsive()
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
     };
+    constexpr qint64 stallBoundMs = 100;
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 lastCpu = 0;
@@ -235,12 +264,30 @@ void tst_TerminalPage::longUnbrokenTextStaysResponsive()
         last = now;
         lastCpu = cpu;
     });
+    // After a stall the rest of the stream must not reach the page, where it would take
+    // minutes, nor the next test's console: the page is cut off from the device until the
+    // stream has passed.
+    const auto settle = qScopeGuard([&] {
+        if (received < text.size()) {
+            disconnect(device.get(), &LimiterDevice::terminalDataReceived, page, nullptr);
+            QTest::qWaitFor([&] { return received == text.size(); }, 60000);
+            console->clear();
+            page->setDevice(device);
+        }
+        disconnect(counting);
+    });
     // The call to the simulator blocks: the clock starts once it has returned.
     QVERIFY(sim.streamTerminal(address, text, 244, 2, 5));
     clock.start();
     lastCpu = threadMs();
     beat.start();
-    QTRY_COMPARE_WITH_TIMEOUT(received, qint64(text.size()), 120000);
+    // A stall ends the test at once, not after the whole megabyte.
+    QTRY_VERIFY_WITH_TIMEOUT(received == text.size() || longestGap > stallBoundMs, 120000);
+    QVERIFY2(longestGap <= stallBoundMs,
+             qPrintable(QStringLiteral("the event loop stalled for %1 ms after %2 of %3 bytes")
+                            .arg(longestGap)
+                            .arg(received)
+                            .arg(text.size())));
     QStringList lines;
     for (qsizetype at = 0; at < text.size(); at += LimiterTerminal::longestLine)
         lines << QString::fromLatin1(text.mid(at, LimiterTerminal::longestLine));
@@ -251,7 +298,10 @@ void tst_TerminalPage::longUnbrokenTextStaysResponsive()
     disconnect(counting);
     qInfo() << "1 MB in" << clock.elapsed() << "ms; longest event-loop gap" << longestGap << "ms of work,"
             << longestWallGap << "ms of wall time";
-    QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("the event loop stalled for %1 ms").arg(longestGap)));
+    QVERIFY2(longestGap <= stallBoundMs,
+             qPrintable(QStringLiteral("the event loop stalled for %1 ms").arg(longestGap)));
+    // The debug log was on and saw every notification.
+    QVERIFY2(loggedNotifications >= text.size() / 244, qPrintable(QString::number(loggedNotifications)));
 
     QCOMPARE(console->blockCount(), lines.size());
     QVERIFY(console->toPlainText() == lines.join(QLatin1Char('\n')));

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -325,6 +326,46 @@ private Q_SLOTS:
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(d->status->text(), QStringLiteral("Available: VyrTune 26.3"));
         QCOMPARE(second->requestCount(metadataPath), 1);
+    }
+
+    // The check's own cap, 32 KiB, holds while the body arrives and before the metadata is
+    // read: a larger body is that mirror's failure, named by its server and the cap.
+    void bodyCapIsTheChecksOwn_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<QString>("status");
+        const QString capped = "Update failed: %1 sent more than 32768 bytes";
+        QTest::newRow("32768 bytes") << 32768 << false << "Available: VyrTune 26.3";
+        QTest::newRow("32768 bytes, chunked") << 32768 << true << "Available: VyrTune 26.3";
+        QTest::newRow("32769 bytes") << 32769 << false << capped;
+        QTest::newRow("32769 bytes, chunked") << 32769 << true << capped;
+        QTest::newRow("64 KiB, chunked") << 65536 << true << capped;
+    }
+
+    void bodyCapIsTheChecksOwn()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, chunked);
+        QFETCH(QString, status);
+        // Signed metadata of exactly `size` bytes: the payload padded with JSON white space.
+        const QByteArray payload = QJsonDocument(metadataFields("VyrTune", UpdateFixture::ownBuild + 1, newBytes,
+                                                                QDateTime::currentSecsSinceEpoch() + 86400))
+                                       .toJson(QJsonDocument::Compact);
+        const qsizetype head = metadataFile(payload, key.privatePem).size() - payload.size();
+        const QByteArray file = metadataFile(payload + QByteArray(size - head - payload.size(), ' '), key.privatePem);
+        QCOMPARE(file.size(), size);
+        Route r = Route::ok(file);
+        r.chunked = chunked;
+        r.pieceSize = 4096;
+        first->setRoute(metadataPath, r);
+        second->setRoute(metadataPath, r);
+        UpdateDialog *d = makeWith(origin(*first), origin(*second), false, 30000);
+        d->check->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(d->status->text(), status.arg("127.0.0.1:" + QString::number(second->port())));
+        QCOMPARE(first->requestCount(metadataPath), 1);
+        QCOMPARE(second->requestCount(metadataPath), size > 32768 ? 1 : 0);
     }
 
     void sameBuild()

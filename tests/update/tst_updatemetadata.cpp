@@ -483,6 +483,45 @@ private Q_SLOTS:
         QCOMPARE(m.build, ownBuild + 1);
     }
 
+    // A payload nested deeper than the metadata ever is gets the script's refusal, not a
+    // traceback, also at depths Qt's parser still reads (up to 1024).
+    void releaseScriptNesting_data()
+    {
+        QTest::addColumn<int>("levels"); // arrays inside the extra member, under the top object
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("64 levels in all") << 63 << false;
+        QTest::newRow("65 levels in all") << 64 << true;
+        QTest::newRow("1000 levels") << 999 << true;
+        QTest::newRow("1023 levels") << 1022 << true;
+        QTest::newRow("100000 levels") << 99999 << true;
+    }
+
+    void releaseScriptNesting()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, refused);
+        QJsonObject fields = metadataFields(app, ownBuild + 1, image, QDateTime::currentSecsSinceEpoch() + 86400);
+        // Brackets inside a string nest nothing.
+        fields["note"] = QString(2000, u'[') + QStringLiteral("\\\"{");
+        QByteArray payload = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+        payload.replace(0, 1, "{\"extra\": " + QByteArray(levels, '[') + QByteArray(levels, ']') + ", ");
+        if (levels < 1024)
+            QVERIFY(!QJsonDocument::fromJson(payload).isNull());
+
+        const ScriptRun run = runScript(payload, key.privatePem);
+        QVERIFY(run.exitCode >= 0);
+        if (refused) {
+            QVERIFY2(run.exitCode != 0, "signed an over-deep payload");
+            QCOMPARE(run.err, run.payloadPath.toUtf8() + ": the payload is nested more than 64 levels deep; nothing signed\n");
+            QVERIFY(!QFile::exists(run.out));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const UpdateMetadata m = parseUpdateMetadata(readFile(run.out), key.publicPem, app, ownVersion, ownBuild,
+                                                     QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(m.build, ownBuild + 1);
+    }
+
     void releaseScriptChecksAgainstTheBuiltInKey()
     {
         // Without --public-key the script checks with the key the programs carry; a test key is not it.

@@ -54,6 +54,10 @@
         <source>%1 answered %2</source>
         <translation>%1 odpověděl: %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 přesměroval více než %2krát</translation>
+    </message>
 </context>
 <context>
     <name>LogDescriptionWidget</name>

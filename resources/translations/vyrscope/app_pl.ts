@@ -54,6 +54,10 @@
         <source>%1 answered %2</source>
         <translation>%1 odpowiedział: %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 przekierował więcej niż %2 razy</translation>
+    </message>
 </context>
 <context>
     <name>LogDescriptionWidget</name>

@@ -54,6 +54,10 @@
         <source>%1 answered %2</source>
         <translation>%1 a răspuns %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 a redirecționat de mai mult de %2 ori</translation>
+    </message>
 </context>
 <context>
     <name>LogDescriptionWidget</name>

@@ -54,6 +54,10 @@
         <source>%1 answered %2</source>
         <translation>%1 ответил: %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 перенаправил более %2 раз</translation>
+    </message>
 </context>
 <context>
     <name>LogDescriptionWidget</name>

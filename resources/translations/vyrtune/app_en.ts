@@ -1109,6 +1109,10 @@ Available: %3</translation>
         <source>%1 answered %2</source>
         <translation>%1 answered %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 redirected more than %2 times</translation>
+    </message>
 </context>
 <context>
     <name>LimitSettingsWidget</name>

@@ -1109,6 +1109,10 @@ Disponible&#xa0;: %3</translation>
         <source>%1 answered %2</source>
         <translation>%1 a répondu %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 a redirigé plus de %2 fois</translation>
+    </message>
 </context>
 <context>
     <name>LimitSettingsWidget</name>

@@ -1109,6 +1109,10 @@ Disponibile: %3</translation>
         <source>%1 answered %2</source>
         <translation>%1 ha risposto %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 ha reindirizzato più di %2 volte</translation>
+    </message>
 </context>
 <context>
     <name>LimitSettingsWidget</name>

@@ -1109,6 +1109,10 @@ Disponibil: %3</translation>
         <source>%1 answered %2</source>
         <translation>%1 a răspuns %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 a redirecționat de mai mult de %2 ori</translation>
+    </message>
 </context>
 <context>
     <name>LimitSettingsWidget</name>

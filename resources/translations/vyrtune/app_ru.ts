@@ -1109,6 +1109,10 @@ Available: %3</source>
         <source>%1 answered %2</source>
         <translation>%1 ответил: %2</translation>
     </message>
+    <message>
+        <source>%1 redirected more than %2 times</source>
+        <translation>%1 перенаправил более %2 раз</translation>
+    </message>
 </context>
 <context>
     <name>LimitSettingsWidget</name>

@@ -327,6 +327,19 @@ struct HttpsTestServer::Connection {
     qint64 flooded = 0;
 };
 
+void HttpsTestServer::setIdentity(const TestCa::Identity &identity)
+{
+    auto *server = qobject_cast<QSslServer *>(m_server);
+    if (!server) {
+        qWarning("HttpsTestServer: a plain server has no certificate");
+        return;
+    }
+    QSslConfiguration config = server->sslConfiguration();
+    config.setLocalCertificate(identity.certificate);
+    config.setPrivateKey(identity.key);
+    server->setSslConfiguration(config);
+}
+
 HttpsTestServer::HttpsTestServer(Mode mode, const TestCa *ca, QObject *parent)
     : QObject(parent), m_mode(mode)
 {

@@ -27,6 +27,7 @@
 //
 //   HttpsTestServer plain(HttpsTestServer::Plain);   // http://, e.g. as a redirect target
 //   TestCa otherCa; HttpsTestServer untrusted(HttpsTestServer::Https, &otherCa);  // CA nobody trusts
+//   server.setIdentity(TestCa::shared().issueServer({"other.example"}, {}));  // trusted, another name
 //
 // The server certificate carries IP:127.0.0.1 and DNS:localhost. Keys and certificates are made
 // in memory with libcrypto (EC P-256) and never touch the disk. Every answer carries
@@ -149,6 +150,9 @@ public:
     // ca == nullptr: the certificate is issued by TestCa::shared().
     explicit HttpsTestServer(Mode mode = Https, const TestCa *ca = nullptr, QObject *parent = nullptr);
     ~HttpsTestServer() override;
+
+    // Later TLS connections present this certificate (e.g. one for another host name).
+    void setIdentity(const TestCa::Identity &identity);
 
     bool isListening() const;
     quint16 port() const;

@@ -11,6 +11,7 @@
 #include "tests/support/logs/logtestbuilder.h"
 #include "tests/support/sim/simcontrol.h"
 #include "tests/support/widgets/childwidget.h"
+#include "tests/support/widgets/textroom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +25,6 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -36,26 +35,13 @@
 
 using VyrTune::MainWindow;
 using WidgetTest::child;
+using WidgetTest::textRoom;
 
 namespace {
 
 constexpr int timeoutMs = 20000;
 
 const char *const DeviceName = "VyrPane";
-
-// The room a line edit gives its text, as QLineEdit lays it out.
-int textRoom(QLineEdit *field)
-{
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    const QRect contents =
-        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
-    return contents.width() - 2 * 2; // QLineEdit's own margin on each side
-}
 
 // A saved race whose description fills all eleven fields, the ESC row included, with
 // texts as long as racers use.

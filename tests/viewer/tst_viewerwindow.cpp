@@ -5,6 +5,7 @@
 #include "viewer/plotdata.h"
 #include "viewer/plotview.h"
 #include "viewer/progressmessagebox.h"
+#include "tests/support/widgets/textroom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +35,6 @@
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QImage>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <nlohmann/json.hpp>
 
@@ -130,18 +129,15 @@ class TestViewerWindow : public QObject
         return !pane->findChild<QPushButton *>("pbOpenMap")->isEnabled()
                && !pane->findChild<QLineEdit *>("leCoordinates")->isEnabled();
     }
-    // The width a line edit draws its text in: its contents less the text margins.
-    static int textRoom(QLineEdit *field)
+    // Two samples 20 MiB of white space apart: with a load pace set, a load that takes
+    // seconds.
+    QString writeLongLog() const
     {
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-        option.midLineWidth = 0;
-        option.state |= QStyle::State_Sunken;
-        option.features = QStyleOptionFrame::None;
-        const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                                   .marginsRemoved(field->textMargins());
-        return contents.width() - 2 * 2; // QLineEdit's own margin on each side
+        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
+                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
+        const QString path = root + "/long.vyrlog";
+        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        return path;
     }
     static qint64 residentKiB(const char *line)
     {
@@ -596,7 +592,7 @@ private slots:
                 QApplication::processEvents();
                 auto *pane = w.findChild<LogDescriptionWidget *>("logDescription");
                 for (QLineEdit *field : pane->findChildren<QLineEdit *>()) {
-                    const int room = textRoom(field);
+                    const int room = WidgetTest::textRoom(field);
                     const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 1;
                     QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 %2: %3 needs %4, has %5")
                                                             .arg(where, field->objectName(), field->text())
@@ -615,10 +611,7 @@ private slots:
     // A loading tab's progress dialog shows only while that tab is current.
     void progressDialogStaysWithItsTab()
     {
-        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
-                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
-        const QString path = root + "/long.vyrlog";
-        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        const QString path = writeLongLog();
         PackedLog::setLoadPaceForTests(50);
         auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
         MainWindow w({});
@@ -1010,10 +1003,7 @@ private slots:
     // the program end at once.
     void closingWhileALogLoadsEndsTheProgram()
     {
-        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
-                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
-        const QString path = root + "/long.vyrlog";
-        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        const QString path = writeLongLog();
         PackedLog::setLoadPaceForTests(50); // some 80 chunks: four seconds at least
         auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
 
@@ -1046,10 +1036,7 @@ private slots:
     // other tab's load goes on to its end.
     void closingATabWhileItsLogLoads()
     {
-        const QByteArray data = R"([{"common":{"time_ms":0},"data":[1,2]},)" + QByteArray(20 * 1024 * 1024, ' ')
-                                + R"({"common":{"time_ms":500},"data":[4,5]}])";
-        const QString path = root + "/long.vyrlog";
-        ViewerTest::writeZip(path, {{"metadata.json", ViewerTest::metadata(Race{})}, {"data.json", data}});
+        const QString path = writeLongLog();
         PackedLog::setLoadPaceForTests(20); // some 80 chunks: well over a second
         auto restore = qScopeGuard([] { PackedLog::setLoadPaceForTests(0); });
         MainWindow w({});

@@ -3,8 +3,57 @@
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QDebug>
 
+#include <QList>
+#include <QPointer>
+
 namespace {
 constexpr quint16 vendorCompanyId = 0x0059;
+
+QList<QPointer<QBluetoothDeviceDiscoveryAgent>> &trackedAgents()
+{
+    static QList<QPointer<QBluetoothDeviceDiscoveryAgent>> agents;
+    agents.removeAll(nullptr);
+    return agents;
+}
+} // namespace
+
+void DiscoveryAgents::track(QBluetoothDeviceDiscoveryAgent *agent)
+{
+    if (agent && !trackedAgents().contains(agent))
+        trackedAgents().append(agent);
+}
+
+void DiscoveryAgents::startFresh(QBluetoothDeviceDiscoveryAgent *agent)
+{
+    track(agent);
+    QList<QPointer<QBluetoothDeviceDiscoveryAgent>> paused;
+    for (const auto &other : trackedAgents()) {
+        if (other == agent || !other->isActive())
+            continue;
+        paused.append(other);
+        other->stop();
+    }
+    if (agent->isActive())
+        agent->stop();
+    agent->start();
+    for (const auto &other : std::as_const(paused))
+        if (other && !other->isActive())
+            other->start();
+}
+
+void DiscoveryAgents::release(QBluetoothDeviceDiscoveryAgent *agent)
+{
+    // Qt 6.4 keeps BlueZ discovering for the rest of the program when a running agent is deleted.
+    if (agent && agent->isActive())
+        agent->stop();
+}
+
+int DiscoveryAgents::running()
+{
+    int n = 0;
+    for (const auto &agent : trackedAgents())
+        n += agent->isActive();
+    return n;
 }
 
 BluetoothDiscovery::BluetoothDiscovery(QObject *parent)
@@ -13,6 +62,7 @@ BluetoothDiscovery::BluetoothDiscovery(QObject *parent)
 {
     qRegisterMetaType<QBluetoothDeviceInfo>();
     qRegisterMetaType<QBluetoothDeviceInfo::Fields>();
+    DiscoveryAgents::track(agent);
 
     connect(agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
             &BluetoothDiscovery::deviceDiscovered, Qt::QueuedConnection);
@@ -28,7 +78,10 @@ BluetoothDiscovery::BluetoothDiscovery(QObject *parent)
     connect(&retryTimer, &QTimer::timeout, this, &BluetoothDiscovery::start);
 }
 
-BluetoothDiscovery::~BluetoothDiscovery() = default;
+BluetoothDiscovery::~BluetoothDiscovery()
+{
+    DiscoveryAgents::release(agent);
+}
 
 void BluetoothDiscovery::start()
 {

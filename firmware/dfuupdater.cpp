@@ -1,6 +1,7 @@
 #include "dfuupdater.h"
 
 #include "firmware.h"
+#include "device/bluetoothdiscovery.h"
 #include "device/limiterdevice.h"
 #include "device/vendoruuid.h"
 
@@ -134,6 +135,7 @@ DFUUpdater::DFUUpdater(QObject *parent)
 DFUUpdater::~DFUUpdater()
 {
     delete m_firmware;
+    DiscoveryAgents::release(m_discoveryAgent);
     delete m_discoveryAgent;
 }
 
@@ -181,7 +183,6 @@ void DFUUpdater::reset()
     m_targetAddress.clear();
     m_state = SelectInit;
     m_resetExpected = false;
-    m_freshOnly = false;
     m_linkRetries = 0;
 }
 
@@ -196,9 +197,8 @@ void DFUUpdater::start(const QString &deviceAddress)
     m_targetAddress = bootloaderAddress(deviceAddress);
     // A bootloader that has just replaced itself resets: until then the old one may still be
     // reached, and the entry BlueZ kept is the old one's. Its reset cuts the link of the
-    // package; the search starts after it and takes only what is heard from then on.
+    // package; the search starts after it.
     const bool afterBootloader = m_resetExpected;
-    m_freshOnly = afterBootloader;
     m_linkRetries = afterBootloader ? 1 : 0;
     m_resetExpected = false;
     if (afterBootloader && m_controller && m_controller->state() != QLowEnergyController::UnconnectedState) {
@@ -225,18 +225,25 @@ void DFUUpdater::search()
 {
     m_searching = true;
     m_sent = 0;
-    m_targetReports = 0;
     emit searching();
 
+    DiscoveryAgents::release(m_discoveryAgent);
     delete m_discoveryAgent;
     m_discoveryAgent = new QBluetoothDeviceDiscoveryAgent();
     m_discoveryAgent->setLowEnergyDiscoveryTimeout(m_searchTimeout);
+    // Only an advertisement heard since the search began is the bootloader on the air: the
+    // entries BlueZ lists as the agent starts may be an earlier bootloader's (one that has
+    // reset since, or was not started yet), and a Connect on one waits out BlueZ's time-out.
+    // BlueZ reports a device heard anew by adding it, or by setting its signal strength,
+    // which the fresh start below has cleared; a device Qt already knows is only updated.
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-            &DFUUpdater::onDeviceDiscovered, Qt::QueuedConnection);
-    // An advertisement of a device Qt already knows only updates it.
+            [this](const QBluetoothDeviceInfo &info) {
+                if (!m_listing)
+                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
+            });
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
             [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
-                if (m_freshOnly && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
+                if (!m_listing && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
                     QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
             });
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::finished, this,
@@ -249,7 +256,9 @@ void DFUUpdater::search()
                 emit error(tr("Cannot search for the device's bootloader: %1")
                                .arg(m_discoveryAgent->errorString()));
             });
-    m_discoveryAgent->start();
+    m_listing = true;
+    DiscoveryAgents::startFresh(m_discoveryAgent);
+    m_listing = false;
 }
 
 void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
@@ -258,9 +267,8 @@ void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
         return;
     if (LimiterDevice::addressString(info) != m_targetAddress)
         return;
-    // The first report may be BlueZ's cache, listed when the search starts; any later one with
-    // a signal strength is an advertisement heard since.
-    if (m_freshOnly && (++m_targetReports < 2 || info.rssi() == 0))
+    // A report without a signal strength is BlueZ's entry, not an advertisement.
+    if (info.rssi() == 0)
         return;
     // Qt reports a device again whenever its advertisement changes: a second connection
     // to the same bootloader would interleave two transfers, so the first report ends the search.

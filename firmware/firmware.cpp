@@ -63,19 +63,34 @@ Firmware::Status Firmware::load(const QString &path)
     const QString datName = section.value(QLatin1String("dat_file")).toString();
     const QString binName = section.value(QLatin1String("bin_file")).toString();
 
-    if (datName.isEmpty() || !archive.HasEntry(datName))
+    // Which entry is missing or empty goes into the status text: a package built wrong names
+    // a file that is not there, and "no file" alone does not say which.
+    m_entryName = datName;
+    m_entryPresent = !datName.isEmpty() && archive.HasEntry(datName);
+    if (!m_entryPresent)
         return NoInitFile;
     m_initData = archive.GetEntry(datName, MaxInitPacketSize);
     if (m_initData.isEmpty())
         return NoInitFile;
 
-    if (binName.isEmpty() || !archive.HasEntry(binName))
+    m_entryName = binName;
+    m_entryPresent = !binName.isEmpty() && archive.HasEntry(binName);
+    if (!m_entryPresent)
         return NoImageFile;
     m_image = archive.GetEntry(binName, MaxImageSize);
     if (m_image.isEmpty())
         return NoImageFile;
+    m_entryName.clear();
 
     return Loaded;
+}
+
+QString Firmware::entryDetail() const
+{
+    if (m_entryName.isEmpty())
+        return QString();
+    return m_entryPresent ? QStringLiteral(": \"%1\" is empty").arg(m_entryName)
+                          : QStringLiteral(": \"%1\", named by manifest.json, is missing").arg(m_entryName);
 }
 
 QString Firmware::statusText() const
@@ -87,8 +102,8 @@ QString Firmware::statusText() const
     case ZipError: return m_zipErrorText;
     case NoManifest: return QStringLiteral("No manifest file (manifest.json) in the archive");
     case ManifestBroken: return QStringLiteral("Manifest.json is broken");
-    case NoInitFile: return QStringLiteral("No init file (*.dat) in the archive");
-    case NoImageFile: return QStringLiteral("No firmware file (*.bin) in the archive");
+    case NoInitFile: return QStringLiteral("No init file (*.dat) in the archive") + entryDetail();
+    case NoImageFile: return QStringLiteral("No firmware file (*.bin) in the archive") + entryDetail();
     case Loaded: return QStringLiteral("File successully loaded");
     case NotAFile: return QStringLiteral("Not a regular file");
     }

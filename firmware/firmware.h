@@ -43,10 +43,14 @@ public:
 
 private:
     Status load(const QString &path);
+    QString entryDetail() const;
 
     QByteArray m_initData;
     QByteArray m_image;
     QString m_zipErrorText;
     Status m_status = NotLoaded;
     Kind m_kind = Bootloader;
+    // The entry the manifest names for the part that failed to load, and whether it exists.
+    QString m_entryName;
+    bool m_entryPresent = false;
 };

@@ -2,9 +2,11 @@
 
 #include "firmware.h"
 #include "ui_firmwarerecoverydialog.h"
+#include "device/bluetoothdiscovery.h"
 #include "device/limiterdevice.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -40,8 +42,20 @@ FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     m_agent = new QBluetoothDeviceDiscoveryAgent(this);
+    DiscoveryAgents::track(m_agent);
+    // A row is a device on the air now: the entries BlueZ lists as the scan starts may be of
+    // devices long gone, and one it already knows is reported anew only by an update of its
+    // signal strength, which the fresh start of the scan has cleared.
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-            &FirmwareRecoveryDialog::onDeviceDiscovered, Qt::QueuedConnection);
+            [this](const QBluetoothDeviceInfo &info) {
+                if (!m_listing)
+                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
+            });
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
+            [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
+                if (!m_listing && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
+                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
+            });
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this,
             &FirmwareRecoveryDialog::onDeviceDiscoveryFinished);
     // A scan that fails (no adapter, adapter switched off) ends like a finished one.
@@ -64,7 +78,27 @@ FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
 
 FirmwareRecoveryDialog::~FirmwareRecoveryDialog()
 {
+    stopScan();
     delete ui;
+}
+
+void FirmwareRecoveryDialog::stopScan()
+{
+    DiscoveryAgents::release(m_agent);
+}
+
+void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
+{
+    stopScan();
+    ui->pbScan->setText(tr("Rescan"));
+    QDialog::closeEvent(event);
+}
+
+void FirmwareRecoveryDialog::done(int result)
+{
+    stopScan();
+    ui->pbScan->setText(tr("Rescan"));
+    QDialog::done(result);
 }
 
 QString FirmwareRecoveryDialog::stateText(int state)
@@ -85,7 +119,9 @@ void FirmwareRecoveryDialog::toggleScan()
         m_agent->stop();
         ui->pbScan->setText(tr("Rescan"));
     } else {
-        m_agent->start();
+        m_listing = true;
+        DiscoveryAgents::startFresh(m_agent);
+        m_listing = false;
         ui->pbScan->setText(tr("Stop scanning"));
     }
 }
@@ -195,8 +231,13 @@ void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)
     ui->pbRecoveryProgress->setValue(int(std::min<uint32_t>(progress, 100)));
     if (progress == 100) {
         setTransferring(false);
+        // A bootloader package leaves the device in its new bootloader, still without its application.
+        const bool bootloaderOnly = m_updater.firmware() && m_updater.firmware()->kind() == Firmware::Bootloader;
         QMessageBox box(QMessageBox::NoIcon, QString(),
-                        tr("Device was recovered successully. You can close this window now."), QMessageBox::Ok);
+                        bootloaderOnly ? tr("The bootloader was installed. The device's main firmware is still to be "
+                                            "installed: choose its package and recover the device again.")
+                                       : tr("Device was recovered successully. You can close this window now."),
+                        QMessageBox::Ok);
         box.exec();
     }
 }

@@ -47,8 +47,13 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+public slots:
+    void done(int result) override;
 
 private:
+    void stopScan();
     void updateRecoverButton();
     void setTransferring(bool transferring);
 
@@ -56,6 +61,8 @@ private:
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     bool m_firmwareLoaded = false;
     bool m_transferring = false;
+    // The scan is starting: what it reports now is BlueZ's entries, not the radio.
+    bool m_listing = false;
     DFUUpdater m_updater;
     QList<QBluetoothDeviceInfo> m_devices;
     QString m_selectedFileText;

@@ -219,7 +219,9 @@ void FirmwareUpdateWidget::retranslateStatus()
 
 bool FirmwareUpdateWidget::holdsDeviceInBootloader() const
 {
-    return m_busy && (m_dfuModeEntered || m_restartTimer.isActive());
+    // After a transfer that failed or was cut short the device waits in its bootloader too,
+    // until its application is installed and answers again.
+    return (m_busy && (m_dfuModeEntered || m_restartTimer.isActive())) || m_inBootloader;
 }
 
 bool FirmwareUpdateWidget::confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages)
@@ -227,9 +229,14 @@ bool FirmwareUpdateWidget::confirmClosing(QWidget *parent, const QList<FirmwareU
     if (std::none_of(pages.begin(), pages.end(),
                      [](const FirmwareUpdateWidget *p) { return p && p->holdsDeviceInBootloader(); }))
         return true;
+    const bool running = std::any_of(pages.begin(), pages.end(), [](const FirmwareUpdateWidget *p) {
+        return p && p->holdsDeviceInBootloader() && p->isBusy();
+    });
     QMessageBox ask(QMessageBox::Warning, tr("Firmware update running"),
-                    tr("A firmware update is running. If you close now, the device is left in its bootloader "
-                       "and does not work until its firmware is installed again."),
+                    running ? tr("A firmware update is running. If you close now, the device is left in its "
+                                 "bootloader and does not work until its firmware is installed again.")
+                            : tr("The firmware update did not finish. The device is in its bootloader and does "
+                                 "not work until its firmware is installed again."),
                     QMessageBox::NoButton, parent);
     QPushButton *closeAnyway = ask.addButton(tr("Close anyway"), QMessageBox::AcceptRole);
     ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
@@ -317,6 +324,7 @@ void FirmwareUpdateWidget::onStatusChanged(LimiterConnectionStatus status)
         // The application answers again: the device is no longer in its bootloader, and
         // the next update has to restart it there.
         m_dfuModeEntered = false;
+        m_inBootloader = false;
         return;
     }
     if (int(status) >= int(LimiterConnectionStatus::Connected))
@@ -572,6 +580,7 @@ void FirmwareUpdateWidget::onDFUModeEntered()
 {
     m_restartTimer.stop();
     m_dfuModeEntered = true;
+    m_inBootloader = true;
     // Only for a package of this update: a repeated confirmation after the end must not
     // send the last package again.
     if (!m_device || !m_updater.firmware() || !m_busy)
@@ -609,6 +618,8 @@ void FirmwareUpdateWidget::onUpdateStatus(StateM state, uint32_t progress)
         }
         return;
     }
+    // The application starts once its image is complete.
+    m_inBootloader = false;
     holdDeviceReconnect(false);
     populateFirmwareTables();
     if (firmware)

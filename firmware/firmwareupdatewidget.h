@@ -76,8 +76,8 @@ public:
     bool installPackageFile(const QString &path);
 
     bool isBusy() const { return m_busy; }
-    // The device has been sent into its bootloader for an update that has not ended: closing
-    // the page now would leave it there.
+    // The device has been sent into its bootloader for an update that has not ended, or has
+    // not installed its application since: closing the page now would leave it there.
     bool holdsDeviceInBootloader() const;
     // Asks before pages that hold their device in its bootloader go (their tab or the window
     // closes); when the user goes on, says how to bring the device back. True: they may go.
@@ -136,6 +136,9 @@ private:
     FirmwareDownloader m_downloader;
     std::shared_ptr<LimiterDevice> m_device;
     bool m_dfuModeEntered = false;
+    // The device confirmed its restart into the bootloader and no application has been
+    // installed (or answered) since.
+    bool m_inBootloader = false;
     bool m_deviceInfoKnown = false;
     bool m_catalogueRefreshed = false;
     bool m_offered = false;

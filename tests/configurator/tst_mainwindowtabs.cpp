@@ -694,6 +694,71 @@ private slots:
         answer.stop();
     }
 
+    // A transfer that failed leaves the device in its bootloader: closing its tab or the window
+    // asks all the same, and going on points to Tools > Recover device.
+    void closingAfterAFailedTransferAsks()
+    {
+        QVERIFY(sim.setDfuDefaults({{"failOpcode", 4u}, {"failResult", 0x0Au}})); // the init packet's Execute fails
+        const auto restore = qScopeGuard([this] { sim.setDfuDefaults({}); });
+        const QString address = addListed({{"name", "VyrFail"}, {"userName", "F"}, {"country", "CZ"}, {"regNumber", 22}});
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QPointer<QWidget> tab = tabs()->widget(1);
+        auto *firmware = tab->findChild<FirmwareUpdateWidget *>();
+        // The buttonless entry's indications are on once the set-up is through.
+        QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, timeoutMs));
+        QTemporaryDir dir;
+        const QString package = dir.filePath(QStringLiteral("app.zip"));
+        Zippy::ZipArchive zip;
+        zip.Create(package);
+        zip.AddEntry(QStringLiteral("app.bin"), QByteArray(5000, 'b'));
+        zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
+        zip.AddEntry(QStringLiteral("manifest.json"),
+                     R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
+        zip.Save();
+
+        QStringList texts;
+        QMessageBox::ButtonRole answerRole = QMessageBox::RejectRole;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            const auto buttons = box->buttons();
+            for (QAbstractButton *b : buttons) {
+                if (box->buttonRole(b) == answerRole || buttons.size() == 1) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        answer.start(20);
+        QVERIFY(firmware->installPackageFile(package));
+        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && !firmware->isBusy(), 60000); // the bootloader's refusal
+        QVERIFY2(texts.size() == 1, qPrintable(texts.join('\n')));
+        QVERIFY2(firmware->holdsDeviceInBootloader(), qPrintable(texts.join('\n')));
+
+        const QString asked = QStringLiteral("The firmware update did not finish. The device is in its bootloader and "
+                                             "does not work until its firmware is installed again.");
+        emit tabs()->tabCloseRequested(1);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.last(), asked);
+        QCOMPARE(tabs()->count(), 2); // kept
+        QVERIFY(!window->close());
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.last(), asked);
+
+        answerRole = QMessageBox::AcceptRole;
+        emit tabs()->tabCloseRequested(1);
+        QCOMPARE(texts.size(), 5);
+        QVERIFY2(texts.last().contains("Tools > Recover device"), qPrintable(texts.last()));
+        QCOMPARE(tabs()->count(), 1);
+        QTRY_VERIFY(tab.isNull());
+        answer.stop();
+    }
+
     void exitLeavesTheLinksToTheWindowsEnd()
     {
         const QString address = addListed({{"name", "VyrExit"}, {"userName", "E"}, {"country", "CZ"}, {"regNumber", 5}});

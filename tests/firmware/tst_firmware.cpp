@@ -64,21 +64,25 @@ private Q_SLOTS:
         QTest::newRow("bin_file null") << "zip" << with(manifest("application", "\"app.dat\"", "null")) << 5 << 1
                                        << manifestBroken;
         QTest::newRow("dat entry absent")
-            << "zip" << with(manifest("application", "\"other.dat\"")) << 6 << 1 << noInit;
+            << "zip" << with(manifest("application", "\"other.dat\"")) << 6 << 1
+            << noInit + ": \"other.dat\", named by manifest.json, is missing";
         QTest::newRow("dat_file a number") << "zip" << with(manifest("application", "7")) << 6 << 1 << noInit;
         QTest::newRow("dat_file empty name") << "zip" << with(manifest("application", "\"\"")) << 6 << 1 << noInit;
         QTest::newRow("dat names a path outside")
-            << "zip" << with(manifest("application", "\"../outside.dat\"")) << 6 << 1 << noInit;
+            << "zip" << with(manifest("application", "\"../outside.dat\"")) << 6 << 1
+            << noInit + ": \"../outside.dat\", named by manifest.json, is missing";
         QTest::newRow("dat names differ in case")
-            << "zip" << with(manifest("application", "\"APP.dat\"")) << 6 << 1 << noInit;
+            << "zip" << with(manifest("application", "\"APP.dat\"")) << 6 << 1
+            << noInit + ": \"APP.dat\", named by manifest.json, is missing";
         QTest::newRow("empty dat") << "zip"
                                    << Entries{{"app.bin", bin}, {"app.dat", {}}, {"manifest.json", manifest("application")}}
-                                   << 6 << 1 << noInit;
+                                   << 6 << 1 << noInit + ": \"app.dat\" is empty";
         QTest::newRow("bin entry absent")
-            << "zip" << with(manifest("application", "\"app.dat\"", "\"nope.bin\"")) << 7 << 1 << noImage;
+            << "zip" << with(manifest("application", "\"app.dat\"", "\"nope.bin\"")) << 7 << 1
+            << noImage + ": \"nope.bin\", named by manifest.json, is missing";
         QTest::newRow("empty image") << "zip"
                                      << Entries{{"app.bin", {}}, {"app.dat", dat}, {"manifest.json", manifest("application")}}
-                                     << 7 << 1 << noImage;
+                                     << 7 << 1 << noImage + ": \"app.bin\" is empty";
         QTest::newRow("application") << "zip" << with(manifest("application")) << 8 << 1 << loaded;
         QTest::newRow("bootloader") << "zip" << with(manifest("bootloader")) << 8 << 0 << loaded;
         QTest::newRow("both sections, application wins")

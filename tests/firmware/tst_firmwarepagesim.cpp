@@ -408,6 +408,180 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // The demo's case: a package as Nordic's tools make it and no image set by a test. The
+    // bootloader takes the image's size from the init packet, boots the application after the
+    // last object, and the tab's device is back.
+    void localPackageWithoutAnExpectedImage()
+    {
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
+        const QByteArray image = TestPackages::noise(2 * 4096 + 1234, 61);
+        const QByteArray init = TestPackages::initPacket(0, quint32(image.size()), 62);
+        Tab tab(address, "VyrLimiter-demo");
+        QVERIFY(connectAndWait(tab, address));
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QSignalSpy info(tab.device.get(), &LimiterDevice::deviceInformationUpdated);
+        QVERIFY(tab.page.installPackageFile(packageFile("demo.zip", init, image)));
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        const QVariantMap st = dfuState(DFUUpdater::bootloaderAddress(address));
+        QVERIFY2(st.value("errors").toStringList().isEmpty(), qPrintable(st.value("errors").toStringList().join('\n')));
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("init").toByteArray(), init);
+        QCOMPARE(st.value("image").toByteArray(), image);
+        // The application runs again: the tab's device reconnects and reads its information.
+        QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.device->status() == LimiterConnectionStatus::ServicesDiscovered, 10000);
+        QVERIFY(m_sim.values(address).value("connected").toBool());
+        QVERIFY(!tab.page.holdsDeviceInBootloader());
+    }
+
+    // A tab closed in the middle of a transfer with no other scan running: BlueZ knows the
+    // bootloader, which advertises again once its link is gone; the recovery dialog lists it and
+    // installs the package byte for byte.
+    void recoveryAfterATabClosedMidTransfer()
+    {
+        const QString address = SimControl::uniqueAddress();
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        const QByteArray init = TestPackages::noise(140, 41);
+        const QByteArray image = TestPackages::noise(3 * 4096 + 50, 42);
+        QString error;
+        simCall(QStringLiteral("SetDfuDefaults"), {expecting(init, image)}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto restore = qScopeGuard([] { simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()}); });
+        const QString path = packageFile("closed.zip", init, image);
+        {
+            Tab tab(address, "VyrLimiter-closed");
+            QVERIFY(connectAndWait(tab, address));
+            QVERIFY(tab.page.installPackageFile(path));
+            QTRY_VERIFY_WITH_TIMEOUT(dfuState(boot).value("packets").toInt() > 10, 60000);
+        }
+        QVERIFY(!dfuState(boot).value("complete").toBool());
+        QCOMPARE(DiscoveryAgents::running(), 0);
+
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, boot) >= 0, 15000);
+        auto *table = dialog->findChild<QTableWidget *>("lwDevices");
+        table->setCurrentCell(dialogRow(dialog, boot), 0);
+        QVERIFY(dialog->loadFirmware(path));
+        BoxCloser boxes;
+        QSignalSpy status(dialog->updater(), &DFUUpdater::updateStatus);
+        dialog->findChild<QPushButton *>("pbRecover")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts,
+                                  QStringList{"Device was recovered successully. You can close this window now."}, 5000);
+        const QVariantMap st = dfuState(boot);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("init").toByteArray(), init);
+        QCOMPARE(st.value("image").toByteArray(), image);
+        delete dialog;
+    }
+
+    // A bootloader package recovered alone leaves the device without its application: the
+    // dialog says so; the main firmware recovered next on the same row brings it back.
+    void recoveryOfABootloaderThenTheMainFirmware()
+    {
+        const QString address = SimControl::uniqueAddress();
+        const QByteArray blImage = TestPackages::noise(4096 + 300, 31);
+        const QByteArray blInit = TestPackages::initPacket(2, quint32(blImage.size()), 32);
+        const QByteArray image = TestPackages::noise(4096 + 77, 33);
+        const QByteArray init = TestPackages::initPacket(0, quint32(image.size()), 34);
+        QString error;
+        simCall(QStringLiteral("AddDfuBootloader"), {address, QVariantMap{{"resetMs", 300}}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, address) >= 0, 15000);
+        auto *table = dialog->findChild<QTableWidget *>("lwDevices");
+        table->setCurrentCell(dialogRow(dialog, address), 0);
+        const QString blPath = m_dir.filePath("recover-bl.zip");
+        TestPackages::write(blPath, {{"bl.bin", blImage}, {"bl.dat", blInit},
+                                     {"manifest.json", TestPackages::manifest("bootloader", "\"bl.dat\"", "\"bl.bin\"")}});
+        QVERIFY(dialog->loadFirmware(blPath));
+        BoxCloser boxes;
+        QSignalSpy status(dialog->updater(), &DFUUpdater::updateStatus);
+        auto *recover = dialog->findChild<QPushButton *>("pbRecover");
+        recover->click();
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || !boxes.texts.isEmpty(), 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+        QVERIFY2(boxes.texts.first().startsWith("The bootloader was installed."), qPrintable(boxes.texts.first()));
+        QVERIFY(!boxes.texts.first().contains("recovered"));
+        QCOMPARE(dfuState(address).value("bootloaderImage").toByteArray(), blImage);
+        QTRY_COMPARE_WITH_TIMEOUT(dfuState(address).value("resets").toUInt(), 1u, 10000);
+
+        QVERIFY(dialog->loadFirmware(packageFile("recover-main.zip", init, image)));
+        status.clear();
+        recover->click();
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 5000);
+        QCOMPARE(boxes.texts.last(), QStringLiteral("Device was recovered successully. You can close this window now."));
+        const QVariantMap st = dfuState(address);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("image").toByteArray(), image);
+        delete dialog;
+    }
+
+    // Beside the main window's scan BlueZ keeps the signal strength of every device it heard: the
+    // dialog lists the bootloader that advertises, not the one that went quiet meanwhile.
+    void recoveryListsOnlyDevicesOnTheAir_data()
+    {
+        QTest::addColumn<bool>("otherProgram");
+        QTest::newRow("beside the main window's scan") << false;
+        // BlueZ's discovery never stops: the entries keep their strengths, and a device on the
+        // air shows only by its wandering signal.
+        QTest::newRow("beside another program's scan") << true;
+    }
+    void recoveryListsOnlyDevicesOnTheAir()
+    {
+        QFETCH(bool, otherProgram);
+        QVERIFY(m_sim.setOtherDiscovery(otherProgram));
+        QVERIFY(m_sim.setRssiNoise("*", otherProgram ? 8 : 0));
+        const auto restore = qScopeGuard([this] {
+            m_sim.setRssiNoise("*", 0);
+            m_sim.setOtherDiscovery(false);
+        });
+        BluetoothDiscovery scan;
+        if (!otherProgram)
+            scan.start();
+        const QString onAir = SimControl::uniqueAddress();
+        const QString quiet = SimControl::uniqueAddress();
+        QString error;
+        for (const QString &address : {onAir, quiet}) {
+            simCall(QStringLiteral("AddDfuBootloader"), {address, QVariantMap()}, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim.reportedRssi(onAir) != 0 && m_sim.reportedRssi(quiet) != 0, 10000);
+        QVERIFY(m_sim.setSilent(quiet, true));
+
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, onAir) >= 0, 15000);
+        // Shows that the quiet one gets no row in the time the other needed twice over.
+        QTest::qWait(1500);
+        QCOMPARE(dialogRow(dialog, quiet), -1);
+        QCOMPARE(scan.isActive(), !otherProgram);
+        delete dialog;
+    }
+
+    // Closing the dialog ends its scan: BlueZ stops discovering.
+    void closingTheRecoveryDialogStopsItsScan()
+    {
+        QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
+        dialog->show();
+        QVERIFY(dialog->isScanning());
+        QVERIFY(m_sim.isDiscovering());
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(!m_sim.isDiscovering());
+    }
+
     void recoveryDialogRows()
     {
         auto *dialog = new FirmwareRecoveryDialog;
@@ -703,20 +877,35 @@ private slots:
     void resumeFromThePage_data()
     {
         QTest::addColumn<int>("maxCommand");
+        QTest::addColumn<QString>("cut");        // the bootloader option that cuts the link
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<int>("executedBefore"); // image bytes the device had executed at the cut
+        QTest::addColumn<int>("resumeAt");       // where the second transfer's packets start
+        // The init packet, then 9 packets into the second object.
         for (int maxCommand : {256, 512, 1024, 4096})
-            QTest::addRow("command objects of %d bytes", maxCommand) << maxCommand;
+            QTest::addRow("command objects of %d bytes", maxCommand)
+                << maxCommand << "dropAfterPackets" << 2 + 32 + 9 << 4096 << 4096 + 9 * 128;
+        // At an object boundary the device's offset alone does not say whether the object was
+        // executed: the checksum after creating the next one does.
+        QTest::newRow("cut right after an object was executed") << 512 << "dropAfterExecutes" << 1 << 4096 << 4096;
+        QTest::newRow("cut at an object's end, before its execute")
+            << 512 << "dropAfterPackets" << 2 + 32 << 0 << 0;
     }
     void resumeFromThePage()
     {
         QFETCH(int, maxCommand);
+        QFETCH(QString, cut);
+        QFETCH(int, cutAt);
+        QFETCH(int, executedBefore);
+        QFETCH(int, resumeAt);
         const QString address = SimControl::uniqueAddress();
         const QString boot = DFUUpdater::bootloaderAddress(address);
         QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
-        const QByteArray init = TestPackages::noise(140, 100 + maxCommand);
-        const QByteArray image = TestPackages::noise(3 * 4096 + 700, 200 + maxCommand);
+        const QByteArray init = TestPackages::noise(140, 100 + maxCommand + cutAt);
+        const QByteArray image = TestPackages::noise(3 * 4096 + 700, 200 + maxCommand + cutAt);
         QVariantMap options = expecting(init, image);
         options.insert("maxCommandSize", maxCommand);
-        options.insert("dropAfterPackets", 2 + 32 + 9); // inside the second object
+        options.insert(cut, cutAt);
         QString error;
         simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -725,17 +914,19 @@ private slots:
         QVERIFY(connectAndWait(tab, address));
         BoxCloser boxes;
         QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
-        const QString path = packageFile(QStringLiteral("resume%1.zip").arg(maxCommand), init, image);
+        const QString path = packageFile(QStringLiteral("resume%1-%2.zip").arg(maxCommand).arg(cutAt), init, image);
         QVERIFY(tab.page.installPackageFile(path));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 60000);
         QCOMPARE(boxes.texts.first(), linkLost);
         QVERIFY(usable(tab.page));
+        // The device waits in its bootloader: closing now would ask.
+        QVERIFY(tab.page.holdsDeviceInBootloader());
         QVariantMap st = dfuState(boot);
-        QCOMPARE(st.value("image").toByteArray(), image.left(4096));
+        QCOMPARE(st.value("image").toByteArray(), image.left(executedBefore));
         const int requestsBefore = st.value("requests").toStringList().size();
         const int packetsBefore = st.value("packets").toInt();
 
-        simCall(QStringLiteral("SetDfuOptions"), {boot, QVariantMap{{"dropAfterPackets", 0}}}, &error);
+        simCall(QStringLiteral("SetDfuOptions"), {boot, QVariantMap{{cut, 0}}}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(tab.page.installPackageFile(path));
         QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
@@ -744,8 +935,9 @@ private slots:
         const QString fault = resumeFault(st, init, image, requestsBefore);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Only the packets from the device's offset on.
-        QCOMPARE(st.value("packets").toInt() - packetsBefore, (image.size() - (4096 + 9 * 128) + 127) / 128);
+        QCOMPARE(st.value("packets").toInt() - packetsBefore, (image.size() - resumeAt + 127) / 128);
         QCOMPARE(buttonlessWrites(m_sim, address), 1);
+        QVERIFY(!tab.page.holdsDeviceInBootloader());
         simCall(QStringLiteral("SetDfuDefaults"), {QVariantMap()});
     }
 
@@ -805,15 +997,29 @@ private slots:
         QTest::addColumn<int>("resetMs");          // how long the new bootloader is off the air
         QTest::addColumn<int>("connectTimeoutMs"); // BlueZ's connection time-out
         QTest::addColumn<bool>("scanning");        // the main window's scan runs beside the update
-        QTest::newRow("one reset") << 0 << 1500 << 20000 << false;
-        QTest::newRow("the new bootloader resets once more after the link") << 300 << 1500 << 20000 << false;
+        // BlueZ holds an entry of the bootloader's address from before, and the bootloader the
+        // device restarts into is off the air for resetMs first.
+        QTest::addColumn<bool>("staleEntry");
+        QTest::addColumn<int>("rssiNoise");        // dBm the signal wanders by, either way
+        // Another program scans too: BlueZ's discovery never stops, so no fresh start clears the
+        // entries; only the wandering signal shows the bootloader on the air.
+        QTest::addColumn<bool>("otherProgram");
+        QTest::newRow("one reset") << 0 << 1500 << 20000 << false << false << 0 << false;
+        QTest::newRow("the new bootloader resets once more after the link") << 300 << 1500 << 20000 << false << false << 0 << false;
         // BlueZ lists its entry of the bootloader as soon as the search starts: a Connect asked
         // on it waits for a device that is still off the air and fails at BlueZ's time-out.
         QTest::newRow("the new bootloader silent longer than BlueZ's connection time-out")
-            << 0 << 4000 << 1500 << false;
+            << 0 << 4000 << 1500 << false << false << 0 << false;
         // With another scan of the program running BlueZ never stops scanning, so the entry
-        // keeps the signal strength last heard from the old bootloader.
-        QTest::newRow("the same beside the main window's scan") << 0 << 4000 << 1500 << true;
+        // keeps the signal strength last heard from the old bootloader, and the new one, heard
+        // at the same strength, is never signalled.
+        QTest::newRow("beside the main window's scan") << 0 << 4000 << 1500 << true << false << 0 << false;
+        QTest::newRow("beside the main window's scan, two resets") << 300 << 4000 << 1500 << true << false << 0 << false;
+        QTest::newRow("beside the main window's scan, a wandering signal") << 0 << 4000 << 1500 << true << false << 4 << false;
+        QTest::newRow("a stale entry of the bootloader") << 0 << 4000 << 1500 << false << true << 0 << false;
+        QTest::newRow("a stale entry beside the main window's scan") << 0 << 4000 << 1500 << true << true << 0 << false;
+        QTest::newRow("a stale entry, two resets, a wandering signal") << 300 << 4000 << 1500 << false << true << 4 << false;
+        QTest::newRow("a stale entry beside another program's scan") << 0 << 4000 << 1500 << false << true << 8 << true;
     }
     void bootloaderThenMainFirmware()
     {
@@ -821,11 +1027,30 @@ private slots:
         QFETCH(int, resetMs);
         QFETCH(int, connectTimeoutMs);
         QFETCH(bool, scanning);
+        QFETCH(bool, staleEntry);
+        QFETCH(int, rssiNoise);
+        QFETCH(bool, otherProgram);
+        QVERIFY(m_sim.setRssiNoise("*", rssiNoise));
+        QVERIFY(m_sim.setOtherDiscovery(otherProgram));
+        const auto quiet = qScopeGuard([this] {
+            m_sim.setRssiNoise("*", 0);
+            m_sim.setOtherDiscovery(false);
+        });
         BluetoothDiscovery scan;
         if (scanning)
             scan.start();
         const QString address = SimControl::uniqueAddress();
         const QString boot = DFUUpdater::bootloaderAddress(address);
+        if (staleEntry) {
+            // An earlier bootloader at that address, heard (by the main window's scan, when it
+            // runs) and gone quiet: BlueZ keeps its entry.
+            QString error;
+            simCall(QStringLiteral("AddDfuBootloader"), {boot, QVariantMap()}, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            if (scanning || otherProgram)
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim.reportedRssi(boot) != 0, 10000);
+            QVERIFY(m_sim.setSilent(boot, true));
+        }
         QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
         const QByteArray blInit = TestPackages::noise(130, 501);
         const QByteArray blImage = TestPackages::noise(4096 + 2000, 502);
@@ -838,6 +1063,8 @@ private slots:
         // The old bootloader runs on for a moment, reachable, before its reset.
         options.insert("resetAfterMs", 1000);
         options.insert("resetMs", resetMs);
+        if (staleEntry)
+            options.insert("startMs", resetMs);
         QString error;
         simCall(QStringLiteral("SetDfuDefaults"), {options}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -919,6 +1146,8 @@ private slots:
         QVERIFY(line.busyWhileWaiting);
         QCOMPARE(line.percents.last(), 100);
         QCOMPARE(line.label->text(), QStringLiteral("Sending the firmware… 100 %"));
+        // The main window's scan runs on after the searches restarted it.
+        QCOMPARE(scan.isActive(), scanning);
     }
 
     // The bootloader is heard but its link never comes up: the page says so in our words after

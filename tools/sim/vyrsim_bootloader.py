@@ -25,7 +25,12 @@ Options:
   expectInit, expectImage (ay): the package a test sends. On Execute the
     bootloader compares the init packet and, once the image is complete, the image
     with these; a mismatch gives result 0B with extended error 0C (verification failed).
-    The image length decides when the image is complete.
+    As a real bootloader, it takes the image's size (and whether it is a bootloader)
+    from the init packet (Nordic's protobuf: app_size, bl_size, sd_size by its type); an
+    init packet without them (a test's random bytes) leaves the size to expectImage's
+    length. Without either the image is never complete.
+  startMs (u, 0): after a restart from the application, the bootloader stays off the
+    air that long before it advertises.
   expectBootloaderInit, expectBootloaderImage (ay): a bootloader package the bootloader
     also takes (its init packet tells it apart). Once its image is executed the
     bootloader replaces itself and resets resetAfterMs (u, 100) later (until then the
@@ -131,6 +136,7 @@ DEFAULTS = {
     'resetAgainAfterMs': 0,
     'dropAfterExecutes': 0,
     'unreachable': False,
+    'startMs': 0,
 }
 
 _defaults = {}
@@ -138,6 +144,87 @@ _defaults = {}
 
 def crc(data):
     return binascii.crc32(bytes(data)) & 0xFFFFFFFF
+
+
+# The init packet is Nordic's protobuf Packet: command (1) or signed_command (2, whose
+# command is field 1); Command: op_code (1, INIT = 1), init (2); InitCommand: type (4,
+# application 0, softdevice 1, bootloader 2, softdevice and bootloader 3), sd_size (5),
+# bl_size (6), app_size (7). The bootloader takes the image's size from it.
+FW_APPLICATION, FW_SOFTDEVICE, FW_BOOTLOADER, FW_SOFTDEVICE_BOOTLOADER = 0, 1, 2, 3
+
+
+def protobuf_fields(data):
+    '''The fields of one protobuf message as {number: [values]}; ValueError if it is not one.'''
+    fields = {}
+    i = 0
+
+    def varint():
+        nonlocal i
+        value = shift = 0
+        while True:
+            if i >= len(data) or shift > 63:
+                raise ValueError('cut varint')
+            b = data[i]
+            i += 1
+            value |= (b & 0x7F) << shift
+            shift += 7
+            if not b & 0x80:
+                return value
+    while i < len(data):
+        key = varint()
+        number, wire = key >> 3, key & 7
+        if number == 0:
+            raise ValueError('field 0')
+        if wire == 0:
+            value = varint()
+        elif wire == 2:
+            length = varint()
+            if i + length > len(data):
+                raise ValueError('cut field')
+            value = bytes(data[i:i + length])
+            i += length
+        elif wire in (1, 5):
+            width = 8 if wire == 1 else 4
+            if i + width > len(data):
+                raise ValueError('cut field')
+            value = bytes(data[i:i + width])
+            i += width
+        else:
+            raise ValueError(f'wire type {wire}')
+        fields.setdefault(number, []).append(value)
+    return fields
+
+
+def init_command(packet):
+    '''The InitCommand fields of an init packet, or None when it holds none.'''
+    try:
+        top = protobuf_fields(packet)
+        if 2 in top and isinstance(top[2][0], bytes):
+            top = protobuf_fields(top[2][0])  # signed_command: its command
+        command = top.get(1, [None])[0]
+        if not isinstance(command, bytes):
+            return None
+        command = protobuf_fields(command)
+        if command.get(1, [None])[0] != 1 or not isinstance(command.get(2, [None])[0], bytes):
+            return None
+        init = protobuf_fields(command[2][0])
+    except ValueError:
+        return None
+    return {number: values[-1] for number, values in init.items()}
+
+
+def init_image(packet):
+    '''(size of the image, whether it is a bootloader's) as the init packet states them, or None.'''
+    init = init_command(packet)
+    if init is None:
+        return None
+    kind = init.get(4, FW_APPLICATION)
+    sizes = {FW_APPLICATION: init.get(7, 0), FW_SOFTDEVICE: init.get(5, 0), FW_BOOTLOADER: init.get(6, 0),
+             FW_SOFTDEVICE_BOOTLOADER: init.get(5, 0) + init.get(6, 0)}
+    size = sizes.get(kind, 0)
+    if not isinstance(size, int) or size <= 0:
+        return None
+    return size, kind in (FW_BOOTLOADER, FW_SOFTDEVICE_BOOTLOADER)
 
 
 def byte_array(value):
@@ -176,6 +263,7 @@ class Progress:
         self.object_size = 0           # its size, 0 = none created
         self.complete = False
         self.bootloader_update = False  # the executed init packet is a bootloader's
+        self.image_size = 0            # as the executed init packet states it, 0 = not stated
 
 
 class Bootloader:
@@ -410,7 +498,7 @@ class Bootloader:
                 self.errors.append('data object created before an init packet was executed')
                 self.respond(OP_CREATE, NOT_PERMITTED)
                 return
-            total = len(self.expected_image())
+            total = self.image_size()
             if size == 0 or size > self.options['maxDataSize'] or (total and p.executed + size > total):
                 self.respond(OP_CREATE, INSUFFICIENT_RESOURCES)
                 return
@@ -431,8 +519,10 @@ class Bootloader:
                 self.respond(OP_EXECUTE, NOT_PERMITTED)
                 return
             expected = self.options['expectInit']
-            for_bootloader = bool(self.options['expectBootloaderInit']) and \
-                bytes(p.command) == self.options['expectBootloaderInit']
+            stated = init_image(p.command)
+            for_bootloader = (bool(self.options['expectBootloaderInit']) and
+                              bytes(p.command) == self.options['expectBootloaderInit']) or \
+                (stated is not None and stated[1])
             if expected and bytes(p.command) != expected and not for_bootloader:
                 self.errors.append('init packet differs from the package')
                 self.respond(OP_EXECUTE, EXTENDED_ERROR, bytes([EXT_VERIFICATION_FAILED]))
@@ -440,6 +530,7 @@ class Bootloader:
             if self.respond(OP_EXECUTE, SUCCESS) == SUCCESS:
                 p.init = bytes(p.command)
                 p.bootloader_update = for_bootloader
+                p.image_size = stated[0] if stated else 0
             return
         if not p.object_size or len(p.image) != p.object_start + p.object_size:
             self.errors.append(f'execute of an incomplete data object ({len(p.image) - p.object_start}'
@@ -447,8 +538,9 @@ class Bootloader:
             self.respond(OP_EXECUTE, NOT_PERMITTED)
             return
         expected = self.expected_image()
-        last = bool(expected) and len(p.image) == len(expected)
-        if last and bytes(p.image) != expected:
+        total = self.image_size()
+        last = bool(total) and len(p.image) == total
+        if last and expected and bytes(p.image) != expected:
             self.errors.append('image differs from the package')
             self.respond(OP_EXECUTE, EXTENDED_ERROR, bytes([EXT_VERIFICATION_FAILED]))
             return
@@ -503,6 +595,11 @@ class Bootloader:
         if self.progress.bootloader_update:
             return self.options['expectBootloaderImage']
         return self.options['expectImage']
+
+    def image_size(self):
+        '''The image's size: the init packet's word, as a real bootloader has it; without one
+        (a test's init packet of random bytes) the length of the image a test expects.'''
+        return self.progress.image_size or len(self.expected_image())
 
     def reset_into_new_bootloader(self):
         '''The new bootloader takes over: off the air for a moment, then it advertises
@@ -635,7 +732,9 @@ def next_address(address):
     return ':'.join(text[i:i + 2] for i in range(0, 12, 2))
 
 
-def add_bootloader(address, options):
+def add_bootloader(address, options, known=True):
+    '''known: BlueZ has its entry already (no RSSI until heard); else the device is new to
+    BlueZ and appears on the bus, with InterfacesAdded, once it is first heard.'''
     sim = simulation()
     address = str(address).upper()
     if address in sim.devices:
@@ -657,22 +756,25 @@ def add_bootloader(address, options):
         'Blocked': dbus.Boolean(False, variant_level=1),
         'LegacyPairing': dbus.Boolean(False, variant_level=1),
         'Adapter': dbus.ObjectPath(sim.adapter_path, variant_level=1),
-        'RSSI': dbus.Int16(-60, variant_level=1),
         'ServicesResolved': dbus.Boolean(False, variant_level=1),
     }
-    sim.mock.AddObject(boot.path, DEVICE_IFACE, properties, [
+    methods = [
         ('Connect', '', '', device_connect),
         ('Disconnect', '', '', device_disconnect),
         ('Pair', '', '', ''),
         ('CancelPairing', '', '', ''),
         ('ConnectProfile', 's', '', ''),
         ('DisconnectProfile', 's', '', ''),
-    ])
+    ]
+    sim.devices[address] = boot
+    if not known:
+        boot.forgotten = {'properties': properties, 'methods': methods}
+        return dbus.ObjectPath(boot.path)
+    sim.mock.AddObject(boot.path, DEVICE_IFACE, properties, methods)
     obj = mockobject.objects[boot.path]
     obj.sim_device = boot
     obj.bootloader = boot
     vyrsim_connect.install(obj)
-    sim.devices[address] = boot
     mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
         dbus.ObjectPath(boot.path), {DEVICE_IFACE: properties}])
     return dbus.ObjectPath(boot.path)
@@ -685,7 +787,7 @@ def enter_bootloader(dev):
     sim = simulation()
     boot = sim.devices.get(address)
     if boot is None:
-        add_bootloader(address, parse_options(_defaults))
+        add_bootloader(address, parse_options(_defaults), known=False)
         boot = sim.devices[address]
     elif isinstance(boot, Bootloader):
         # A fresh start of the bootloader: its options and link settings, not its flash.
@@ -694,6 +796,9 @@ def enter_bootloader(dev):
         vyrsim_connect.set_silent(boot, False)
     if isinstance(boot, Bootloader):
         boot.application = dev
+        if boot.options['startMs']:
+            vyrsim_connect.set_silent(boot, True)
+            GLib.timeout_add(boot.options['startMs'], boot.end_reset)
 
 
 def bootloader(address):

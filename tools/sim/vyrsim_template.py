@@ -29,9 +29,18 @@ Control interface com.vyrworks.Sim on the object "/" of org.bluez:
   SetTemporaryTimeout(d seconds)                how long a silent, unconnected device stays
                                                 known to BlueZ (default 30 s, 0 = for ever)
   IsKnownToBlueZ(s address) -> b                whether its Device1 object is on the bus
-Like BlueZ, the adapter hears advertisements only while discovering, removes each
+  SetOtherDiscovery(b on)                       another program discovers too: BlueZ's
+                                                discovery (and every RSSI) stays on while it does
+  SetRssiNoise(s address, i dBm)                each advertisement's signal strength wanders
+                                                by up to that much either way (default 0);
+                                                "*" also sets it for devices added later
+Like BlueZ, the adapter hears advertisements only while discovering; it sets a device's
+RSSI when the device is first heard in a discovery and signals it again only on a change
+of 8 dBm or more, signals ManufacturerData only when its bytes change, removes each
 device's RSSI when discovery stops (its cache, listed again at the next start, has
-none), and forgets a silent temporary device after the time-out.
+none), and forgets a silent temporary device after the time-out. Devices added here are
+known to BlueZ from the start (their last data, no RSSI); a bootloader a limiter restarts
+into is new to it and comes with InterfacesAdded once heard.
 An address "*" in SetAdvertising / SetAutoChange means every device.
 
 GATT (see the GATT section below; UUIDs are lower-case strings):
@@ -978,6 +987,9 @@ class Simulation:
         self.seed = seed
         self.interval_ms = interval_ms
         self.devices = {}
+        # SetRssiNoise("*", n): devices without a noise of their own, those added later included.
+        self.rssi_noise = 0
+        self.noise_rng = random.Random(f'{seed}/rssi')
         self.timer = GLib.timeout_add(interval_ms, self.tick)
 
     def device(self, address):
@@ -1021,7 +1033,8 @@ class Simulation:
             'Blocked': dbus.Boolean(False, variant_level=1),
             'LegacyPairing': dbus.Boolean(False, variant_level=1),
             'Adapter': dbus.ObjectPath(self.adapter_path, variant_level=1),
-            'RSSI': dbus.Int16(dev.values['rssi'], variant_level=1),
+            # Known to BlueZ from an earlier discovery: its last data, but no signal strength
+            # until it is heard in one.
             'ManufacturerData': manufacturer_data(dev.manufacturer_data(ptype)),
             'ServicesResolved': dbus.Boolean(False, variant_level=1),
         }
@@ -1050,18 +1063,28 @@ class Simulation:
             dbus.ObjectPath(dev.path), [DEVICE_IFACE]])
 
     def advertise(self, dev, companies, rssi=None):
+        '''One advertisement reaches BlueZ: only what it changes is signalled (bluez_heard).'''
         obj = mockobject.objects.get(dev.path)
         if obj is None:
             return
-        changed = {} if companies is None else {'ManufacturerData': manufacturer_data(companies)}
-        if rssi is not None:
-            changed['RSSI'] = dbus.Int16(rssi, variant_level=1)
+        changed = bluez_heard(obj.props[DEVICE_IFACE], companies, rssi)
+        if not changed:
+            return
         obj.props[DEVICE_IFACE].update(changed)
         obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
             DEVICE_IFACE, changed, []])
 
+    def rssi_reading(self, dev):
+        '''The signal strength of one advertisement: the device's value, wandering by up to
+        its noise (SetRssiNoise) either way.'''
+        noise = getattr(dev, 'rssi_noise', self.rssi_noise)
+        rssi = int(dev.values['rssi'])
+        if noise > 0:
+            rssi += self.noise_rng.randint(-noise, noise)
+        return max(-127, min(-1, rssi))
+
     def advertise_type(self, dev, ptype):
-        self.advertise(dev, dev.manufacturer_data(ptype), dev.values['rssi'])
+        self.advertise(dev, dev.manufacturer_data(ptype), self.rssi_reading(dev))
 
     def tick(self):
         for dev in list(self.devices.values()):
@@ -1071,7 +1094,7 @@ class Simulation:
                 elif not dev.connected:
                     # A bootloader's advertisement carries no manufacturer data: BlueZ only
                     # renews its signal strength. It is off the air while connected.
-                    self.advertise(dev, None, dev.values['rssi'])
+                    self.advertise(dev, None, self.rssi_reading(dev))
         return True
 
 
@@ -1118,13 +1141,20 @@ def adapter_set_discovering(adapter, on):
 
 
 def adapter_start_discovery(adapter):
-    bluez_discovery_starts(simulation())
-    adapter_set_discovering(adapter, True)
+    sim = simulation()
+    bluez_discovery_starts(sim)
+    sim.program_discovers = True
+    if not bluez_discovering(sim):
+        adapter_set_discovering(adapter, True)
 
 
 def adapter_stop_discovery(adapter):
-    adapter_set_discovering(adapter, False)
-    bluez_discovery_stopped(simulation())
+    # BlueZ keeps discovering while any of its clients still asks for it (SetOtherDiscovery).
+    sim = simulation()
+    sim.program_discovers = False
+    if not sim.other_discovers:
+        adapter_set_discovering(adapter, False)
+        bluez_discovery_stopped(sim)
 
 
 def device_address(kind, index, seed):
@@ -1463,16 +1493,41 @@ def SetStoredLogFile(_self, address, session, path):
 
 # What BlueZ does around discovery, as Qt sees it:
 # - advertisements reach it only while it scans;
+# - a device it does not know yet comes with InterfacesAdded when first heard, RSSI included;
+# - a device's RSSI is set when it is first heard in a discovery; after that a change is
+#   signalled only when the value moves by 8 dBm or more, so a device heard at a steady
+#   signal gives no RSSI signal at all until the discovery stops and starts again;
+# - ManufacturerData is signalled only when its bytes change (per company: the data of
+#   another company stays beside it);
 # - when discovery stops, each device's RSSI property is removed;
 # - at the next start its cached devices are still listed, without RSSI (Qt reads them with
 #   GetManagedObjects and reports them again);
 # - a device it found only by scanning ("temporary": not paired, trusted or connected) is
 #   removed some time after it falls silent (InterfacesRemoved) and found anew when heard.
 TEMPORARY_TIMEOUT_S = 30  # BlueZ's default
+RSSI_THRESHOLD_DBM = 8     # the smallest RSSI change BlueZ signals
+
+
+def bluez_heard(props, companies, rssi):
+    '''The properties BlueZ changes (and signals) for one advertisement heard.'''
+    changed = {}
+    if companies is not None:
+        known = {int(k): bytes(v) for k, v in props.get('ManufacturerData', {}).items()}
+        merged = dict(known)
+        merged.update({int(k): bytes(v) for k, v in companies.items()})
+        if merged != known:
+            changed['ManufacturerData'] = manufacturer_data(merged)
+    if rssi is not None:
+        last = int(props.get('RSSI', 0))
+        if last == 0 or abs(int(rssi) - last) >= RSSI_THRESHOLD_DBM:
+            changed['RSSI'] = dbus.Int16(int(rssi), variant_level=1)
+    return changed
 
 
 def bluez_cache_init(sim, temporary_timeout_s):
     sim.discovery_starts = 0
+    sim.program_discovers = False
+    sim.other_discovers = False
     sim.temporary_timeout_s = temporary_timeout_s
     GLib.timeout_add(250, bluez_forget_silent, sim)
 
@@ -1543,10 +1598,13 @@ def bluez_find_again(sim, dev):
     dev.forgotten = None
     dev.silent_since = None
     properties = saved['properties']
-    properties['RSSI'] = dbus.Int16(dev.values['rssi'], variant_level=1)
+    properties['RSSI'] = dbus.Int16(sim.rssi_reading(dev), variant_level=1)
     sim.mock.AddObject(dev.path, DEVICE_IFACE, properties, saved['methods'])
-    mockobject.objects[dev.path].sim_device = dev
-    vyrsim_connect.install(mockobject.objects[dev.path])
+    obj = mockobject.objects[dev.path]
+    obj.sim_device = dev
+    if dev.kind == 'bootloader':
+        obj.bootloader = dev
+    vyrsim_connect.install(obj)
     mockobject.objects['/'].EmitSignal(OBJECT_MANAGER_IFACE, 'InterfacesAdded', 'oa{sa{sv}}', [
         dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
 
@@ -1559,6 +1617,35 @@ def GetDiscoveryStarts(_self):
 @dbus.service.method(SIM_IFACE, in_signature='d', out_signature='')
 def SetTemporaryTimeout(_self, seconds):
     simulation().temporary_timeout_s = float(seconds)
+
+
+def bluez_unknown(dev, properties, methods):
+    '''A device BlueZ has never heard: off the bus until its first advertisement is heard.'''
+    dev.forgotten = {'properties': dict(properties), 'methods': list(methods)}
+    dev.silent_since = None
+
+
+@dbus.service.method(SIM_IFACE, in_signature='b', out_signature='')
+def SetOtherDiscovery(_self, on):
+    '''Another program on the machine discovers (or stops): BlueZ's discovery runs while it or
+    the program under test asks for it, and only then stops and clears the signal strengths.'''
+    sim = simulation()
+    sim.other_discovers = bool(on)
+    adapter = mockobject.objects[sim.adapter_path]
+    if sim.other_discovers and not bluez_discovering(sim):
+        adapter_set_discovering(adapter, True)
+    elif not sim.other_discovers and not sim.program_discovers and bluez_discovering(sim):
+        adapter_set_discovering(adapter, False)
+        bluez_discovery_stopped(sim)
+
+
+@dbus.service.method(SIM_IFACE, in_signature='si', out_signature='')
+def SetRssiNoise(_self, address, dbm):
+    sim = simulation()
+    if str(address) == '*':
+        sim.rssi_noise = max(0, int(dbm))
+    for dev in sim.selected(address):
+        dev.rssi_noise = max(0, int(dbm))
 
 
 @dbus.service.method(SIM_IFACE, in_signature='s', out_signature='b')

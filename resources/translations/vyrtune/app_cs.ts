@@ -681,6 +681,10 @@ Očekává se pole.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Zařízení bylo úspěšně obnoveno. Nyní můžete toto okno zavřít.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Zavaděč byl nainstalován. Hlavní firmware zařízení je ještě třeba nainstalovat: vyberte jeho balíček a obnovte zařízení znovu.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ K dispozici: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Zařízení zůstává v zavaděči. Chcete-li ho obnovit, zvolte Nástroje &gt; Obnovit zařízení, vyberte zařízení v seznamu a nainstalujte balíček firmwaru.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Aktualizace firmwaru nebyla dokončena. Zařízení je v zavaděči a nebude fungovat, dokud se firmware znovu nenainstaluje.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,10 @@ Array erwartet.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Das Gerät wurde erfolgreich wiederhergestellt. Sie können dieses Fenster jetzt schließen.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Der Bootloader wurde installiert. Die Hauptfirmware des Geräts muss noch installiert werden: Wählen Sie ihr Paket und stellen Sie das Gerät erneut wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Verfügbar: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Das Gerät bleibt im Bootloader. Um es zurückzuholen, wählen Sie Extras &gt; Gerät wiederherstellen, wählen Sie das Gerät in der Liste und installieren Sie das Firmware-Paket.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Die Firmware-Aktualisierung wurde nicht abgeschlossen. Das Gerät ist im Bootloader und funktioniert nicht, bis seine Firmware erneut installiert wird.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,10 @@ Expected array.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Device was recovered successfully. You can close this window now.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Available: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</translation>
     </message>
 </context>
 <context>

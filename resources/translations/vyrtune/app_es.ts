@@ -681,6 +681,10 @@ Se esperaba una matriz.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>El dispositivo se recuperó correctamente. Ya puede cerrar esta ventana.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Se instaló el gestor de arranque. Aún falta instalar el firmware principal del dispositivo: elija su paquete y vuelva a recuperar el dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Disponible: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>El dispositivo se queda en su gestor de arranque. Para recuperarlo, elija Herramientas &gt; Recuperar dispositivo, seleccione el dispositivo en la lista e instale el paquete de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>La actualización de firmware no terminó. El dispositivo está en su gestor de arranque y no funciona hasta que se vuelva a instalar su firmware.</translation>
     </message>
 </context>
 <context>

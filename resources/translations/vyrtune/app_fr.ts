@@ -681,6 +681,10 @@ Tableau attendu.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>L&apos;appareil a été récupéré avec succès. Vous pouvez maintenant fermer cette fenêtre.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Le chargeur d&apos;amorçage a été installé. Le firmware principal de l&apos;appareil reste à installer : choisissez son paquet et récupérez de nouveau l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>L&apos;appareil reste dans son chargeur d&apos;amorçage. Pour le récupérer, choisissez Outils &gt; Récupérer l&apos;appareil, sélectionnez l&apos;appareil dans la liste et installez le paquet de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>La mise à jour du firmware n&apos;a pas abouti. L&apos;appareil est dans son chargeur d&apos;amorçage et ne fonctionne plus tant que son firmware n&apos;est pas réinstallé.</translation>
     </message>
 </context>
 <context>

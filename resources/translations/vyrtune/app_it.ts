@@ -681,6 +681,10 @@ Atteso un array.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Il dispositivo è stato ripristinato. Ora puoi chiudere questa finestra.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Il bootloader è stato installato. Il firmware principale del dispositivo deve ancora essere installato: scegli il suo pacchetto e ripristina di nuovo il dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Disponibile: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Il dispositivo rimane nel bootloader. Per ripristinarlo, scegli Strumenti &gt; Ripristina dispositivo, seleziona il dispositivo nell&apos;elenco e installa il pacchetto firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>L&apos;aggiornamento del firmware non è terminato. Il dispositivo è nel bootloader e non funziona finché il firmware non viene reinstallato.</translation>
     </message>
 </context>
 <context>

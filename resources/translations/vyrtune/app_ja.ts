@@ -681,6 +681,10 @@ Expected array.</source>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>デバイスを復旧しました。このウィンドウを閉じてかまいません。</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>ブートローダーをインストールしました。デバイスのメインファームウェアはまだインストールされていません：そのパッケージを選んで、もう一度デバイスを復旧してください。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Available: %3</source>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>デバイスはブートローダーのままです。復旧するには、ツール &gt; デバイスを復旧 を選び、一覧でデバイスを選択してファームウェアパッケージをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>ファームウェアの更新が完了しませんでした。デバイスはブートローダーのままで、ファームウェアを再インストールするまで動作しません。</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,10 @@ Oczekiwano tablicy.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Urządzenie zostało przywrócone. Możesz teraz zamknąć to okno.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Bootloader został zainstalowany. Główny firmware urządzenia trzeba jeszcze zainstalować: wybierz jego pakiet i ponownie przywróć urządzenie.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Dostępne: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Urządzenie pozostaje w bootloaderze. Aby je przywrócić, wybierz Narzędzia &gt; Przywróć urządzenie, wskaż urządzenie na liście i zainstaluj pakiet firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Aktualizacja firmware nie została ukończona. Urządzenie jest w bootloaderze i nie będzie działać, dopóki firmware nie zostanie ponownie zainstalowany.</translation>
     </message>
 </context>
 <context>

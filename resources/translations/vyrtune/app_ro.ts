@@ -681,6 +681,10 @@ Se aștepta o matrice.</translation>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Dispozitivul a fost recuperat cu succes. Acum puteți închide această fereastră.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Bootloaderul a fost instalat. Firmware-ul principal al dispozitivului trebuie încă instalat: alegeți pachetul său și recuperați din nou dispozitivul.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Disponibil: %3</translation>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Dispozitivul rămâne în bootloader. Pentru a-l readuce, alegeți Instrumente &gt; Recuperare dispozitiv, selectați dispozitivul din listă și instalați pachetul de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Actualizarea de firmware nu s-a încheiat. Dispozitivul este în bootloader și nu funcționează până când firmware-ul său este instalat din nou.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,10 @@ Expected array.</source>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>Устройство успешно восстановлено. Теперь это окно можно закрыть.</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>Загрузчик установлен. Основную прошивку устройства ещё нужно установить: выберите её пакет и восстановите устройство ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Available: %3</source>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>Устройство остаётся в загрузчике. Чтобы вернуть его, выберите Инструменты &gt; Восстановить устройство, выберите устройство в списке и установите пакет прошивки.</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Обновление прошивки не завершено. Устройство находится в загрузчике и не будет работать, пока прошивка не будет установлена заново.</translation>
     </message>
 </context>
 <context>

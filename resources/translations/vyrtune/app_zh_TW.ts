@@ -681,6 +681,10 @@ Expected array.</source>
         <source>Device was recovered successully. You can close this window now.</source>
         <translation>裝置已成功復原。您現在可以關閉此視窗。</translation>
     </message>
+    <message>
+        <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
+        <translation>開機載入程式已安裝。裝置的主韌體尚未安裝：請選擇其套件並再次復原裝置。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>
@@ -929,6 +933,10 @@ Available: %3</source>
     <message>
         <source>The device stays in its bootloader. To bring it back, choose Tools &gt; Recover device, pick the device in the list and install the firmware package.</source>
         <translation>裝置停留在開機載入程式中。若要復原，請選擇 工具 &gt; 復原裝置，在清單中選取裝置並安裝韌體套件。</translation>
+    </message>
+    <message>
+        <source>The firmware update did not finish. The device is in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>韌體更新未完成。裝置停留在開機載入程式中，在重新安裝韌體之前無法運作。</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,55 @@ int SimControl::discoveryStarts()
     return out.isEmpty() ? -1 : int(out.first().toUInt());
 }
 
+bool SimControl::isDiscovering()
+{
+    QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/org/bluez/hci0"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    msg.setArguments({QStringLiteral("org.bluez.Adapter1"), QStringLiteral("Discovering")});
+    const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        m_lastError = reply.errorMessage();
+        return false;
+    }
+    return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+bool SimControl::setDfuDefaults(const QVariantMap &options)
+{
+    bool ok = false;
+    call(QStringLiteral("SetDfuDefaults"), {options}, &ok);
+    return ok;
+}
+
+int SimControl::reportedRssi(const QString &address)
+{
+    const QString path = values(address).value(QStringLiteral("path")).toString();
+    if (path.isEmpty())
+        return 0;
+    QDBusMessage msg = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    msg.setArguments({QStringLiteral("org.bluez.Device1"), QStringLiteral("RSSI")});
+    const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, callTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return 0;
+    return reply.arguments().first().value<QDBusVariant>().variant().toInt();
+}
+
+bool SimControl::setOtherDiscovery(bool on)
+{
+    bool ok = false;
+    call(QStringLiteral("SetOtherDiscovery"), {on}, &ok);
+    return ok;
+}
+
+bool SimControl::setRssiNoise(const QString &address, int dbm)
+{
+    bool ok = false;
+    call(QStringLiteral("SetRssiNoise"), {address, dbm}, &ok);
+    return ok;
+}
+
 bool SimControl::setTemporaryTimeout(double seconds)
 {
     bool ok = false;

@@ -44,6 +44,8 @@ public:
     // One advertisement now, with this signal strength from then on. The simulator's reports
     // reach the program in the order sent: once this one is seen, every earlier one has landed.
     // Outside -100..-30 (the simulator's own range) it cannot be mistaken for an earlier report.
+    // As BlueZ, the simulator reports a signal strength only 8 dBm or more away from the last one
+    // reported (or the first in a discovery), so a marker keeps that distance.
     bool advertiseRssi(const QString &address, qint16 rssi);
     QStringList devices();
 
@@ -51,6 +53,16 @@ public:
     // silent, unconnected device stays on the bus (BlueZ's 30 s by default); whether the
     // device's object is on the bus now.
     int discoveryStarts();
+    // Whether the simulated adapter is discovering now (its Discovering property).
+    bool isDiscovering();
+    // Each advertisement's signal strength wanders by up to dbm either way; "*": every device,
+    // those added later included.
+    bool setRssiNoise(const QString &address, int dbm);
+    // Another program discovers too: BlueZ's discovery goes on (and keeps every signal strength)
+    // when the program under test stops its own.
+    bool setOtherDiscovery(bool on);
+    // The signal strength BlueZ holds for the device now (its RSSI property); 0 when none.
+    int reportedRssi(const QString &address);
     bool setTemporaryTimeout(double seconds);
     bool isKnownToBlueZ(const QString &address);
 
@@ -112,6 +124,8 @@ public:
     // again or the simulated BlueZ's connection time-out passes.
     bool setSilent(const QString &address, bool silent);
     bool setConnectTimeout(int milliseconds);
+    // Options of the bootloaders limiters restart into from now on (vyrsim_bootloader.py).
+    bool setDfuDefaults(const QVariantMap &options);
     // Every connect the device got, with how it ended: connected, pending, timed out, cancelled, refused.
     QStringList connectLog(const QString &address);
     static QString uuidText(const QBluetoothUuid &uuid);

@@ -112,6 +112,47 @@ bool isUp(const LimiterDevicePtr &device)
            || device->status() == LimiterConnectionStatus::ServicesDiscovered;
 }
 
+// An application package whose image has the given size, written into dir.
+QString writeAppPackage(const QTemporaryDir &dir, int imageSize)
+{
+    const QString package = dir.filePath(QStringLiteral("app.zip"));
+    Zippy::ZipArchive zip;
+    zip.Create(package);
+    zip.AddEntry(QStringLiteral("app.bin"), QByteArray(imageSize, 'b'));
+    zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
+    zip.AddEntry(QStringLiteral("manifest.json"),
+                 R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
+    zip.Save();
+    return package;
+}
+
+// Answers each message box, while it lives, with the button of the role asked for (or its
+// only button), keeping the boxes' texts.
+struct BoxAnswerer
+{
+    QStringList texts;
+    QMessageBox::ButtonRole role = QMessageBox::RejectRole;
+    QTimer timer;
+
+    BoxAnswerer()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            const auto buttons = box->buttons();
+            for (QAbstractButton *b : buttons) {
+                if (box->buttonRole(b) == role || buttons.size() == 1) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        timer.start(20);
+    }
+};
+
 } // namespace
 
 class TstMainWindowTabs : public QObject
@@ -647,51 +688,26 @@ private slots:
         QVERIFY(firmware);
         QTRY_VERIFY_WITH_TIMEOUT(isUp(MainWindow::tabDevice(tab)), timeoutMs);
         QTemporaryDir dir;
-        const QString package = dir.filePath(QStringLiteral("app.zip"));
-        Zippy::ZipArchive zip;
-        zip.Create(package);
-        zip.AddEntry(QStringLiteral("app.bin"), QByteArray(400000, 'b')); // still sending while the test closes
-        zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
-        zip.AddEntry(QStringLiteral("manifest.json"),
-                     R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
-        zip.Save();
+        const QString package = writeAppPackage(dir, 400000); // still sending while the test closes
         QVERIFY(firmware->installPackageFile(package));
         QVERIFY(firmware->holdsDeviceInBootloader());
 
-        // Answers each box with the button of the role asked for, keeping its text.
-        QStringList texts;
-        QMessageBox::ButtonRole answerRole = QMessageBox::RejectRole;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            const auto buttons = box->buttons();
-            for (QAbstractButton *b : buttons) {
-                if (box->buttonRole(b) == answerRole || buttons.size() == 1) {
-                    b->click();
-                    return;
-                }
-            }
-        });
-        answer.start(20);
+        BoxAnswerer boxes;
 
         emit tabs()->tabCloseRequested(1);
-        QCOMPARE(texts.size(), 1);
-        QVERIFY(texts.first().contains("left in its bootloader"));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("left in its bootloader"));
         QCOMPARE(tabs()->count(), 2); // kept
         QVERIFY(!window->close());
-        QCOMPARE(texts.size(), 2);
+        QCOMPARE(boxes.texts.size(), 2);
         QVERIFY(window->isVisible());
 
-        answerRole = QMessageBox::AcceptRole;
+        boxes.role = QMessageBox::AcceptRole;
         emit tabs()->tabCloseRequested(1);
-        QCOMPARE(texts.size(), 4);
-        QVERIFY2(texts.last().contains("Tools > Recover device"), qPrintable(texts.last()));
+        QCOMPARE(boxes.texts.size(), 4);
+        QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
         QCOMPARE(tabs()->count(), 1);
         QTRY_VERIFY(tab.isNull());
-        answer.stop();
     }
 
     // A transfer that failed leaves the device in its bootloader: closing its tab or the window
@@ -709,54 +725,30 @@ private slots:
         // The buttonless entry's indications are on once the set-up is through.
         QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, timeoutMs));
         QTemporaryDir dir;
-        const QString package = dir.filePath(QStringLiteral("app.zip"));
-        Zippy::ZipArchive zip;
-        zip.Create(package);
-        zip.AddEntry(QStringLiteral("app.bin"), QByteArray(5000, 'b'));
-        zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
-        zip.AddEntry(QStringLiteral("manifest.json"),
-                     R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
-        zip.Save();
+        const QString package = writeAppPackage(dir, 5000);
 
-        QStringList texts;
-        QMessageBox::ButtonRole answerRole = QMessageBox::RejectRole;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            const auto buttons = box->buttons();
-            for (QAbstractButton *b : buttons) {
-                if (box->buttonRole(b) == answerRole || buttons.size() == 1) {
-                    b->click();
-                    return;
-                }
-            }
-        });
-        answer.start(20);
+        BoxAnswerer boxes;
         QVERIFY(firmware->installPackageFile(package));
-        QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && !firmware->isBusy(), 60000); // the bootloader's refusal
-        QVERIFY2(texts.size() == 1, qPrintable(texts.join('\n')));
-        QVERIFY2(firmware->holdsDeviceInBootloader(), qPrintable(texts.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() && !firmware->isBusy(), 60000); // the bootloader's refusal
+        QVERIFY2(boxes.texts.size() == 1, qPrintable(boxes.texts.join('\n')));
+        QVERIFY2(firmware->holdsDeviceInBootloader(), qPrintable(boxes.texts.join('\n')));
 
         const QString asked = QStringLiteral("The firmware update did not finish. The device is in its bootloader and "
                                              "does not work until its firmware is installed again.");
         emit tabs()->tabCloseRequested(1);
-        QCOMPARE(texts.size(), 2);
-        QCOMPARE(texts.last(), asked);
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(), asked);
         QCOMPARE(tabs()->count(), 2); // kept
         QVERIFY(!window->close());
-        QCOMPARE(texts.size(), 3);
-        QCOMPARE(texts.last(), asked);
+        QCOMPARE(boxes.texts.size(), 3);
+        QCOMPARE(boxes.texts.last(), asked);
 
-        answerRole = QMessageBox::AcceptRole;
+        boxes.role = QMessageBox::AcceptRole;
         emit tabs()->tabCloseRequested(1);
-        QCOMPARE(texts.size(), 5);
-        QVERIFY2(texts.last().contains("Tools > Recover device"), qPrintable(texts.last()));
+        QCOMPARE(boxes.texts.size(), 5);
+        QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
         QCOMPARE(tabs()->count(), 1);
         QTRY_VERIFY(tab.isNull());
-        answer.stop();
     }
 
     void exitLeavesTheLinksToTheWindowsEnd()

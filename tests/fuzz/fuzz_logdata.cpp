@@ -84,6 +84,23 @@ bool sameNumber(const json &j, double value)
     return expected == value;
 }
 
+// Calls f(element, its "time_ms") for each element of nlohmann's document that is a sample:
+// an object whose "common" object holds a number "time_ms".
+template<typename F>
+void forEachSample(const json &root, F f)
+{
+    for (const json &element : root) {
+        if (!element.is_object())
+            continue;
+        const auto common = element.find("common");
+        if (common == element.end() || !common->is_object())
+            continue;
+        const auto time = common->find("time_ms");
+        if (time != common->end() && time->is_number())
+            f(element, *time);
+    }
+}
+
 // The samples nlohmann reads, when they are the whole text's (the plot series can then be
 // checked against them).
 std::optional<json> compare(const std::string_view text, const DataJson::Result &r,
@@ -111,22 +128,14 @@ std::optional<json> compare(const std::string_view text, const DataJson::Result 
         FUZZ_CHECK(r.status == DataJson::Result::Invalid && r.offset == nul);
 
     std::size_t n = 0;
-    for (const json &element : root) {
-        if (!element.is_object())
-            continue;
-        const auto common = element.find("common");
-        if (common == element.end() || !common->is_object())
-            continue;
-        const auto time = common->find("time_ms");
-        if (time == common->end() || !time->is_number())
-            continue;
+    forEachSample(root, [&](const json &element, const json &time) {
         FUZZ_CHECK(n < got.size());
         const DataJson::Sample &s = got[n++];
-        FUZZ_CHECK(sameNumber(*time, s.timeMs));
+        FUZZ_CHECK(sameNumber(time, s.timeMs));
         const auto values = element.find("data");
         if (values == element.end() || !values->is_array()) {
             FUZZ_CHECK(s.count == 0 && s.present == 0);
-            continue;
+            return;
         }
         FUZZ_CHECK(s.count == int(std::min<std::size_t>(values->size(), std::size_t(parameters))));
         for (int i = 0; i < s.count; ++i) {
@@ -137,7 +146,7 @@ std::optional<json> compare(const std::string_view text, const DataJson::Result 
                 FUZZ_CHECK(sameNumber(v, s.values[i]));
         }
         FUZZ_CHECK(s.count == 32 || (s.present >> s.count) == 0);
-    }
+    });
     FUZZ_CHECK(n == got.size());
     if (nul != std::string_view::npos)
         return std::nullopt;
@@ -155,16 +164,8 @@ void comparePlot(const json &root, const PlotSeries &series)
     using Points = std::vector<std::pair<double, double>>;
     std::vector<Points> expected(std::size_t(series.count()));
     double previous = 0;
-    for (const json &element : root) {
-        if (!element.is_object())
-            continue;
-        const auto common = element.find("common");
-        if (common == element.end() || !common->is_object())
-            continue;
-        const auto time = common->find("time_ms");
-        if (time == common->end() || !time->is_number())
-            continue;
-        const double seconds = time->get<double>() / 1000.0;
+    forEachSample(root, [&](const json &element, const json &time) {
+        const double seconds = time.get<double>() / 1000.0;
         const auto values = element.find("data");
         const std::size_t n = values != element.end() && values->is_array()
                                   ? std::min(values->size(), expected.size())
@@ -178,7 +179,7 @@ void comparePlot(const json &root, const PlotSeries &series)
                 expected[i].emplace_back(seconds, (*values)[i].get<double>());
         }
         previous = seconds;
-    }
+    });
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Points &want = expected[i];
         std::stable_sort(want.begin(), want.end(), [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -196,6 +196,7 @@ private slots:
     void messageGoesWithItsPageAndLanguage();
     void captureKeepsTheOtherEdits();
     void refusedCaptureLeavesTheNextRecordWhole();
+    void captureLostWithTheLinkLeavesTheNextRecordWhole();
     void cleanupTestCase();
 
 private:
@@ -937,6 +938,34 @@ void tst_SettingsRoundTrip::refusedCaptureLeavesTheNextRecordWhole()
         if (!sentAsZero(driveUuid(), offset))
             QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
     }
+}
+
+// A capture whose answer is lost with the link: the motor-drive record read at the next set-up
+// is the device's whole, not the user's edits around one captured field.
+void tst_SettingsRoundTrip::captureLostWithTheLinkLeavesTheNextRecordWhole()
+{
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QStringLiteral("capture lost"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    auto *esc = qobject_cast<EscSettings *>(t->page(QStringLiteral("pEscSettings")));
+    QVERIFY(esc);
+    auto *phaseCurrent = esc->findChild<QDoubleSpinBox *>(QStringLiteral("sbMaxRefPhCurr"));
+    auto *capture = esc->findChild<QPushButton *>(QStringLiteral("pbSetFullThrottle"));
+    QVERIFY(phaseCurrent && capture);
+    phaseCurrent->setValue(99.0);
+
+    QVERIFY(sim.setHeldWrites(t->address, {flagsUuid()}));
+    QVERIFY(sim.clearGattLog(t->address));
+    capture->click();
+    QVERIFY(sim.waitForGattEvents(t->address, "write", 1, writeTimeoutMs));
+    QVERIFY(sim.setHeldWrites(t->address, {}));
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    QVERIFY(sim.dropLink(t->address));
+    QTRY_VERIFY_WITH_TIMEOUT(drive.count() >= 1 && t->device->settingsReady(), setUpTimeoutMs);
+    const QByteArray held = sim.record(t->address, driveUuid());
+    QCOMPARE(held.mid(40, 4), f32(150.0f));
+    QCOMPARE(phaseCurrent->value(), 150.0);
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

@@ -66,6 +66,8 @@ PlotView::~PlotView()
 {
     if (m_thread) {
         m_load->cancel.store(true);
+        // Deleting a running QThread is fatal by its contract; that create()'s thread
+        // waits in its destructor is Qt's detail, not a promise.
         m_thread->wait();
         delete m_thread;
     }
@@ -79,7 +81,7 @@ ProgressMessageBox *PlotView::progressDialog() const
 
 bool PlotView::isLoading() const
 {
-    return m_loading;
+    return m_thread != nullptr;
 }
 
 const QList<QColor> &PlotView::penColours()
@@ -168,7 +170,6 @@ void PlotView::readMetadata(const QByteArray &metadataText)
 void PlotView::startLoad()
 {
     m_load = std::make_shared<PlotLoad>();
-    m_loading = true;
     const std::shared_ptr<PlotLoad> load = m_load;
     const QString path = m_path;
     const int count = int(m_names.size());
@@ -189,7 +190,7 @@ void PlotView::startLoad()
 
 void PlotView::showProgress()
 {
-    if (!m_loading)
+    if (!m_thread)
         return;
     // The dialog belongs to this tab: while another tab is current the view is hidden,
     // and so is its dialog.
@@ -229,7 +230,6 @@ void PlotView::loadFinished()
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    m_loading = false;
     if (m_progressTimer)
         m_progressTimer->stop();
     delete m_progress;

@@ -129,8 +129,7 @@ private:
     QString m_path;
     QStringList m_names;
     std::shared_ptr<PlotLoad> m_load;
-    QThread *m_thread = nullptr; // the load's, until it has ended
+    QThread *m_thread = nullptr; // the load's, set while it runs
     QTimer *m_progressTimer = nullptr;
     QPointer<ProgressMessageBox> m_progress;
-    bool m_loading = false;
 };

@@ -182,6 +182,11 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(openWhileSaving);
         QVERIFY(savingBlockedInstall);
+        // The saves are shared by the process: once this window is gone, the pages of a
+        // later one show their own failures again.
+        QVERIFY(LogSaves::instance()->failuresShownAtExit());
+        window.reset();
+        QVERIFY(!LogSaves::instance()->failuresShownAtExit());
 
         QCOMPARE(folder(), (QStringList{fileOf(5, false, "csv"), fileOf(5, false, "vyrlog")}));
         noTemporaryFiles();

@@ -118,6 +118,7 @@ private slots:
     void csvSettingWrittenOnDestruction();
     void readNewLogsSkipsCompleteOnes();
     void raceNotOnTheDeviceIsNoFailure();
+    void missingRaceIsAskedForAgainOnTheNextConnection();
     void readSelectedOnly();
     void onlySessionNumbersAreRead();
     void sessionRangeIsCapped_data();
@@ -456,6 +457,27 @@ void tst_LoggerWidget::raceNotOnTheDeviceIsNoFailure()
     QVERIFY(waitForFinish());
     QCOMPARE(missing->text(), QStringLiteral("4"));
     QCOMPARE(missing->background().color(), QColor(Qt::white));
+}
+
+void tst_LoggerWidget::missingRaceIsAskedForAgainOnTheNextConnection()
+{
+    device->setRace(5, FakeLogDevice::makeRace(5, 5));
+    page = makePage();
+    page->downloader()->setStallTimeoutMs(300);
+    page->logSessionNumberReceived(s_LogSessionNum{4, 5});
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4}));
+    closeBoxes();
+
+    // The link drops; the next connection may find the race.
+    page->connectionLost();
+    device->setRace(4, FakeLogDevice::makeRace(4, 5));
+    page->logSessionNumberReceived(s_LogSessionNum{4, 5});
+    QTest::mouseClick(child<QPushButton>("pbReadNewLogs"), Qt::LeftButton);
+    QVERIFY(waitForFinish());
+    QCOMPARE(device->logRequests, (QList<uint32_t>{5, 4, 4}));
+    QCOMPARE(texts(child<QListWidget>("lwReadLogs")), (QStringList{"5", "4"}));
 }
 
 void tst_LoggerWidget::readSelectedOnly()

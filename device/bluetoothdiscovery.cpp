@@ -15,6 +15,9 @@ QList<QPointer<QBluetoothDeviceDiscoveryAgent>> &trackedAgents()
     agents.removeAll(nullptr);
     return agents;
 }
+
+// The agent startFresh is starting: its reports meanwhile are BlueZ's entries.
+QPointer<QBluetoothDeviceDiscoveryAgent> listingAgent;
 } // namespace
 
 void DiscoveryAgents::track(QBluetoothDeviceDiscoveryAgent *agent)
@@ -26,6 +29,7 @@ void DiscoveryAgents::track(QBluetoothDeviceDiscoveryAgent *agent)
 void DiscoveryAgents::startFresh(QBluetoothDeviceDiscoveryAgent *agent)
 {
     track(agent);
+    listingAgent = agent;
     QList<QPointer<QBluetoothDeviceDiscoveryAgent>> paused;
     for (const auto &other : trackedAgents()) {
         if (other == agent || !other->isActive())
@@ -39,6 +43,25 @@ void DiscoveryAgents::startFresh(QBluetoothDeviceDiscoveryAgent *agent)
     for (const auto &other : std::as_const(paused))
         if (other && !other->isActive())
             other->start();
+    listingAgent = nullptr;
+}
+
+void DiscoveryAgents::onHeard(QBluetoothDeviceDiscoveryAgent *agent, QObject *context,
+                              std::function<void(const QBluetoothDeviceInfo &)> onHeard)
+{
+    // A device BlueZ adds without a signal strength was not heard (another program connected
+    // to it, say).
+    auto report = [agent, context, onHeard](const QBluetoothDeviceInfo &info) {
+        if (listingAgent == agent || info.rssi() == 0)
+            return;
+        QMetaObject::invokeMethod(context, [onHeard, info] { onHeard(info); }, Qt::QueuedConnection);
+    };
+    QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, context, report);
+    QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, context,
+                     [report](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
+                         if (fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
+                             report(info);
+                     });
 }
 
 void DiscoveryAgents::release(QBluetoothDeviceDiscoveryAgent *agent)

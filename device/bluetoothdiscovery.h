@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 
 class QBluetoothDeviceDiscoveryAgent;
 
@@ -23,6 +25,11 @@ void track(QBluetoothDeviceDiscoveryAgent *agent);
 // Stops every tracked agent that runs (the given one too), starts the given one, then starts
 // the others again. The given agent's reports made within this call are BlueZ's entries.
 void startFresh(QBluetoothDeviceDiscoveryAgent *agent);
+// Calls onHeard (queued, in context's thread) for each report of the agent showing a device
+// heard on the air: a device added, or its signal strength set. BlueZ's entries that
+// startFresh lists, and devices BlueZ learns of without hearing them, are left out.
+void onHeard(QBluetoothDeviceDiscoveryAgent *agent, QObject *context,
+             std::function<void(const QBluetoothDeviceInfo &)> onHeard);
 // Stops the agent if it runs; call it before a running agent is deleted.
 void release(QBluetoothDeviceDiscoveryAgent *agent);
 // Agents tracked that run now (tests).

@@ -236,16 +236,8 @@ void DFUUpdater::search()
     // reset since, or was not started yet), and a Connect on one waits out BlueZ's time-out.
     // BlueZ reports a device heard anew by adding it, or by setting its signal strength,
     // which the fresh start below has cleared; a device Qt already knows is only updated.
-    connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-            [this](const QBluetoothDeviceInfo &info) {
-                if (!m_listing)
-                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
-            });
-    connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
-            [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
-                if (!m_listing && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
-                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
-            });
+    DiscoveryAgents::onHeard(m_discoveryAgent, this,
+                             [this](const QBluetoothDeviceInfo &info) { onDeviceDiscovered(info); });
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::finished, this,
             &DFUUpdater::onDeviceDiscoveryFinished);
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
@@ -256,9 +248,7 @@ void DFUUpdater::search()
                 emit error(tr("Cannot search for the device's bootloader: %1")
                                .arg(m_discoveryAgent->errorString()));
             });
-    m_listing = true;
     DiscoveryAgents::startFresh(m_discoveryAgent);
-    m_listing = false;
 }
 
 void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
@@ -266,9 +256,6 @@ void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
     if (!m_searching || m_targetAddress.isEmpty())
         return;
     if (LimiterDevice::addressString(info) != m_targetAddress)
-        return;
-    // A report without a signal strength is BlueZ's entry, not an advertisement.
-    if (info.rssi() == 0)
         return;
     // Qt reports a device again whenever its advertisement changes: a second connection
     // to the same bootloader would interleave two transfers, so the first report ends the search.

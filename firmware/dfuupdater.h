@@ -195,8 +195,6 @@ private:
     bool m_probing = false;
     // The last package completed was a bootloader: the device resets into the new one.
     bool m_resetExpected = false;
-    // The search's agent is starting: what it reports now is BlueZ's entries, not the radio.
-    bool m_listing = false;
     int m_linkRetries = 0;
     QElapsedTimer m_linkUp;
     // start() after a bootloader package whose link is still up: its reset comes first.

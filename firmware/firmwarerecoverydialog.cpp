@@ -46,16 +46,7 @@ FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
     // A row is a device on the air now: the entries BlueZ lists as the scan starts may be of
     // devices long gone, and one it already knows is reported anew only by an update of its
     // signal strength, which the fresh start of the scan has cleared.
-    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-            [this](const QBluetoothDeviceInfo &info) {
-                if (!m_listing)
-                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
-            });
-    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
-            [this](const QBluetoothDeviceInfo &info, QBluetoothDeviceInfo::Fields fields) {
-                if (!m_listing && fields.testFlag(QBluetoothDeviceInfo::Field::RSSI))
-                    QMetaObject::invokeMethod(this, [this, info] { onDeviceDiscovered(info); }, Qt::QueuedConnection);
-            });
+    DiscoveryAgents::onHeard(m_agent, this, [this](const QBluetoothDeviceInfo &info) { onDeviceDiscovered(info); });
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this,
             &FirmwareRecoveryDialog::onDeviceDiscoveryFinished);
     // A scan that fails (no adapter, adapter switched off) ends like a finished one.
@@ -119,9 +110,7 @@ void FirmwareRecoveryDialog::toggleScan()
         m_agent->stop();
         ui->pbScan->setText(tr("Rescan"));
     } else {
-        m_listing = true;
         DiscoveryAgents::startFresh(m_agent);
-        m_listing = false;
         ui->pbScan->setText(tr("Stop scanning"));
     }
 }
@@ -133,8 +122,6 @@ void FirmwareRecoveryDialog::onDeviceDiscoveryFinished()
 
 void FirmwareRecoveryDialog::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
 {
-    if (info.rssi() == 0)
-        return;
     const QString address = LimiterDevice::addressString(info);
     for (const QBluetoothDeviceInfo &known : std::as_const(m_devices)) {
         if (known == info || LimiterDevice::addressString(known) == address)

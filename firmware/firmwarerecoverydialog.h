@@ -61,8 +61,6 @@ private:
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     bool m_firmwareLoaded = false;
     bool m_transferring = false;
-    // The scan is starting: what it reports now is BlueZ's entries, not the radio.
-    bool m_listing = false;
     DFUUpdater m_updater;
     QList<QBluetoothDeviceInfo> m_devices;
     QString m_selectedFileText;

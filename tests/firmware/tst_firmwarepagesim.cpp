@@ -563,9 +563,16 @@ private slots:
         QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
         dialog->show();
         QTRY_VERIFY_WITH_TIMEOUT(dialogRow(dialog, onAir) >= 0, 15000);
-        // Shows that the quiet one gets no row in the time the other needed twice over.
+        // BlueZ learns of a device while the dialog scans without hearing it (another
+        // program connected to it): added, but with no signal strength.
+        const QString unheard = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(unheard, {{QStringLiteral("advertising"), false}}).isEmpty());
+        QTRY_VERIFY(m_sim.isKnownToBlueZ(unheard));
+        // Shows that the quiet ones get no row in the time the other needed twice over.
         QTest::qWait(1500);
         QCOMPARE(dialogRow(dialog, quiet), -1);
+        QCOMPARE(dialogRow(dialog, unheard), -1);
+        QVERIFY(m_sim.removeDevice(unheard));
         QCOMPARE(scan.isActive(), !otherProgram);
         delete dialog;
     }

@@ -593,9 +593,9 @@ private slots:
     {
         auto *dialog = new FirmwareRecoveryDialog;
         auto *table = dialog->findChild<QTableWidget *>("lwDevices");
+        // Reports without a signal strength never reach the dialog: the scan's hook drops them
+        // (recoveryListsOnlyDevicesOnTheAir). One device gets one row, named as first heard.
         const int before = table->rowCount();
-        dialog->onDeviceDiscovered(PageTest::leInfo("C2:00:00:00:00:10", "silent", 0));
-        QCOMPARE(table->rowCount(), before);
         dialog->onDeviceDiscovered(PageTest::leInfo("C2:00:00:00:00:12", "twice", -70));
         dialog->onDeviceDiscovered(PageTest::leInfo("C2:00:00:00:00:12", "twice", -70));
         dialog->onDeviceDiscovered(PageTest::leInfo("C2:00:00:00:00:12", "renamed", -40));

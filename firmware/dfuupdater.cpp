@@ -234,8 +234,8 @@ void DFUUpdater::search()
     // Only an advertisement heard since the search began is the bootloader on the air: the
     // entries BlueZ lists as the agent starts may be an earlier bootloader's (one that has
     // reset since, or was not started yet), and a Connect on one waits out BlueZ's time-out.
-    // BlueZ reports a device heard anew by adding it, or by setting its signal strength,
-    // which the fresh start below has cleared; a device Qt already knows is only updated.
+    // BlueZ reports a device heard anew by adding it, or by setting its signal strength, which
+    // a hearing start has it signal for every advertisement, whatever it held before.
     DiscoveryAgents::onHeard(m_discoveryAgent, this,
                              [this](const QBluetoothDeviceInfo &info) { onDeviceDiscovered(info); });
     connect(m_discoveryAgent, &QBluetoothDeviceDiscoveryAgent::finished, this,
@@ -248,7 +248,7 @@ void DFUUpdater::search()
                 emit error(tr("Cannot search for the device's bootloader: %1")
                                .arg(m_discoveryAgent->errorString()));
             });
-    DiscoveryAgents::startFresh(m_discoveryAgent);
+    DiscoveryAgents::startHearing(m_discoveryAgent);
 }
 
 void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
@@ -260,8 +260,7 @@ void DFUUpdater::onDeviceDiscovered(const QBluetoothDeviceInfo &info)
     // Qt reports a device again whenever its advertisement changes: a second connection
     // to the same bootloader would interleave two transfers, so the first report ends the search.
     m_searching = false;
-    if (m_discoveryAgent)
-        m_discoveryAgent->stop();
+    DiscoveryAgents::release(m_discoveryAgent);
     connectToDevice(info);
 }
 

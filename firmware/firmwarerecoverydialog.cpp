@@ -45,7 +45,7 @@ FirmwareRecoveryDialog::FirmwareRecoveryDialog(QWidget *parent)
     DiscoveryAgents::track(m_agent);
     // A row is a device on the air now: the entries BlueZ lists as the scan starts may be of
     // devices long gone, and one it already knows is reported anew only by an update of its
-    // signal strength, which the fresh start of the scan has cleared.
+    // signal strength, which a hearing start has BlueZ signal for every advertisement.
     DiscoveryAgents::onHeard(m_agent, this, [this](const QBluetoothDeviceInfo &info) { onDeviceDiscovered(info); });
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this,
             &FirmwareRecoveryDialog::onDeviceDiscoveryFinished);
@@ -101,16 +101,16 @@ QString FirmwareRecoveryDialog::stateText(int state)
 
 bool FirmwareRecoveryDialog::isScanning() const
 {
-    return m_agent->isActive();
+    return DiscoveryAgents::isRunning(m_agent);
 }
 
 void FirmwareRecoveryDialog::toggleScan()
 {
-    if (m_agent->isActive()) {
-        m_agent->stop();
+    if (DiscoveryAgents::isRunning(m_agent)) {
+        DiscoveryAgents::release(m_agent);
         ui->pbScan->setText(tr("Rescan"));
     } else {
-        DiscoveryAgents::startFresh(m_agent);
+        DiscoveryAgents::startHearing(m_agent);
         ui->pbScan->setText(tr("Stop scanning"));
     }
 }
@@ -194,7 +194,7 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
 {
     if (m_transferring)
         return;
-    if (m_agent->isActive())
+    if (isScanning())
         toggleScan();
     if (ui->lwDevices->selectedItems().isEmpty())
         return;
@@ -239,12 +239,12 @@ void FirmwareRecoveryDialog::errorMessage(const QString &message)
 void FirmwareRecoveryDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString scanText = m_agent && m_agent->isActive() ? tr("Stop scanning") : QString();
+        const QString scanText = m_agent && isScanning() ? tr("Stop scanning") : QString();
         ui->retranslateUi(this);
         if (!m_selectedFileText.isEmpty())
             ui->lblSelectedFile->setText(m_selectedFileText);
         if (m_agent)
-            ui->pbScan->setText(m_agent->isActive() ? scanText : tr("Rescan"));
+            ui->pbScan->setText(isScanning() ? scanText : tr("Rescan"));
     }
     QDialog::changeEvent(event);
 }

@@ -9,6 +9,8 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +92,83 @@ private slots:
         // Heard again: BlueZ finds it anew and the row is live at once.
         QVERIFY(sim.setAdvertising(silent, true));
         QTRY_VERIFY_WITH_TIMEOUT(!limiters.device(silent)->isStale(), 10000);
+    }
+
+    // BlueZ confirms the last client's stop late (here 300 ms, a slow kernel). A restart that
+    // read `Discovering` still true would make Qt 6.4 neither start BlueZ's discovery nor ever
+    // stop it: each run's restart waits for the stop, so every restart is a StartDiscovery of
+    // the program's, and once the scan is gone BlueZ stops.
+    void restartsWaitForBlueZToConfirmTheStop()
+    {
+        SimControl sim;
+        QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+        QVERIFY(sim.setStopDelay(300));
+        const auto restore = qScopeGuard([&sim] { sim.setStopDelay(15); });
+        QTRY_VERIFY(!sim.isDiscovering());
+        const int starts = sim.discoveryStarts();
+        {
+            BluetoothDiscovery discovery;
+            discovery.setRunTimeout(1500);
+            auto *agent = discovery.findChild<QBluetoothDeviceDiscoveryAgent *>();
+            QSignalSpy finished(agent, &QBluetoothDeviceDiscoveryAgent::finished);
+            discovery.start();
+            QTRY_VERIFY_WITH_TIMEOUT(finished.size() >= 3 && agent->isActive(), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(sim.discoveryStarts(), starts + int(finished.size()) + 1, 3000);
+            QVERIFY(discovery.isActive());
+            QTRY_COMPARE(sim.discoveryClients().size(), 1);
+        }
+        QTRY_VERIFY(sim.discoveryClients().isEmpty());
+        QTRY_VERIFY(!sim.isDiscovering());
+    }
+
+    // Whatever starts an agent, its first reports are BlueZ's entries, not devices heard: here
+    // another program keeps BlueZ discovering, so the entry of a device gone quiet keeps its
+    // signal strength and Qt lists it with one.
+    void entriesListedAtAnyStartAreNotHeard()
+    {
+        SimControl sim;
+        QVERIFY2(sim.isAvailable(), qPrintable(sim.lastError()));
+        QVERIFY(sim.setOtherDiscovery(true));
+        const auto restore = qScopeGuard([&sim] {
+            sim.setRssiNoise(QStringLiteral("*"), 0);
+            sim.setOtherDiscovery(false);
+        });
+        const QString quiet = SimControl::uniqueAddress();
+        const QString onAir = SimControl::uniqueAddress();
+        QVERIFY(!sim.addLimiter(quiet, {{QStringLiteral("autoChange"), false}}).isEmpty());
+        QVERIFY(!sim.addLimiter(onAir, {{QStringLiteral("autoChange"), false}}).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(sim.reportedRssi(quiet) != 0 && sim.reportedRssi(onAir) != 0, 10000);
+        QVERIFY(sim.setSilent(quiet, true));
+        // The one on the air shows itself by a signal that wanders past BlueZ's 8 dBm.
+        QVERIFY(sim.setRssiNoise(onAir, 12));
+
+        QBluetoothDeviceDiscoveryAgent first, second;
+        QHash<QString, int> heard[2];
+        int index = 0;
+        for (QBluetoothDeviceDiscoveryAgent *agent : {&first, &second}) {
+            QHash<QString, int> *counts = &heard[index++];
+            DiscoveryAgents::onHeard(agent, this, [counts](const QBluetoothDeviceInfo &info) {
+                (*counts)[LimiterDevice::addressString(info)]++;
+            });
+        }
+        const auto release = qScopeGuard([&] {
+            DiscoveryAgents::release(&first);
+            DiscoveryAgents::release(&second);
+        });
+        // Started while none runs, one beside the other, stopped and started again beside it.
+        DiscoveryAgents::start(&first);
+        QTRY_VERIFY(first.isActive());
+        DiscoveryAgents::start(&second);
+        QVERIFY(second.isActive());
+        DiscoveryAgents::release(&first);
+        DiscoveryAgents::start(&first);
+        QVERIFY(first.isActive());
+        DiscoveryAgents::release(&second);
+        DiscoveryAgents::start(&second);
+        QTRY_VERIFY_WITH_TIMEOUT(heard[0].value(onAir) > 0 && heard[1].value(onAir) > 0, 15000);
+        // The quiet one got no report in the time the other needed.
+        QCOMPARE(heard[0].value(quiet), 0);
+        QCOMPARE(heard[1].value(quiet), 0);
     }
 };
 

@@ -219,6 +219,18 @@ private:
     }
 
 private slots:
+    // Whatever a test started, the program's discovery ends with it: a start that Qt 6.4 took
+    // for another program's discovery would keep BlueZ discovering for good.
+    void cleanup()
+    {
+        const auto ours = [this] {
+            QStringList clients = m_sim.discoveryClients().keys();
+            clients.removeAll(QStringLiteral(":other-program"));
+            return clients;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ours(), QStringList(), 5000);
+    }
+
     void initTestCase()
     {
         QCoreApplication::setOrganizationName("VyrWorks");
@@ -528,28 +540,45 @@ private slots:
         delete dialog;
     }
 
-    // Beside the main window's scan BlueZ keeps the signal strength of every device it heard: the
-    // dialog lists the bootloader that advertises, not the one that went quiet meanwhile.
+    // Beside any other scan BlueZ keeps the signal strength of every device it heard: the dialog
+    // lists the bootloader that advertises, not the one that went quiet meanwhile, whatever
+    // BlueZ signals of the one on the air.
     void recoveryListsOnlyDevicesOnTheAir_data()
     {
+        QTest::addColumn<bool>("mainScan");
         QTest::addColumn<bool>("otherProgram");
-        QTest::newRow("beside the main window's scan") << false;
-        // BlueZ's discovery never stops: the entries keep their strengths, and a device on the
-        // air shows only by its wandering signal.
-        QTest::newRow("beside another program's scan") << true;
+        QTest::addColumn<int>("rssiNoise");
+        QTest::addColumn<QString>("rules");
+        QTest::newRow("alone") << false << false << 0 << "5.72";
+        QTest::newRow("beside the main window's scan") << true << false << 0 << "5.72";
+        // BlueZ's discovery never stops: the entries keep their strengths.
+        QTest::newRow("another program, a wandering signal") << false << true << 8 << "5.72";
+        QTest::newRow("another program, a steady signal") << false << true << 0 << "5.72";
+        QTest::newRow("another program, a signal wobbling by 3 dBm") << false << true << 3 << "5.72";
+        QTest::newRow("another program and the main window's scan") << true << true << 0 << "5.72";
+        QTest::newRow("BlueZ 5.66, another program") << false << true << 0 << "5.66";
+        QTest::newRow("BlueZ 5.88, another program") << false << true << 0 << "5.88";
+        QTest::newRow("BlueZ 5.88, beside the main window's scan") << true << false << 0 << "5.88";
     }
     void recoveryListsOnlyDevicesOnTheAir()
     {
+        QFETCH(bool, mainScan);
         QFETCH(bool, otherProgram);
+        QFETCH(int, rssiNoise);
+        QFETCH(QString, rules);
         QVERIFY(m_sim.setOtherDiscovery(otherProgram));
-        QVERIFY(m_sim.setRssiNoise("*", otherProgram ? 8 : 0));
+        QVERIFY(m_sim.setRssiNoise("*", rssiNoise));
+        QVERIFY(m_sim.setBlueZRules(rules));
         const auto restore = qScopeGuard([this] {
             m_sim.setRssiNoise("*", 0);
             m_sim.setOtherDiscovery(false);
+            m_sim.setBlueZRules(QStringLiteral("5.72"));
         });
         BluetoothDiscovery scan;
-        if (!otherProgram)
+        if (mainScan)
             scan.start();
+        // Both heard once, when some discovery runs.
+        const bool heardBefore = mainScan || otherProgram;
         const QString onAir = SimControl::uniqueAddress();
         const QString quiet = SimControl::uniqueAddress();
         QString error;
@@ -557,7 +586,8 @@ private slots:
             simCall(QStringLiteral("AddDfuBootloader"), {address, QVariantMap()}, &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim.reportedRssi(onAir) != 0 && m_sim.reportedRssi(quiet) != 0, 10000);
+        if (heardBefore)
+            QTRY_VERIFY_WITH_TIMEOUT(m_sim.reportedRssi(onAir) != 0 && m_sim.reportedRssi(quiet) != 0, 10000);
         QVERIFY(m_sim.setSilent(quiet, true));
 
         QPointer<FirmwareRecoveryDialog> dialog = new FirmwareRecoveryDialog;
@@ -573,7 +603,7 @@ private slots:
         QCOMPARE(dialogRow(dialog, quiet), -1);
         QCOMPARE(dialogRow(dialog, unheard), -1);
         QVERIFY(m_sim.removeDevice(unheard));
-        QCOMPARE(scan.isActive(), !otherProgram);
+        QCOMPARE(scan.isActive(), mainScan);
         delete dialog;
     }
 
@@ -586,7 +616,8 @@ private slots:
         QVERIFY(m_sim.isDiscovering());
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(!m_sim.isDiscovering());
+        // BlueZ confirms the stop a few ms late.
+        QTRY_VERIFY(!m_sim.isDiscovering());
     }
 
     void recoveryDialogRows()
@@ -1008,25 +1039,44 @@ private slots:
         // device restarts into is off the air for resetMs first.
         QTest::addColumn<bool>("staleEntry");
         QTest::addColumn<int>("rssiNoise");        // dBm the signal wanders by, either way
-        // Another program scans too: BlueZ's discovery never stops, so no fresh start clears the
-        // entries; only the wandering signal shows the bootloader on the air.
+        // Another program scans too: BlueZ's discovery never stops, so nothing the program stops
+        // clears the entries.
         QTest::addColumn<bool>("otherProgram");
-        QTest::newRow("one reset") << 0 << 1500 << 20000 << false << false << 0 << false;
-        QTest::newRow("the new bootloader resets once more after the link") << 300 << 1500 << 20000 << false << false << 0 << false;
+        // BlueZ's rules for signalling a signal strength (vyrsim_discovery.py); BlueZ confirms
+        // every stop 15 ms late in all rows, as a real one does.
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<int>("mainScanRunMs");    // 0: Qt's 40 s runs
+        QTest::newRow("one reset") << 0 << 1500 << 20000 << false << false << 0 << false << "5.72" << 0;
+        QTest::newRow("the new bootloader resets once more after the link") << 300 << 1500 << 20000 << false << false << 0 << false << "5.72" << 0;
         // BlueZ lists its entry of the bootloader as soon as the search starts: a Connect asked
         // on it waits for a device that is still off the air and fails at BlueZ's time-out.
         QTest::newRow("the new bootloader silent longer than BlueZ's connection time-out")
-            << 0 << 4000 << 1500 << false << false << 0 << false;
+            << 0 << 4000 << 1500 << false << false << 0 << false << "5.72" << 0;
         // With another scan of the program running BlueZ never stops scanning, so the entry
         // keeps the signal strength last heard from the old bootloader, and the new one, heard
-        // at the same strength, is never signalled.
-        QTest::newRow("beside the main window's scan") << 0 << 4000 << 1500 << true << false << 0 << false;
-        QTest::newRow("beside the main window's scan, two resets") << 300 << 4000 << 1500 << true << false << 0 << false;
-        QTest::newRow("beside the main window's scan, a wandering signal") << 0 << 4000 << 1500 << true << false << 4 << false;
-        QTest::newRow("a stale entry of the bootloader") << 0 << 4000 << 1500 << false << true << 0 << false;
-        QTest::newRow("a stale entry beside the main window's scan") << 0 << 4000 << 1500 << true << true << 0 << false;
-        QTest::newRow("a stale entry, two resets, a wandering signal") << 300 << 4000 << 1500 << false << true << 4 << false;
-        QTest::newRow("a stale entry beside another program's scan") << 0 << 4000 << 1500 << false << true << 8 << true;
+        // at the same strength, is signalled only by a discovery that signals every report.
+        QTest::newRow("beside the main window's scan") << 0 << 4000 << 1500 << true << false << 0 << false << "5.72" << 0;
+        QTest::newRow("beside the main window's scan, two resets") << 300 << 4000 << 1500 << true << false << 0 << false << "5.72" << 0;
+        QTest::newRow("beside the main window's scan, a wandering signal") << 0 << 4000 << 1500 << true << false << 4 << false << "5.72" << 0;
+        // The main scan's own runs end and start again all along, each stop confirmed late.
+        QTest::newRow("beside the main window's scan restarting every 2 s") << 0 << 4000 << 1500 << true << false << 0 << false << "5.72" << 2000;
+        QTest::newRow("a stale entry of the bootloader") << 0 << 4000 << 1500 << false << true << 0 << false << "5.72" << 0;
+        QTest::newRow("a stale entry beside the main window's scan") << 0 << 4000 << 1500 << true << true << 0 << false << "5.72" << 0;
+        QTest::newRow("a stale entry, two resets, a wandering signal") << 300 << 4000 << 1500 << false << true << 4 << false << "5.72" << 0;
+        QTest::newRow("a stale entry beside another program's scan") << 0 << 4000 << 1500 << false << true << 8 << true << "5.72" << 0;
+        // Another program (a desktop's Bluetooth panel) keeps BlueZ discovering: nothing the
+        // program stops clears what BlueZ holds.
+        QTest::newRow("another program, a steady signal") << 0 << 4000 << 1500 << false << false << 0 << true << "5.72" << 0;
+        QTest::newRow("another program, a signal wobbling by 3 dBm") << 0 << 4000 << 1500 << false << false << 3 << true << "5.72" << 0;
+        QTest::newRow("another program, a stale entry, a steady signal") << 0 << 4000 << 1500 << true << true << 0 << true << "5.72" << 0;
+        // BlueZ 5.66 (Debian 12) signals every report once any filter is set, Qt's own too.
+        QTest::newRow("BlueZ 5.66, beside the main window's scan") << 0 << 4000 << 1500 << true << false << 0 << false << "5.66" << 0;
+        QTest::newRow("BlueZ 5.66, another program, a stale entry") << 0 << 4000 << 1500 << false << true << 0 << true << "5.66" << 0;
+        // After 5.87 only a filter with a signal strength gets every report.
+        QTest::newRow("BlueZ 5.88, beside the main window's scan") << 0 << 4000 << 1500 << true << false << 0 << false << "5.88" << 0;
+        QTest::newRow("BlueZ 5.88, another program, a steady signal") << 0 << 4000 << 1500 << false << false << 0 << true << "5.88" << 0;
+        QTest::newRow("BlueZ 5.88, a stale entry beside the main window's scan restarting every 2 s")
+            << 0 << 4000 << 1500 << true << true << 3 << false << "5.88" << 2000;
     }
     void bootloaderThenMainFirmware()
     {
@@ -1037,15 +1087,26 @@ private slots:
         QFETCH(bool, staleEntry);
         QFETCH(int, rssiNoise);
         QFETCH(bool, otherProgram);
+        QFETCH(QString, rules);
+        QFETCH(int, mainScanRunMs);
         QVERIFY(m_sim.setRssiNoise("*", rssiNoise));
         QVERIFY(m_sim.setOtherDiscovery(otherProgram));
+        QVERIFY(m_sim.setBlueZRules(rules));
         const auto quiet = qScopeGuard([this] {
             m_sim.setRssiNoise("*", 0);
             m_sim.setOtherDiscovery(false);
+            m_sim.setBlueZRules(QStringLiteral("5.72"));
         });
         BluetoothDiscovery scan;
-        if (scanning)
+        if (mainScanRunMs)
+            scan.setRunTimeout(mainScanRunMs);
+        if (scanning) {
+            const int starts = m_sim.discoveryStarts();
             scan.start();
+            // A program left open: its scan has ended and started again a few times.
+            if (mainScanRunMs)
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim.discoveryStarts() >= starts + 3, 4 * mainScanRunMs + 5000);
+        }
         const QString address = SimControl::uniqueAddress();
         const QString boot = DFUUpdater::bootloaderAddress(address);
         if (staleEntry) {

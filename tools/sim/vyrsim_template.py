@@ -25,18 +25,17 @@ Control interface com.vyrworks.Sim on the object "/" of org.bluez:
   AdvertisePacket(s address, y type)            advertise one packet type now
   SetRawManufacturerData(s address, q company, ay data)   advertise raw bytes once
   ListSimDevices() -> as                        addresses of all simulated devices
-  GetDiscoveryStarts() -> u                     StartDiscovery calls so far
   SetTemporaryTimeout(d seconds)                how long a silent, unconnected device stays
                                                 known to BlueZ (default 30 s, 0 = for ever)
   IsKnownToBlueZ(s address) -> b                whether its Device1 object is on the bus
-  SetOtherDiscovery(b on)                       another program discovers too: BlueZ's
-                                                discovery (and every RSSI) stays on while it does
   SetRssiNoise(s address, i dBm)                each advertisement's signal strength wanders
                                                 by up to that much either way (default 0);
                                                 "*" also sets it for devices added later
 Like BlueZ, the adapter hears advertisements only while discovering; it sets a device's
 RSSI when the device is first heard in a discovery and signals it again only on a change
-of 8 dBm or more, signals ManufacturerData only when its bytes change, removes each
+of 8 dBm or more unless the discovery is filtered (per-client discovery, filters, BlueZ
+versions, the late stop, SetOtherDiscovery: see vyrsim_discovery.py), signals
+ManufacturerData only when its bytes change, removes each
 device's RSSI when discovery stops (its cache, listed again at the next start, has
 none), and forgets a silent temporary device after the time-out. Devices added here are
 known to BlueZ from the start (their last data, no RSSI); a bootloader a limiter restarts
@@ -111,6 +110,9 @@ from vyrsim_bootloader import AddDfuBootloader, GetDfuState, SetDfuDefaults, Set
 import vyrsim_connect  # noqa: E402
 from vyrsim_connect import GetConnectLog, SetConnectTimeout, SetSilent  # noqa: E402,F401
 import vyrsim_heldwrites  # noqa: E402
+import vyrsim_discovery  # noqa: E402
+from vyrsim_discovery import (GetDiscoveryClients, GetDiscoveryStarts, SetBlueZRules,  # noqa: E402,F401
+                              SetOtherDiscovery, SetStopDelay)
 from vyrsim_heldwrites import GetHeldWrites, SetHeldWrites  # noqa: E402,F401
 
 BUS_NAME = 'org.bluez'
@@ -1067,7 +1069,9 @@ class Simulation:
         obj = mockobject.objects.get(dev.path)
         if obj is None:
             return
-        changed = bluez_heard(obj.props[DEVICE_IFACE], companies, rssi)
+        if not self.discovery.reports(rssi):
+            return
+        changed = bluez_heard(obj.props[DEVICE_IFACE], companies, rssi, self.discovery.rssi_threshold())
         if not changed:
             return
         obj.props[DEVICE_IFACE].update(changed)
@@ -1133,30 +1137,6 @@ def device_disconnect(obj):
     obj.sim_device.on_disconnected(obj)
 
 
-def adapter_set_discovering(adapter, on):
-    # bluez5's own versions fail when no discovery filter was set before.
-    adapter.props[ADAPTER_IFACE]['Discovering'] = dbus.Boolean(on, variant_level=1)
-    adapter.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
-        ADAPTER_IFACE, {'Discovering': dbus.Boolean(on, variant_level=1)}, []])
-
-
-def adapter_start_discovery(adapter):
-    sim = simulation()
-    bluez_discovery_starts(sim)
-    sim.program_discovers = True
-    if not bluez_discovering(sim):
-        adapter_set_discovering(adapter, True)
-
-
-def adapter_stop_discovery(adapter):
-    # BlueZ keeps discovering while any of its clients still asks for it (SetOtherDiscovery).
-    sim = simulation()
-    sim.program_discovers = False
-    if not sim.other_discovers:
-        adapter_set_discovering(adapter, False)
-        bluez_discovery_stopped(sim)
-
-
 def device_address(kind, index, seed):
     # Static random addresses (top bits 11), distinct per kind, index and seed.
     top = 0xC0 | (seed % 0x3F)
@@ -1171,12 +1151,9 @@ def load(mock, parameters):
     _bluez5.load(mock, parameters)
     adapter = str(parameters.get('adapter', 'hci0'))
     _bluez5.AddAdapter(mock, adapter, 'VyrSim')
-    mockobject.objects['/org/bluez/' + adapter].AddMethods(ADAPTER_IFACE, [
-        ('StartDiscovery', '', '', adapter_start_discovery),
-        ('StopDiscovery', '', '', adapter_stop_discovery),
-    ])
     seed = int(parameters.get('seed', 1))
     mock.sim = Simulation(mock, adapter, seed, int(parameters.get('interval_ms', 100)))
+    vyrsim_discovery.install(mock.sim, mockobject.objects['/org/bluez/' + adapter])
     bluez_cache_init(mock.sim, float(parameters.get('temporary_timeout_s', TEMPORARY_TIMEOUT_S)))
     for i in range(int(parameters.get('limiters', 1))):
         mock.sim.add(SimLimiter, device_address('limiter', i + 1, seed), {})
@@ -1505,10 +1482,9 @@ def SetStoredLogFile(_self, address, session, path):
 # - a device it found only by scanning ("temporary": not paired, trusted or connected) is
 #   removed some time after it falls silent (InterfacesRemoved) and found anew when heard.
 TEMPORARY_TIMEOUT_S = 30  # BlueZ's default
-RSSI_THRESHOLD_DBM = 8     # the smallest RSSI change BlueZ signals
 
 
-def bluez_heard(props, companies, rssi):
+def bluez_heard(props, companies, rssi, rssi_threshold):
     '''The properties BlueZ changes (and signals) for one advertisement heard.'''
     changed = {}
     if companies is not None:
@@ -1519,22 +1495,18 @@ def bluez_heard(props, companies, rssi):
             changed['ManufacturerData'] = manufacturer_data(merged)
     if rssi is not None:
         last = int(props.get('RSSI', 0))
-        if last == 0 or abs(int(rssi) - last) >= RSSI_THRESHOLD_DBM:
+        if last == 0 or abs(int(rssi) - last) >= rssi_threshold:
             changed['RSSI'] = dbus.Int16(int(rssi), variant_level=1)
     return changed
 
 
 def bluez_cache_init(sim, temporary_timeout_s):
-    sim.discovery_starts = 0
-    sim.program_discovers = False
-    sim.other_discovers = False
     sim.temporary_timeout_s = temporary_timeout_s
     GLib.timeout_add(250, bluez_forget_silent, sim)
 
 
 def bluez_discovering(sim):
-    adapter = mockobject.objects.get(sim.adapter_path)
-    return adapter is not None and bool(adapter.props[ADAPTER_IFACE].get('Discovering', False))
+    return sim.discovery.discovering()
 
 
 def bluez_hears(sim, dev):
@@ -1544,20 +1516,6 @@ def bluez_hears(sim, dev):
     if getattr(dev, 'forgotten', None):
         bluez_find_again(sim, dev)
     return True
-
-
-def bluez_discovery_starts(sim):
-    sim.discovery_starts += 1
-
-
-def bluez_discovery_stopped(sim):
-    for dev in list(sim.devices.values()):
-        obj = mockobject.objects.get(dev.path) if dev.path else None
-        if obj is None or DEVICE_IFACE not in obj.props or 'RSSI' not in obj.props[DEVICE_IFACE]:
-            continue
-        del obj.props[DEVICE_IFACE]['RSSI']
-        obj.EmitSignal(dbus.PROPERTIES_IFACE, 'PropertiesChanged', 'sa{sv}as', [
-            DEVICE_IFACE, dbus.Dictionary({}, signature='sv'), ['RSSI']])
 
 
 def bluez_is_temporary(obj):
@@ -1609,11 +1567,6 @@ def bluez_find_again(sim, dev):
         dbus.ObjectPath(dev.path), {DEVICE_IFACE: properties}])
 
 
-@dbus.service.method(SIM_IFACE, in_signature='', out_signature='u')
-def GetDiscoveryStarts(_self):
-    return dbus.UInt32(simulation().discovery_starts)
-
-
 @dbus.service.method(SIM_IFACE, in_signature='d', out_signature='')
 def SetTemporaryTimeout(_self, seconds):
     simulation().temporary_timeout_s = float(seconds)
@@ -1623,20 +1576,6 @@ def bluez_unknown(dev, properties, methods):
     '''A device BlueZ has never heard: off the bus until its first advertisement is heard.'''
     dev.forgotten = {'properties': dict(properties), 'methods': list(methods)}
     dev.silent_since = None
-
-
-@dbus.service.method(SIM_IFACE, in_signature='b', out_signature='')
-def SetOtherDiscovery(_self, on):
-    '''Another program on the machine discovers (or stops): BlueZ's discovery runs while it or
-    the program under test asks for it, and only then stops and clears the signal strengths.'''
-    sim = simulation()
-    sim.other_discovers = bool(on)
-    adapter = mockobject.objects[sim.adapter_path]
-    if sim.other_discovers and not bluez_discovering(sim):
-        adapter_set_discovering(adapter, True)
-    elif not sim.other_discovers and not sim.program_discovers and bluez_discovering(sim):
-        adapter_set_discovering(adapter, False)
-        bluez_discovery_stopped(sim)
 
 
 @dbus.service.method(SIM_IFACE, in_signature='si', out_signature='')

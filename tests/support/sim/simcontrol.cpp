@@ -380,6 +380,29 @@ bool SimControl::setOtherDiscovery(bool on)
     return ok;
 }
 
+bool SimControl::setBlueZRules(const QString &version)
+{
+    bool ok = false;
+    call(QStringLiteral("SetBlueZRules"), {version}, &ok);
+    return ok;
+}
+
+bool SimControl::setStopDelay(int milliseconds)
+{
+    bool ok = false;
+    call(QStringLiteral("SetStopDelay"), {uint(std::max(0, milliseconds))}, &ok);
+    return ok;
+}
+
+QVariantMap SimControl::discoveryClients()
+{
+    QVariantMap clients;
+    const QVariantList out = call(QStringLiteral("GetDiscoveryClients"), {});
+    if (!out.isEmpty())
+        out.first().value<QDBusArgument>() >> clients;
+    return clients;
+}
+
 bool SimControl::setRssiNoise(const QString &address, int dbm)
 {
     bool ok = false;

@@ -61,6 +61,13 @@ public:
     // Another program discovers too: BlueZ's discovery goes on (and keeps every signal strength)
     // when the program under test stops its own.
     bool setOtherDiscovery(bool on);
+    // Which BlueZ's rules of signalling the signal strength hold: "5.66", "5.72" (5.67 to 5.87,
+    // the default) or "5.88" (later); see vyrsim_discovery.py.
+    bool setBlueZRules(const QString &version);
+    // How late BlueZ confirms the last client's stop (15 ms by default; 0: at once).
+    bool setStopDelay(int milliseconds);
+    // The filters of the clients discovering now, by unique bus name (another program's among them).
+    QVariantMap discoveryClients();
     // The signal strength BlueZ holds for the device now (its RSSI property); 0 when none.
     int reportedRssi(const QString &address);
     bool setTemporaryTimeout(double seconds);

@@ -199,6 +199,8 @@ private slots:
     void capturesInARowKeepTheOtherEdits();
     void refusedCaptureLeavesTheNextRecordWhole();
     void captureLostWithTheLinkLeavesTheNextRecordWhole();
+    void captureCutOffByTheUserLeavesTheNextRecordWhole_data();
+    void captureCutOffByTheUserLeavesTheNextRecordWhole();
     void cleanupTestCase();
 
 private:
@@ -1061,6 +1063,74 @@ void tst_SettingsRoundTrip::captureLostWithTheLinkLeavesTheNextRecordWhole()
     const QByteArray held = sim.record(t->address, driveUuid());
     QCOMPARE(held.mid(40, 4), f32(150.0f));
     QCOMPARE(phaseCurrent->value(), 150.0);
+}
+
+// A capture the user's disconnect cuts off, and one clicked while the tab has no link (its
+// command cannot be sent): neither changes the device, so the motor-drive record read at the
+// next connection is the device's whole, on the page and in the next save.
+void tst_SettingsRoundTrip::captureCutOffByTheUserLeavesTheNextRecordWhole_data()
+{
+    QTest::addColumn<bool>("clickFirst"); // the capture is under way when the user disconnects
+    QTest::newRow("capture unanswered at the user's disconnect") << true;
+    QTest::newRow("capture clicked after the user's disconnect") << false;
+}
+
+void tst_SettingsRoundTrip::captureCutOffByTheUserLeavesTheNextRecordWhole()
+{
+    QFETCH(bool, clickFirst);
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"),
+                         QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    auto *esc = qobject_cast<EscSettings *>(t->page(QStringLiteral("pEscSettings")));
+    QVERIFY(esc);
+    auto *fullThrottle = WidgetTest::child<QDoubleSpinBox>(*esc, "sbFullThrottlePosition");
+    auto *phaseCurrent = WidgetTest::child<QDoubleSpinBox>(*esc, "sbMaxRefPhCurr");
+    auto *capture = WidgetTest::child<QPushButton>(*esc, "pbSetFullThrottle");
+    QVERIFY(sim.setValues(t->address, {{"ppmInput", 1.87}}));
+    fullThrottle->setValue(2.2);
+    phaseCurrent->setValue(99.0);
+    QVERIFY(sim.clearGattLog(t->address));
+
+    if (clickFirst) {
+        // The device never answers the command; the disconnect goes ahead without it.
+        QVERIFY(sim.setHeldWrites(t->address, {flagsUuid()}));
+        capture->click();
+        QVERIFY(sim.waitForGattEvents(t->address, "write", 1, writeTimeoutMs, flagsUuid()));
+    }
+    t->device->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(t->device->status(), LimiterConnectionStatus::Disconnected,
+                              LimiterDevice::closeGraceMs + writeTimeoutMs);
+    QVERIFY(sim.setHeldWrites(t->address, {}));
+    if (!clickFirst)
+        capture->click();
+    QCOMPARE(sim.gattEventCount(t->address, "write", flagsUuid()), clickFirst ? 1 : 0);
+    const QByteArray held = sim.record(t->address, driveUuid());
+    QCOMPARE(held.mid(0, 4), f32(1.9f));
+    QCOMPARE(held.mid(40, 4), f32(150.0f));
+
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    t->device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(drive.count() >= 1 && t->device->settingsReady() && t->save()->isEnabled(), setUpTimeoutMs);
+    QCOMPARE(fullThrottle->value(), 1.9);
+    QCOMPARE(phaseCurrent->value(), 150.0);
+    const s_MotorDriveSettBle shown = esc->motorDriveSettings();
+    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
+
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
+    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
+    QCOMPARE(written.size(), 1);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

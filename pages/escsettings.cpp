@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <iterator>
-#include <utility>
 
 EscSettings::EscSettings(QWidget *parent)
     : QWidget(parent)
@@ -22,7 +21,7 @@ EscSettings::EscSettings(QWidget *parent)
     };
     for (unsigned position = 0; position < std::size(captures); ++position) {
         connect(ppm, captures[position].first, this, [this, position, signal = captures[position].second] {
-            m_captures |= 1u << position;
+            m_captures.append(int(position));
             emit(this->*signal)();
         });
     }
@@ -40,18 +39,17 @@ void EscSettings::setMotorSettings(const s_MotorSettBle &settings)
 
 void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
 {
-    if (const unsigned captured = std::exchange(m_captures, 0u)) {
-        // In capture order, as the bits of m_captures.
+    if (!m_captures.isEmpty()) {
+        // Each capture's record answers that capture alone: a later one, still on its way,
+        // fills its own position when its record comes.
         static constexpr float s_MotorDriveSettBle::*positions[] = {
             &s_MotorDriveSettBle::fullThrottlePosition, &s_MotorDriveSettBle::stopPosition,
             &s_MotorDriveSettBle::failSafePosition,     &s_MotorDriveSettBle::maxTimingPosition,
             &s_MotorDriveSettBle::minTimingPosition,
         };
+        const int position = m_captures.takeFirst();
         s_MotorDriveSettBle shown = ui->pPpmInSettings->settings();
-        for (unsigned position = 0; position < std::size(positions); ++position) {
-            if (captured & (1u << position))
-                shown.*positions[position] = settings.*positions[position];
-        }
+        shown.*positions[position] = settings.*positions[position];
         ui->pPpmInSettings->setSettings(shown);
         return;
     }
@@ -61,13 +59,13 @@ void EscSettings::setMotorDriveSettings(const s_MotorDriveSettBle &settings)
 
 void EscSettings::captureFailed(int position)
 {
-    if (position >= 0 && position < 32)
-        m_captures &= ~(1u << position);
+    // Failures come in the order the captures were sent, as the answers do.
+    m_captures.removeOne(position);
 }
 
 void EscSettings::forgetCaptures()
 {
-    m_captures = 0;
+    m_captures.clear();
 }
 
 void EscSettings::setTimingTable(std::span<const s_TimingTableBle, 2> tables)

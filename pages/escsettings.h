@@ -2,6 +2,7 @@
 
 #include "device/limiterrecords.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <span>
@@ -21,8 +22,9 @@ public:
     ~EscSettings() override;
 
     void setMotorSettings(const s_MotorSettBle &settings);
-    // After a capture the device's record changes only in the captured positions: the
-    // next record shows those and leaves every other field as the user has it.
+    // After a capture the device's record changes only in the captured position: the record
+    // that answers it shows that position and leaves every other field as the user has it.
+    // Captures are answered one record each, in the order they were asked for.
     void setMotorDriveSettings(const s_MotorDriveSettBle &settings);
     // Both timing-table records, rows 0-7 then rows 8-15.
     void setTimingTable(std::span<const s_TimingTableBle, 2> tables);
@@ -47,6 +49,6 @@ protected:
 
 private:
     Ui::EscSettings *ui;
-    // Positions captured since the last motor-drive record, one bit each in record order.
-    unsigned m_captures = 0;
+    // Captures still to be answered (0 full throttle ... 4 minimum timing), oldest first.
+    QList<int> m_captures;
 };

@@ -448,6 +448,11 @@ void terminalSeeds()
     // A character and a CR LF cut between notifications, a send in between.
     seed("terminal", "cuts", notifications({"Volt \xd0", "\x9f 12.5\r"}) + notifications({"\nnext"}, 0x80)
                                  + notifications({"\xf0\x9f", "\x9a\xa4 done\n"}));
+    // Three-byte characters cut after their first byte and after their second, one of the
+    // cuts with a send in between.
+    seed("terminal", "three-byte-cuts",
+         notifications({"Self test \xe2", "\x9c\x93 passed\r\n", "Reading logs \xe2\x80"})
+             + notifications({"\xa6\n"}, 0x80) + notifications({"\xe6\x97", "\xa5\xe6", "\x9c\xac"}));
     // A line that never ends, in long notifications and short ones.
     QByteArray endless;
     for (int i = 0; endless.size() < 6000; ++i)

@@ -536,6 +536,54 @@ private slots:
         QCOMPARE(differingBytes(plainDrive(), page.motorDriveSettings()), QSet<int>());
     }
 
+    // Two captures asked for before either is answered: each record fills the position of the
+    // oldest capture still waiting and nothing else; a failed capture gets no record.
+    void capturesAnsweredInTurn_data()
+    {
+        QTest::addColumn<int>("failed"); // the position whose capture fails, -1: none
+        QTest::newRow("both answered") << -1;
+        QTest::newRow("the first failed") << 0;
+        QTest::newRow("the second failed") << 1;
+    }
+
+    void capturesAnsweredInTurn()
+    {
+        QFETCH(int, failed);
+        EscSettings page;
+        page.setMotorDriveSettings(plainDrive());
+        auto *phaseCurrent = child<QDoubleSpinBox>(page, "sbMaxRefPhCurr");
+        const std::array<QDoubleSpinBox *, 2> boxes{child<QDoubleSpinBox>(page, "sbFullThrottlePosition"),
+                                                    child<QDoubleSpinBox>(page, "sbStopPosition")};
+        phaseCurrent->setValue(99.0);
+        boxes[0]->setValue(2.2);
+        boxes[1]->setValue(1.25);
+        const std::array<double, 2> edited{2.2, 1.25};
+        child<QPushButton>(page, "pbSetFullThrottle")->click();
+        child<QPushButton>(page, "pbSetStopPosition")->click();
+        if (failed >= 0)
+            page.captureFailed(failed);
+
+        // The device holds both captured positions from its first answer on.
+        s_MotorDriveSettBle device = plainDrive();
+        device.fullThrottlePosition = 1.85f;
+        device.stopPosition = 1.6f;
+        device.maxRefPhCurr = 150.0f;
+        const std::array<double, 2> captured{1.85, 1.6};
+        std::array<bool, 2> answered{false, false};
+        for (int position = 0; position < 2; ++position) {
+            if (position == failed)
+                continue;
+            page.setMotorDriveSettings(device);
+            answered[size_t(position)] = true;
+            for (size_t shown = 0; shown < 2; ++shown)
+                QCOMPARE(boxes[shown]->value(), answered[shown] ? captured[shown] : edited[shown]);
+            QCOMPARE(phaseCurrent->value(), 99.0);
+        }
+        // Every capture answered: the next record is shown whole.
+        page.setMotorDriveSettings(plainDrive());
+        QCOMPARE(differingBytes(plainDrive(), page.motorDriveSettings()), QSet<int>());
+    }
+
     // The timing table takes its axes from the motor tab's form.
     void timingTableGetsTheMotorTabRecord()
     {

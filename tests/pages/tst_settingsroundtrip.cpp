@@ -195,8 +195,12 @@ private slots:
     void failedReadIsAskedAgain();
     void messageGoesWithItsPageAndLanguage();
     void captureKeepsTheOtherEdits();
+    void capturesInARowKeepTheOtherEdits_data();
+    void capturesInARowKeepTheOtherEdits();
     void refusedCaptureLeavesTheNextRecordWhole();
     void captureLostWithTheLinkLeavesTheNextRecordWhole();
+    void captureCutOffByTheUserLeavesTheNextRecordWhole_data();
+    void captureCutOffByTheUserLeavesTheNextRecordWhole();
     void cleanupTestCase();
 
 private:
@@ -884,6 +888,99 @@ void tst_SettingsRoundTrip::captureKeepsTheOtherEdits()
     QCOMPARE(saved.mid(40, 4), f32(99.0f));
 }
 
+// Captures clicked one right after the other: each answer fills in its own position only,
+// so the edits the user has not saved stay through every answer and go out with the save.
+void tst_SettingsRoundTrip::capturesInARowKeepTheOtherEdits_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<double>("ppm");            // the receiver's pulse the device captures
+    QTest::addColumn<QString>("edited");        // a PPM position the user edits and does not capture
+    QTest::addColumn<double>("editedValue");
+
+    QTest::newRow("full throttle, then stop")
+        << QStringList{"pbSetFullThrottle", "pbSetStopPosition"} << 1.87 << "sbFailSafePosition" << 0.95;
+    QTest::newRow("stop, full throttle, minimum timing")
+        << QStringList{"pbSetStopPosition", "pbSetFullThrottle", "pbSetMinTimingPosition"} << 1.63
+        << "sbMaxTimingPosition" << 2.2;
+    QTest::newRow("full throttle twice")
+        << QStringList{"pbSetFullThrottle", "pbSetFullThrottle"} << 2.11 << "sbStopPosition" << 1.21;
+}
+
+void tst_SettingsRoundTrip::capturesInARowKeepTheOtherEdits()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(double, ppm);
+    QFETCH(QString, edited);
+    QFETCH(double, editedValue);
+    // Each capture button with the position it fills: its spin box and offset in the record.
+    struct Position
+    {
+        const char *box;
+        int offset;
+    };
+    const std::map<QString, Position> positions{
+        {"pbSetFullThrottle", {"sbFullThrottlePosition", 0}},
+        {"pbSetStopPosition", {"sbStopPosition", 4}},
+        {"pbSetFailSafePosition", {"sbFailSafePosition", 8}},
+        {"pbSetMaxTimingPosition", {"sbMaxTimingPosition", 12}},
+        {"pbSetMinTimingPosition", {"sbMinTimingPosition", 16}},
+    };
+    const auto editedOffset = [&] {
+        for (const auto &[button, position] : positions) {
+            if (edited == QLatin1String(position.box))
+                return position.offset;
+        }
+        return -1;
+    }();
+    QVERIFY(editedOffset >= 0);
+
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"), QStringLiteral("captures in a row"));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    QWidget *esc = t->page(QStringLiteral("pEscSettings"));
+    auto *phaseCurrent = WidgetTest::child<QDoubleSpinBox>(*esc, "sbMaxRefPhCurr");
+    auto *editedBox = WidgetTest::child<QDoubleSpinBox>(*esc, qPrintable(edited));
+    phaseCurrent->setValue(99.0);
+    editedBox->setValue(editedValue);
+    QVERIFY(sim.setValues(t->address, {{"ppmInput", ppm}}));
+    const QByteArray before = sim.record(t->address, driveUuid());
+    QCOMPARE(before.size(), int(sizeof(s_MotorDriveSettBle)));
+
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    QVERIFY(sim.clearGattLog(t->address));
+    QSet<int> captured;
+    for (const QString &button : buttons) {
+        WidgetTest::child<QPushButton>(*esc, qPrintable(button))->click();
+        captured.insert(positions.at(button).offset);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(drive.count() == buttons.size() && t->save()->isEnabled(), writeTimeoutMs);
+    QCOMPARE(sim.gattEventCount(t->address, "write", flagsUuid()), int(buttons.size()));
+    QCOMPARE(sim.gattEventCount(t->address, "read", driveUuid()), int(buttons.size()));
+    for (const QString &button : buttons)
+        QCOMPARE(WidgetTest::child<QDoubleSpinBox>(*esc, positions.at(button).box)->value(), ppm);
+    QCOMPARE(phaseCurrent->value(), 99.0);
+    QCOMPARE(editedBox->value(), editedValue);
+
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
+    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
+    QCOMPARE(written.size(), 1);
+    const QByteArray &saved = written.first();
+    QCOMPARE(saved.mid(40, 4), f32(99.0f));
+    QCOMPARE(saved.mid(editedOffset, 4), f32(float(editedValue)));
+    for (const int offset : captured)
+        QVERIFY2(saved.mid(offset, 4) == f32(float(ppm)), qPrintable(QString::number(offset)));
+    // Every other byte is the device's, as it was before the captures.
+    for (int offset = 0; offset < before.size(); ++offset) {
+        const int field = offset & ~3;
+        if (sentAsZero(driveUuid(), offset) || field == 40 || field == editedOffset || captured.contains(field))
+            continue;
+        QVERIFY2(saved.at(offset) == before.at(offset), qPrintable(QString::number(offset)));
+    }
+}
+
 // A capture the device refuses changes nothing there: the motor-drive record read next (here
 // after "Load default settings") is the device's whole, on the page and in the next save.
 void tst_SettingsRoundTrip::refusedCaptureLeavesTheNextRecordWhole()
@@ -966,6 +1063,74 @@ void tst_SettingsRoundTrip::captureLostWithTheLinkLeavesTheNextRecordWhole()
     const QByteArray held = sim.record(t->address, driveUuid());
     QCOMPARE(held.mid(40, 4), f32(150.0f));
     QCOMPARE(phaseCurrent->value(), 150.0);
+}
+
+// A capture the user's disconnect cuts off, and one clicked while the tab has no link (its
+// command cannot be sent): neither changes the device, so the motor-drive record read at the
+// next connection is the device's whole, on the page and in the next save.
+void tst_SettingsRoundTrip::captureCutOffByTheUserLeavesTheNextRecordWhole_data()
+{
+    QTest::addColumn<bool>("clickFirst"); // the capture is under way when the user disconnects
+    QTest::newRow("capture unanswered at the user's disconnect") << true;
+    QTest::newRow("capture clicked after the user's disconnect") << false;
+}
+
+void tst_SettingsRoundTrip::captureCutOffByTheUserLeavesTheNextRecordWhole()
+{
+    QFETCH(bool, clickFirst);
+    OpenTab *t = openTab(QStringLiteral("limiter"), QStringLiteral("default"),
+                         QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(t);
+    t->select(QStringLiteral("pEscSettings"));
+    QVERIFY(waitReady(*t));
+    auto *esc = qobject_cast<EscSettings *>(t->page(QStringLiteral("pEscSettings")));
+    QVERIFY(esc);
+    auto *fullThrottle = WidgetTest::child<QDoubleSpinBox>(*esc, "sbFullThrottlePosition");
+    auto *phaseCurrent = WidgetTest::child<QDoubleSpinBox>(*esc, "sbMaxRefPhCurr");
+    auto *capture = WidgetTest::child<QPushButton>(*esc, "pbSetFullThrottle");
+    QVERIFY(sim.setValues(t->address, {{"ppmInput", 1.87}}));
+    fullThrottle->setValue(2.2);
+    phaseCurrent->setValue(99.0);
+    QVERIFY(sim.clearGattLog(t->address));
+
+    if (clickFirst) {
+        // The device never answers the command; the disconnect goes ahead without it.
+        QVERIFY(sim.setHeldWrites(t->address, {flagsUuid()}));
+        capture->click();
+        QVERIFY(sim.waitForGattEvents(t->address, "write", 1, writeTimeoutMs, flagsUuid()));
+    }
+    t->device->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(t->device->status(), LimiterConnectionStatus::Disconnected,
+                              LimiterDevice::closeGraceMs + writeTimeoutMs);
+    QVERIFY(sim.setHeldWrites(t->address, {}));
+    if (!clickFirst)
+        capture->click();
+    QCOMPARE(sim.gattEventCount(t->address, "write", flagsUuid()), clickFirst ? 1 : 0);
+    const QByteArray held = sim.record(t->address, driveUuid());
+    QCOMPARE(held.mid(0, 4), f32(1.9f));
+    QCOMPARE(held.mid(40, 4), f32(150.0f));
+
+    QSignalSpy drive(t->device.get(), &LimiterDevice::motorDriveSettingsUpdated);
+    t->device->connectToDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(drive.count() >= 1 && t->device->settingsReady() && t->save()->isEnabled(), setUpTimeoutMs);
+    QCOMPARE(fullThrottle->value(), 1.9);
+    QCOMPARE(phaseCurrent->value(), 150.0);
+    const s_MotorDriveSettBle shown = esc->motorDriveSettings();
+    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
+
+    QVERIFY(sim.clearGattLog(t->address));
+    t->clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
+    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
+    QCOMPARE(written.size(), 1);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

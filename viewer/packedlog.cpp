@@ -30,7 +30,7 @@ Identity identityOf(const json &m)
     Identity id;
     if (m.is_object() && m.contains("deviceName"))
         id.deviceName = JsonFields::text(m, "deviceName");
-    // Read whatever the mark says: a file must hold what VyrTune writes to be a log at all.
+    // Read even where the mark hides them: a file must hold all VyrTune writes to be a log.
     const json &reg = JsonFields::member(m, "userRegNum");
     id.country = JsonFields::text(reg, "country");
     id.registration = int32(reg, "num");

@@ -80,7 +80,8 @@ struct ListFields
     // "head"."dotsCount" is -1, or the file is a partial read.
     bool incomplete = false;
     // "yyyy/MM/dd hh:mm:ss" of the creation time; empty when the file's creation time is
-    // not a valid date after 2021 and the file's own time must stand in.
+    // not a valid date after 2021, or its header was lost, and the file's own time must
+    // stand in.
     QString created;
 };
 ListFields listFields(const QByteArray &metadata);

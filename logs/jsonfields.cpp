@@ -45,4 +45,20 @@ QString text(const json &object, const char *key)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+std::optional<LogPartialRead> partialRead(const json &metadata)
+{
+    if (!metadata.is_object())
+        return std::nullopt;
+    const auto mark = metadata.find("partialRead");
+    if (mark == metadata.end() || !mark->is_object())
+        return std::nullopt;
+    const auto session = mark->find("session");
+    const auto whole = mark->find("headerWhole");
+    if (session == mark->end() || !session->is_number_unsigned()
+        || session->get<uint64_t>() > std::numeric_limits<uint32_t>::max() || whole == mark->end()
+        || !whole->is_boolean())
+        return std::nullopt;
+    return LogPartialRead{uint32_t(session->get<uint64_t>()), whole->get<bool>()};
+}
+
 } // namespace JsonFields

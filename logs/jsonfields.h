@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logsession.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -74,5 +77,10 @@ T integerMember(const nlohmann::json &object, const char *key)
 float coordinate(const nlohmann::json &object, const char *key);
 
 QString text(const nlohmann::json &object, const char *key);
+
+// VyrTune's mark of what arrived of a failed read ("partialRead" in metadata.json). Only
+// what VyrTune writes counts as a mark: anything else reads as no mark, and the file as it
+// would without one.
+std::optional<LogPartialRead> partialRead(const nlohmann::json &metadata);
 
 } // namespace JsonFields

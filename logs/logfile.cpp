@@ -248,16 +248,9 @@ LogSession parseMetadataText(const QByteArray &bytes)
 
     LogSession session;
     session.setHeader(h);
-    // VyrTune's own mark; a value it would not write is no mark (the file still describes).
-    const auto partial = root.find("partialRead");
-    if (partial != root.end() && partial->is_object()) {
-        const auto number = partial->find("session");
-        const auto whole = partial->find("headerWhole");
-        if (number != partial->end() && number->is_number_unsigned()
-            && number->get<uint64_t>() <= std::numeric_limits<uint32_t>::max() && whole != partial->end()
-            && whole->is_boolean())
-            session.setPartialRead({uint32_t(number->get<uint64_t>()), whole->get<bool>()});
-    }
+    // A value VyrTune would not write is no mark (the file still describes).
+    if (const std::optional<LogPartialRead> partial = JsonFields::partialRead(root))
+        session.setPartialRead(*partial);
     const auto name = root.find("deviceName");
     if (name != root.end()) {
         if (!name->is_string())

@@ -396,7 +396,12 @@ void MainWindow::logSelected()
             pane->clear();
             return;
         }
-        pane->setLogMetadata(PackedLog::parse(entries.metadata));
+        const nlohmann::json metadata = PackedLog::parse(entries.metadata);
+        // What a lost header packet shifted into the header's place describes no race.
+        if (PackedLog::headerLost(metadata))
+            pane->clear();
+        else
+            pane->setLogMetadata(metadata);
     } catch (const std::exception &e) {
         qDebug() << "Cannot describe" << path << e.what();
         pane->clear();

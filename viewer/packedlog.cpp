@@ -30,10 +30,21 @@ Identity identityOf(const json &m)
     Identity id;
     if (m.is_object() && m.contains("deviceName"))
         id.deviceName = JsonFields::text(m, "deviceName");
+    // Read even where the mark hides them: a file must hold all VyrTune writes to be a log.
     const json &reg = JsonFields::member(m, "userRegNum");
     id.country = JsonFields::text(reg, "country");
     id.registration = int32(reg, "num");
     id.session = int32(JsonFields::member(m, "head"), "sessionNumber");
+    if (const std::optional<LogPartialRead> partial = JsonFields::partialRead(m)) {
+        // The race asked for: a lost first packet leaves another number in the header.
+        id.partialRead = true;
+        id.session = partial->session;
+        if (!partial->headerWhole) {
+            id.headerLost = true;
+            id.country.clear();
+            id.registration.reset();
+        }
+    }
     return id;
 }
 
@@ -65,8 +76,14 @@ int32_t int32(const json &object, const char *key)
 QString Identity::name(const QString &noName) const
 {
     return QStringLiteral("%1 (%2-%3): %4")
-        .arg(deviceName.value_or(noName), country, QString::number(registration),
-             QString::number(session));
+        .arg(deviceName.value_or(noName), country,
+             registration ? QString::number(*registration) : QString(), QString::number(session));
+}
+
+bool headerLost(const json &metadata)
+{
+    const std::optional<LogPartialRead> partial = JsonFields::partialRead(metadata);
+    return partial && !partial->headerWhole;
 }
 
 ListFields listFields(const QByteArray &metadata)
@@ -76,9 +93,15 @@ ListFields listFields(const QByteArray &metadata)
     f.identity = identityOf(m);
     f.user = JsonFields::text(m, "userName");
     f.settingsSet = JsonFields::text(m, "settSetName");
-    f.incomplete = int32(JsonFields::member(m, "head"), "dotsCount") == -1;
+    f.incomplete = int32(JsonFields::member(m, "head"), "dotsCount") == -1 || f.identity.partialRead;
     const int32_t time = int32(m, "time");
     const int32_t date = int32(m, "date");
+    if (f.identity.headerLost) {
+        // Shifted bytes: a user, a set or a date read from them would be made up.
+        f.user.clear();
+        f.settingsSet.clear();
+        return f;
+    }
     // Formatted from its parts: a local date-time would cost time-zone look-ups per row.
     const QDate createdDate = bcdToDate(uint32_t(date));
     const QTime createdTime = bcdToTime(uint32_t(time));

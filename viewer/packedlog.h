@@ -52,13 +52,23 @@ struct Identity
 {
     std::optional<QString> deviceName; // absent when the file has no "deviceName"
     QString country;
-    int32_t registration = 0;
-    int32_t session = 0;
+    std::optional<int32_t> registration; // unknown when the header was lost
+    // The header's number, or for a partial read the race VyrTune asked for (its mark
+    // holds it unsigned).
+    int64_t session = 0;
+    // VyrTune's mark: the file holds what arrived of a read that failed.
+    bool partialRead = false;
+    // ...and its header did not arrive whole: nothing in it describes the race.
+    bool headerLost = false;
 
     // "<device> (<country>-<registration>): <session>", noName standing in for an absent
     // device name.
     QString name(const QString &noName) const;
 };
+
+// True for a partial read whose header did not arrive whole (throws like listFields when
+// the text is not valid JSON). Its header's fields are then shown as unknown.
+bool headerLost(const nlohmann::json &metadata);
 
 // What a row of the folder list shows. Throws (any std::exception) when the text is not
 // valid JSON or a member the row needs is missing or of the wrong type.
@@ -67,9 +77,11 @@ struct ListFields
     Identity identity;
     QString user;
     QString settingsSet;
-    bool incomplete = false; // "head"."dotsCount" is -1
+    // "head"."dotsCount" is -1, or the file is a partial read.
+    bool incomplete = false;
     // "yyyy/MM/dd hh:mm:ss" of the creation time; empty when the file's creation time is
-    // not a valid date after 2021 and the file's own time must stand in.
+    // not a valid date after 2021, or its header was lost, and the file's own time must
+    // stand in.
     QString created;
 };
 ListFields listFields(const QByteArray &metadata);

@@ -6,6 +6,7 @@
 #include "plotdata.h"
 #include "progressmessagebox.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
@@ -162,6 +163,10 @@ void PlotView::readMetadata(const QByteArray &metadataText)
         }
         m_names = names;
         m_title = fields.identity.name(QStringLiteral("No Name"));
+        // The list's own words, so a partial read reads alike in both places.
+        if (fields.identity.partialRead)
+            m_title += QCoreApplication::translate("VyrScope::MainWindow", " (not complete race)",
+                                                   "Added to the log name if the log is not complete");
     } catch (const std::exception &e) {
         qDebug() << "Log file not plotted:" << m_path << e.what();
     }

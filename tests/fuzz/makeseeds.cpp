@@ -189,6 +189,18 @@ void packedLogSeeds()
     HeaderBuilder odd = raceHeader();
     odd.versions(0x0F03, 0x0105, 0x0102, 0).position(LogNoPosition, 0).dotsCount(0xFFFFFFFFu);
     seed("logmetadata", "no-position-incomplete", metadataJson(session(odd, {})));
+    // VyrTune's mark on what arrived of a failed read: with the header whole, and with the
+    // header taken from a stream that lost its first bytes (the rest shifted into its place).
+    LogSession partial = s;
+    partial.setPartialRead({7, true});
+    seed("logmetadata", "partial-header-whole", metadataJson(partial));
+    QByteArray stream = b.bytes();
+    for (const QByteArray &sample : raceSamples(b, 12))
+        stream += sample;
+    LogSession shifted = parse(uint64_t(stream.size()), {stream.mid(20)});
+    shifted.setDeviceName(QStringLiteral("Boat7"));
+    shifted.setPartialRead({7, false});
+    seed("logmetadata", "partial-header-lost", metadataJson(shifted));
 
     // The target's framing: metadata length, metadata, the chunking byte (c: chunks of 1 to
     // c + 1 bytes), data.json.
@@ -210,6 +222,25 @@ void packedLogSeeds()
     escapedNames.replace(R"("Voltage")", R"("V\u006fltage \"\\\/\b\f\n\r\t\uD83D\uDE00")");
     seed("logdata", "escapes", le(uint16_t(escapedNames.size())) + escapedNames + char(7) + escapes);
     seed("logdata", "escapes-no-metadata", QByteArray(2, '\0') + char(0) + escapes);
+    // Escaped letters in the keys, upper-case hex digits among them: the names the reader
+    // looks for, and others that only differ from them by a letter or its case.
+    const QByteArray letters =
+        R"([{"\u0063o\u006D\u006don":{"\u0074ime\u005Fms":1000,"\u0073essionNumber":7},"\u0064\u0061\u0074\u0061":[1.5,2]},)"
+        R"({"common":{"\u0074\u0069\u006D\u0065\u005f\u006d\u0073":1020},"d\u0061t\u0061":[3,4]},)"
+        R"({"common":{"time_ms":1040,"\u0054ime_ms":5,"time_m\u0053":6,"tim\u0065\u005Fm\u0073\u0070":7},)"
+        R"("data":[5],"dat\u0041":[6],"\u0044ata":[7],"d\u0070ta":[8],"\u0070\u0071\u0072\u0073\u0074\u0075":[9]},)"
+        R"({"\u0043ommon":{"time_ms":1},"co\u004Dmon":{"time_ms":2},"common":{"time_ms":1060},)"
+        R"("\u0076\u0077\u0078\u0079\u007A\u007a":[1],"\u0050\u0051\u0052\u0053\u0054\u0055\u0056\u0057\u0058\u0059\u005A":[2],)"
+        R"("data":[9,10]}])";
+    seed("logdata", "escaped-letters", withMetadata + char(3) + letters);
+    // Gaps in the plot: before the first sample (more than a second after 0), between
+    // samples more than a second apart, and none at exactly one second.
+    QList<QByteArray> apart;
+    for (const uint32_t t : {1500u, 1520u, 3000u, 4000u, 4020u, 9020u, 9040u, 10041u})
+        apart << sample(t, 7, {12.5f, int16_t(-123), uint8_t(200), uint8_t('A'), int64_t(-5), uint32_t(t),
+                               uint16_t(300), uint8_t(1), uint64_t(1) << 40, int32_t(-1)},
+                        b.dotSize());
+    seed("logdata", "gaps", withMetadata + char(200) + dataJson(session(b, apart)));
     // No usable metadata: every parameter is read.
     seed("logdata", "numbers", QByteArray(2, '\0') + char(5)
                                    + R"([{"common":{"time_ms":-0.5e1},"data":[0.1,1E2,-0,12345678901234567890,)"

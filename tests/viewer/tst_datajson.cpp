@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,6 +89,12 @@ private slots:
             << 2 << "4: 2 3";
         QTest::newRow("escaped key names")
             << QByteArray("[{\"\\u0063ommon\":{\"time\\u005fms\":3},\"d\\u0061ta\":[1]}]") << 1 << "3: 1";
+        // Letters past "f" and upper-case hex digits, and keys one escaped letter off.
+        QTest::newRow("escaped letters in key names")
+            << QByteArray(R"([{"\u0063o\u006D\u006don":{"\u0074ime\u005Fms":3,"\u0073essionNumber":1},)"
+                          R"("\u0064\u0061\u0074\u0061":[1]},{"common":{"\u0054ime_ms":4,"time_m\u0053":5,)"
+                          R"("tim\u0065\u005fm\u0073":6},"dat\u0041":[2],"d\u0070ta":[3],"d\u0061t\u0061":[7]}])")
+            << 1 << "3: 1|6: 7";
         QTest::newRow("a key that only starts like one")
             << QByteArray(R"([{"common":{"time_ms":3},"database":[1],"commonX":{"time_ms":9}}])") << 1 << "3:";
         QTest::newRow("samples without a usable time add nothing")
@@ -134,6 +141,33 @@ private slots:
             Recorder pieces;
             QCOMPARE(readInSteps(s, step, parameters, pieces).status, DataJson::Result::Ok);
             QCOMPARE(joined(pieces.lines), samples);
+        }
+    }
+
+    // An escaped character in a key is that character and no other: every ASCII code, with
+    // lower- and upper-case hex digits, in the place of each letter of the names read.
+    void escapedKeyCharacters()
+    {
+        const std::string sample = R"([{"common":{"time_ms":1},"data":[5]}])";
+        for (const std::string name : {"common", "time_ms", "data"}) {
+            for (std::size_t at = 0; at < name.size(); ++at) {
+                for (unsigned code = 0; code < 0x80; ++code) {
+                    for (const char *format : {"\\u%04x", "\\u%04X"}) {
+                        char escape[8];
+                        std::snprintf(escape, sizeof escape, format, code);
+                        std::string text = sample;
+                        const std::string quoted = '"' + name + '"';
+                        text.replace(text.find(quoted), quoted.size(),
+                                     '"' + name.substr(0, at) + escape + name.substr(at + 1) + '"');
+                        Recorder sink;
+                        QCOMPARE(DataJson::read(text, 1, sink).status, DataJson::Result::Ok);
+                        const bool same = code == static_cast<unsigned char>(name[at]);
+                        const QString expected = same ? "1: 5" : name == "data" ? "1:" : "";
+                        if (joined(sink.lines) != expected)
+                            QFAIL(qPrintable(QString::fromStdString(text) + " read as " + joined(sink.lines)));
+                    }
+                }
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "viewerfixtures.h"
 #include "common/translations.h"
+#include "common/zippy.h"
 #include "logs/logdescriptionwidget.h"
 #include "viewer/mainwindow.h"
 #include "viewer/plotdata.h"
@@ -314,6 +315,100 @@ private slots:
         ViewerTest::writeZip(root + "/a.vyrlog", {{"metadata.json", text(m)}, {"data.json", "[]"}});
         MainWindow w({});
         QCOMPARE(rows(w).value(0).value(0), "No Name (RU-42): 7");
+    }
+
+    // What arrived of a failed read carries VyrTune's mark: the list, the plot tab and the
+    // pane tell it from a whole race, by the race VyrTune asked for. A header that arrived
+    // shifted names no registration, user, set, date or place; a mark VyrTune would not
+    // write leaves the file read as one without it.
+    void partialReads_data()
+    {
+        QTest::addColumn<qint64>("asked"); // the mark's race; -1 no mark
+        QTest::addColumn<bool>("headerWhole");
+        QTest::addColumn<QByteArray>("otherMark"); // written by hand instead, when set
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QString>("paneUser");
+        QTest::addColumn<QString>("title");
+
+        const QString created = "2024/05/17 10:15:30";
+        const QString fileTime = "2025/03/04 05:06:07";
+        QTest::newRow("no mark") << qint64(-1) << true << QByteArray()
+                                 << QStringList{"Boat7 (RU-42): 5", "Ivan", "Mono 21Wh", created}
+                                 << "Ivan [RU-42]" << "Boat7 (RU-42): 5";
+        QTest::newRow("header whole")
+            << qint64(5) << true << QByteArray()
+            << QStringList{"Boat7 (RU-42): 5 (not complete race)", "Ivan", "Mono 21Wh", created} << "Ivan [RU-42]"
+            << "Boat7 (RU-42): 5 (not complete race)";
+        // The header as a lost first packet leaves it: another race's number, odd words.
+        QTest::newRow("header lost") << qint64(5) << false << QByteArray()
+                                     << QStringList{"Boat7 (-): 5 (not complete race)", "", "", fileTime}
+                                     << "" << "Boat7 (-): 5 (not complete race)";
+        QTest::newRow("header lost, race above 2^31")
+            << qint64(4294967294) << false << QByteArray()
+            << QStringList{"Boat7 (-): 4294967294 (not complete race)", "", "", fileTime} << ""
+            << "Boat7 (-): 4294967294 (not complete race)";
+        QTest::newRow("race number as a text")
+            << qint64(-1) << true << QByteArray(R"({"headerWhole": false, "session": "5"})")
+            << QStringList{"Boat7 (ZZ-4153): 0", "Ivan", "Mono 21Wh", created} << "Ivan [ZZ-4153]"
+            << "Boat7 (ZZ-4153): 0";
+        QTest::newRow("negative race number")
+            << qint64(-1) << true << QByteArray(R"({"headerWhole": false, "session": -5})")
+            << QStringList{"Boat7 (ZZ-4153): 0", "Ivan", "Mono 21Wh", created} << "Ivan [ZZ-4153]"
+            << "Boat7 (ZZ-4153): 0";
+        QTest::newRow("headerWhole a number")
+            << qint64(-1) << true << QByteArray(R"({"headerWhole": 0, "session": 5})")
+            << QStringList{"Boat7 (ZZ-4153): 0", "Ivan", "Mono 21Wh", created} << "Ivan [ZZ-4153]"
+            << "Boat7 (ZZ-4153): 0";
+    }
+    void partialReads()
+    {
+        QFETCH(qint64, asked);
+        QFETCH(bool, headerWhole);
+        QFETCH(QByteArray, otherMark);
+        QFETCH(QStringList, row);
+        QFETCH(QString, paneUser);
+        QFETCH(QString, title);
+        Race r;
+        r.samples = {{0, {1.0f, 2.0f}}, {100, {1.5f, 2.5f}}};
+        r.session = 5;
+        if (asked != -1)
+            r.partialRead = uint32_t(asked);
+        r.headerWhole = headerWhole;
+        if (!headerWhole || !otherMark.isEmpty()) {
+            // What a shifted header holds: a valid date and place among other words.
+            r.session = 0;
+            r.country = "ZZ";
+            r.registration = 4153;
+        }
+        QString path = ViewerTest::save(r, root);
+        if (!otherMark.isEmpty()) {
+            json m = json::parse(ViewerTest::metadata(r).toStdString());
+            m["partialRead"] = json::parse(otherMark.toStdString());
+            Zippy::ZipArchive zip;
+            QVERIFY(zip.Open(path));
+            const QByteArray data = zip.GetEntry("data.json", 1 << 20);
+            zip.Close();
+            ViewerTest::writeZip(path, {{"metadata.json", text(m)}, {"data.json", data}});
+        }
+        setModified(path, QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)));
+
+        MainWindow w({});
+        QCOMPARE(rows(w), QList<QStringList>{row});
+        table(w)->selectRow(0);
+        if (paneUser.isEmpty()) {
+            QVERIFY(paneIsEmpty(w));
+        } else {
+            QCOMPARE(paneField(w, "leUser"), paneUser);
+            QCOMPARE(paneField(w, "leCoordinates"), "[ 55.5000; 37.2500 ]");
+            QVERIFY(w.findChild<QPushButton *>("pbOpenMap")->isEnabled());
+        }
+        emit table(w)->doubleClicked(table(w)->model()->index(0, 0));
+        QCOMPARE(tabs(w)->count(), 2);
+        QCOMPARE(tabs(w)->tabText(1), title);
+        auto *view = qobject_cast<PlotView *>(tabs(w)->widget(1));
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isLoading(), 30000);
+        QCOMPARE(tabs(w)->count(), 2);
     }
 
     void creationTime_data()

@@ -39,6 +39,8 @@ LogSession session(const Race &race)
     s.setHeader(b.build());
     s.setDeviceName(race.deviceName);
     s.setFileDeviceName(race.deviceName);
+    if (race.partialRead)
+        s.setPartialRead({*race.partialRead, race.headerWhole});
     for (const auto &sample : race.samples) {
         LogDot dot;
         dot.common.time_ms = sample.first;

@@ -28,6 +28,10 @@ struct Race
     uint32_t rawDate = 0; // used instead of date/time when rawTime or rawDate is set
     uint32_t rawTime = 0;
     QList<QByteArray> parameters{"U", "I"};
+    // VyrTune's mark of what arrived of a failed read: the race asked for, and whether
+    // the header arrived whole.
+    std::optional<uint32_t> partialRead;
+    bool headerWhole = true;
     // time in ms, then one float per value (NaN is written as null)
     QList<QPair<uint32_t, QList<float>>> samples;
 };

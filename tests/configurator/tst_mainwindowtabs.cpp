@@ -7,12 +7,15 @@
 #include "device/bluetoothfsrloggermodel.h"
 #include "device/limiterdevice.h"
 #include "device/vendoruuid.h"
+#include "firmware/dfuupdater.h"
 #include "firmware/firmwarerecoverydialog.h"
 #include "firmware/firmwareupdatewidget.h"
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
 #include "tests/support/sim/simcontrol.h"
+#include "tests/firmware/packages.h"
 #include "tests/support/widgets/childwidget.h"
+#include "tests/support/widgets/filechoice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,7 +122,7 @@ QString writeAppPackage(const QTemporaryDir &dir, int imageSize)
     Zippy::ZipArchive zip;
     zip.Create(package);
     zip.AddEntry(QStringLiteral("app.bin"), QByteArray(imageSize, 'b'));
-    zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
+    zip.AddEntry(QStringLiteral("app.dat"), TestPackages::initPacket(0, quint32(imageSize)));
     zip.AddEntry(QStringLiteral("manifest.json"),
                  R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
     zip.Save();
@@ -749,6 +752,42 @@ private slots:
         QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
         QCOMPARE(tabs()->count(), 1);
         QTRY_VERIFY(tab.isNull());
+    }
+
+    // The DFU client reaches a device that is no bootloader: another limiter's application at the
+    // address the restarted device's bootloader should have. The page says so; closing that box
+    // returns into Qt's handler of the reply that found it out, which must still have its link:
+    // the window goes on and closes as usual. Nothing was written to the other limiter.
+    void installReachingAnotherLimitersApplication()
+    {
+        const QString address = addListed({{"name", "VyrNext"}, {"userName", "N"}, {"country", "CZ"}, {"regNumber", 31}});
+        const QString neighbour = DFUUpdater::bootloaderAddress(address);
+        QVERIFY2(!sim.addLimiter(neighbour, {{"autoChange", false}}).isEmpty(), qPrintable(sim.lastError()));
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QWidget *tab = tabs()->widget(1);
+        auto *page = child<FirmwareUpdateWidget>(tab, "pFirmwareUpdate");
+        QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, timeoutMs));
+        QTemporaryDir dir;
+        const QString package = writeAppPackage(dir, 5000);
+
+        BoxAnswerer boxes;
+        boxes.role = QMessageBox::AcceptRole;
+        QCOMPARE(WidgetTest::chooseFile(child<QPushButton>(page, "pbOpenFirmware"), package),
+                 QStringLiteral("Please select firmware update file"));
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() && !page->isBusy(), 60000);
+        QCOMPARE(boxes.texts, QStringList{"The bootloader has no DFU control point."});
+        // The updater's link to the other limiter goes; the window keeps running meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(neighbour).value("connected").toBool(), timeoutMs);
+        const QStringList written = sim.gattUuids(neighbour, "write") + sim.gattUuids(neighbour, "descwrite");
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
+        QVERIFY(page->findChild<QPushButton *>("pbOpenFirmware")->isEnabled());
+
+        // The device is in its bootloader: closing asks, and goes on when told to.
+        QVERIFY(window->close());
+        QCOMPARE(boxes.texts.size(), 3);
+        QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
     }
 
     void exitLeavesTheLinksToTheWindowsEnd()

@@ -16,6 +16,7 @@
 #include "tests/firmware/packages.h"
 #include "tests/support/widgets/childwidget.h"
 #include "tests/support/widgets/filechoice.h"
+#include "tests/support/widgets/tableclick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +52,7 @@ namespace {
 constexpr int timeoutMs = 20000;
 
 using WidgetTest::child;
+using WidgetTest::doubleClickRow;
 
 bool isFsrMode(QTableView *table)
 {
@@ -80,33 +82,6 @@ LimiterDevicePtr listedDevice(QTableView *table, const QString &address)
     if (auto *fsr = qobject_cast<BluetoothFsrLoggerModel *>(proxy->sourceModel()))
         return fsr->device(address);
     return qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel())->device(address);
-}
-
-// A real double-click on column 0 of the row, as the window system delivers it: press,
-// release, press (made a double-click by the application), the pointer trembling by a pixel
-// while the button is down, and release; each goes to the widget under the pointer or to
-// the one the pressed button belongs to.
-void doubleClickRow(QTableView *table, int row)
-{
-    // The user brings the scanner tab forward first.
-    for (QWidget *w = table; w; w = w->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-            tabs->setCurrentIndex(0);
-            break;
-        }
-    }
-    const QModelIndex index = table->model()->index(row, 0);
-    table->scrollTo(index);
-    QWidget *top = table->window();
-    const QPoint at = table->viewport()->mapTo(top, table->visualRect(index).center());
-    QWindow *window = top->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    // QTest moves its clock past the double-click interval after a release: the second
-    // press follows the first click closely, as a user's does.
-    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseMove(window, at + QPoint(1, 1));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(1, 1));
 }
 
 bool isUp(const LimiterDevicePtr &device)

@@ -559,7 +559,10 @@ void DFUUpdater::fail(const QString &message)
     m_probing = false;
     // Nothing more is sent: the link goes, so the bootloader advertises for the next try.
     dropLink();
-    emit error(message);
+    // Failures are found inside Qt's handlers of the bootloader's replies, and the pages show
+    // them in a modal box: its event loop would let the link close under the handler, which
+    // then goes on with the job queue the close has emptied. Told once the handler has returned.
+    QMetaObject::invokeMethod(this, [this, message] { emit error(message); }, Qt::QueuedConnection);
 }
 
 void DFUUpdater::refused(Step step, const QByteArray &answer, const QString &detail)

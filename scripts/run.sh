@@ -6,21 +6,22 @@
 #   bash scripts/run.sh [--limiters N] [--fsr N] [--silence-after S] [-- VyrTune/Qt arguments]
 #   bash scripts/run.sh --viewer [file.vyrlog] [-- VyrScope/Qt arguments]
 #
+# The devices are the simulator's demo set (tools/sim/vyrsim.py --demo: 3 limiters, 2 FSR
+# loggers) unless --limiters or --fsr say otherwise. The simulator writes a firmware package
+# its limiters take into build/run/demo (Firmware update > Install from local file).
 # --silence-after S: the first limiter stops advertising after S seconds, so its row turns
 # grey a minute later and disappears after five minutes (0 = never; default 45).
 # --viewer: starts VyrScope instead (no simulation) on the logs folder it shares with VyrTune,
 # with the given log open in a plot tab.
 set -euo pipefail
 
-limiters=3
-fsr=2
+devices=()
 silence_after=45
 viewer=0
 log_file=""
 while [ $# -gt 0 ]; do
   case "$1" in
-    --limiters) limiters="$2"; shift 2 ;;
-    --fsr) fsr="$2"; shift 2 ;;
+    --limiters|--fsr) devices+=("$1" "$2"); shift 2 ;;
     --silence-after) silence_after="$2"; shift 2 ;;
     --viewer)
       viewer=1; shift
@@ -45,8 +46,10 @@ if [ "$viewer" -eq 1 ]; then
   exec "$build/viewer/VyrScope" ${log_file:+"$log_file"} "$@"
 fi
 
+package="$PWD/$build/demo/vyrlimiter-demo-firmware.zip"
 simdir=$(mktemp -d "${TMPDIR:-/tmp}/vyrsim.XXXXXX")
-/usr/bin/python3 tools/sim/vyrsim.py --dir "$simdir" --limiters "$limiters" --fsr "$fsr" --watch-pid $$ &
+/usr/bin/python3 tools/sim/vyrsim.py --dir "$simdir" --demo ${devices[@]+"${devices[@]}"} --package "$package" \
+  --watch-pid $$ &
 simpid=$!
 helper=""
 cleanup() {
@@ -72,11 +75,13 @@ if [ ! -e "$simdir/ready" ]; then
   exit 1
 fi
 
+echo "run.sh: firmware package for the simulated limiters: $package"
+
 export DBUS_SYSTEM_BUS_ADDRESS
 DBUS_SYSTEM_BUS_ADDRESS=$(cat "$simdir/bus-address")
 export BLUETOOTH_FORCE_DBUS_LE_VERSION=5.64
 
-if [ "$silence_after" -gt 0 ] && [ "$limiters" -gt 0 ]; then
+if [ "$silence_after" -gt 0 ]; then
   (
     sleep "$silence_after"
     /usr/bin/python3 - <<'PY'

@@ -7,12 +7,16 @@
 #include "device/bluetoothfsrloggermodel.h"
 #include "device/limiterdevice.h"
 #include "device/vendoruuid.h"
+#include "firmware/dfuupdater.h"
 #include "firmware/firmwarerecoverydialog.h"
 #include "firmware/firmwareupdatewidget.h"
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
 #include "tests/support/sim/simcontrol.h"
+#include "tests/firmware/packages.h"
 #include "tests/support/widgets/childwidget.h"
+#include "tests/support/widgets/filechoice.h"
+#include "tests/support/widgets/tableclick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +52,7 @@ namespace {
 constexpr int timeoutMs = 20000;
 
 using WidgetTest::child;
+using WidgetTest::doubleClickRow;
 
 bool isFsrMode(QTableView *table)
 {
@@ -79,33 +84,6 @@ LimiterDevicePtr listedDevice(QTableView *table, const QString &address)
     return qobject_cast<BluetoothDeviceModel *>(proxy->sourceModel())->device(address);
 }
 
-// A real double-click on column 0 of the row, as the window system delivers it: press,
-// release, press (made a double-click by the application), the pointer trembling by a pixel
-// while the button is down, and release; each goes to the widget under the pointer or to
-// the one the pressed button belongs to.
-void doubleClickRow(QTableView *table, int row)
-{
-    // The user brings the scanner tab forward first.
-    for (QWidget *w = table; w; w = w->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-            tabs->setCurrentIndex(0);
-            break;
-        }
-    }
-    const QModelIndex index = table->model()->index(row, 0);
-    table->scrollTo(index);
-    QWidget *top = table->window();
-    const QPoint at = table->viewport()->mapTo(top, table->visualRect(index).center());
-    QWindow *window = top->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    // QTest moves its clock past the double-click interval after a release: the second
-    // press follows the first click closely, as a user's does.
-    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseMove(window, at + QPoint(1, 1));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(1, 1));
-}
-
 bool isUp(const LimiterDevicePtr &device)
 {
     return device->status() == LimiterConnectionStatus::Connected
@@ -119,7 +97,7 @@ QString writeAppPackage(const QTemporaryDir &dir, int imageSize)
     Zippy::ZipArchive zip;
     zip.Create(package);
     zip.AddEntry(QStringLiteral("app.bin"), QByteArray(imageSize, 'b'));
-    zip.AddEntry(QStringLiteral("app.dat"), QByteArray(140, 'd'));
+    zip.AddEntry(QStringLiteral("app.dat"), TestPackages::initPacket(0, quint32(imageSize)));
     zip.AddEntry(QStringLiteral("manifest.json"),
                  R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
     zip.Save();
@@ -749,6 +727,42 @@ private slots:
         QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
         QCOMPARE(tabs()->count(), 1);
         QTRY_VERIFY(tab.isNull());
+    }
+
+    // The DFU client reaches a device that is no bootloader: another limiter's application at the
+    // address the restarted device's bootloader should have. The page says so; closing that box
+    // returns into Qt's handler of the reply that found it out, which must still have its link:
+    // the window goes on and closes as usual. Nothing was written to the other limiter.
+    void installReachingAnotherLimitersApplication()
+    {
+        const QString address = addListed({{"name", "VyrNext"}, {"userName", "N"}, {"country", "CZ"}, {"regNumber", 31}});
+        const QString neighbour = DFUUpdater::bootloaderAddress(address);
+        QVERIFY2(!sim.addLimiter(neighbour, {{"autoChange", false}}).isEmpty(), qPrintable(sim.lastError()));
+        QVERIFY(waitListed(address));
+        doubleClickRow(table(), rowOf(table(), address));
+        QCOMPARE(tabs()->count(), 2);
+        QWidget *tab = tabs()->widget(1);
+        auto *page = child<FirmwareUpdateWidget>(tab, "pFirmwareUpdate");
+        QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, timeoutMs));
+        QTemporaryDir dir;
+        const QString package = writeAppPackage(dir, 5000);
+
+        BoxAnswerer boxes;
+        boxes.role = QMessageBox::AcceptRole;
+        QCOMPARE(WidgetTest::chooseFile(child<QPushButton>(page, "pbOpenFirmware"), package),
+                 QStringLiteral("Please select firmware update file"));
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() && !page->isBusy(), 60000);
+        QCOMPARE(boxes.texts, QStringList{"The bootloader has no DFU control point."});
+        // The updater's link to the other limiter goes; the window keeps running meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(neighbour).value("connected").toBool(), timeoutMs);
+        const QStringList written = sim.gattUuids(neighbour, "write") + sim.gattUuids(neighbour, "descwrite");
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
+        QVERIFY(page->findChild<QPushButton *>("pbOpenFirmware")->isEnabled());
+
+        // The device is in its bootloader: closing asks, and goes on when told to.
+        QVERIFY(window->close());
+        QCOMPARE(boxes.texts.size(), 3);
+        QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
     }
 
     void exitLeavesTheLinksToTheWindowsEnd()

@@ -416,6 +416,48 @@ private slots:
         QVERIFY(m_sim.setDefaults({}));
     }
 
+    // A device that is no bootloader (a limiter's application, with its buttonless DFU service)
+    // is refused, whether picked from a scan or found at the address plus one by start(): one
+    // error, nothing written to the device, and the link to it goes.
+    void deviceThatIsNoBootloader_data()
+    {
+        QTest::addColumn<bool>("viaStart");
+        QTest::newRow("picked from a scan") << false;
+        QTest::newRow("found at the address plus one") << true;
+    }
+    void deviceThatIsNoBootloader()
+    {
+        QFETCH(bool, viaStart);
+        SimControl sim;
+        const QString restarted = QStringLiteral("D5:00:00:00:00:%1").arg(viaStart ? "10" : "20");
+        const QString application = DFUUpdater::bootloaderAddress(restarted);
+        QVERIFY2(!sim.addLimiter(application, {{QStringLiteral("autoChange"), false}}).isEmpty(),
+                 qPrintable(sim.lastError()));
+
+        DFUUpdater updater;
+        updater.setFirmware(package(TestPackages::noise(140, 45), TestPackages::noise(3000, 46)));
+        QSignalSpy status(&updater, &DFUUpdater::updateStatus);
+        QSignalSpy errors(&updater, &DFUUpdater::error);
+        if (viaStart) {
+            updater.start(restarted);
+        } else {
+            const QBluetoothDeviceInfo info = scanFor(application);
+            QVERIFY(info.isValid());
+            updater.connectToDevice(info);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
+        QCOMPARE(errors.first().first().toString(), DFUUpdater::tr("The bootloader has no DFU control point."));
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(application).value(QStringLiteral("connected")).toBool(), 10000);
+        QTest::qWait(500); // a second error would show now
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(successCount(status), 0);
+        QCOMPARE(sim.connectLog(application).size(), 1);
+        const QStringList written = sim.gattUuids(application, QStringLiteral("write"))
+                                    + sim.gattUuids(application, QStringLiteral("descwrite"));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
+        QVERIFY(sim.removeDevice(application));
+    }
+
     void startReportsBootloaderNeverSeen()
     {
         DFUUpdater updater;

@@ -450,6 +450,64 @@ private slots:
         QVERIFY(!tab.page.holdsDeviceInBootloader());
     }
 
+    // A package whose init packet the bootloader cannot read: it refuses it at the Execute, as a
+    // real one does, before any of the image is sent; the page shows the refusal and is usable
+    // again, and the device waits in its bootloader for a package it can read, which then
+    // brings the application back.
+    void unreadableInitPacketRefused_data()
+    {
+        QTest::addColumn<QByteArray>("init");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no protobuf") << QByteArray(140, 'd')
+                                     << "The bootloader did not accept the firmware's init packet (error 5).";
+        QTest::newRow("no image size stated") << TestPackages::initPacket(0, 0, 81)
+                                              << "The bootloader did not accept the firmware's init packet (error 11/2).";
+    }
+    void unreadableInitPacketRefused()
+    {
+        QFETCH(QByteArray, init);
+        QFETCH(QString, shown);
+        const QString address = SimControl::uniqueAddress();
+        QVERIFY(!m_sim.addLimiter(address, {{"advertising", false}, {"autoChange", false}}).isEmpty());
+        QVERIFY(m_sim.setDfuDefaults({}));
+        const QByteArray image = TestPackages::noise(4096 + 700, 82);
+        Tab tab(address, "VyrLimiter-refused");
+        QVERIFY(connectAndWait(tab, address));
+
+        BoxCloser boxes;
+        QSignalSpy status(tab.page.updater(), &DFUUpdater::updateStatus);
+        QVERIFY(tab.page.installPackageFile(packageFile("unreadable.zip", init, image)));
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() && usable(tab.page), 60000);
+        QCOMPARE(boxes.texts, QStringList{shown});
+        QVERIFY(!succeeded(status));
+        QVERIFY(tab.page.holdsDeviceInBootloader());
+
+        const QString boot = DFUUpdater::bootloaderAddress(address);
+        QVariantMap st = m_sim.dfuState(boot);
+        QCOMPARE(st.value("refusedInits").toUInt(), 1u);
+        QVERIFY2(st.value("errors").toStringList().isEmpty(), qPrintable(st.value("errors").toStringList().join('\n')));
+        QVERIFY(st.value("init").toByteArray().isEmpty());
+        QVERIFY(st.value("image").toByteArray().isEmpty());
+        // Nothing after the refused Execute: no data object was selected or created.
+        const QStringList requests = st.value("requests").toStringList();
+        QCOMPARE(requests.last(), QStringLiteral("04"));
+        QVERIFY2(!requests.contains(QStringLiteral("0602")), qPrintable(requests.join(' ')));
+
+        // A package it can read goes to the waiting bootloader and the application comes back.
+        const QByteArray readable = TestPackages::initPacket(0, quint32(image.size()), 83);
+        QSignalSpy info(tab.device.get(), &LimiterDevice::deviceInformationUpdated);
+        QVERIFY(tab.page.installPackageFile(packageFile("readable.zip", readable, image)));
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(status) || boxes.texts.size() > 1, 90000);
+        QVERIFY2(succeeded(status), qPrintable(boxes.texts.join('\n')));
+        st = m_sim.dfuState(boot);
+        QVERIFY(st.value("complete").toBool());
+        QCOMPARE(st.value("init").toByteArray(), readable);
+        QCOMPARE(st.value("image").toByteArray(), image);
+        QTRY_VERIFY_WITH_TIMEOUT(!info.isEmpty(), 30000);
+        QVERIFY(!tab.page.holdsDeviceInBootloader());
+        QCOMPARE(buttonlessWrites(m_sim, address), 1);
+    }
+
     // A tab closed in the middle of a transfer with no other scan running: BlueZ knows the
     // bootloader, which advertises again once its link is gone; the recovery dialog lists it and
     // installs the package byte for byte.

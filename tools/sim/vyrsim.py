@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 '''Starts simulated BLE devices on a private D-Bus system bus.
 
-  vyrsim.py --dir DIR [--limiters N] [--fsr N] [--seed S] [--interval-ms MS]
+  vyrsim.py --dir DIR [--demo] [--limiters N] [--fsr N] [--seed S] [--interval-ms MS]
+            [--package PATH]
 
 starts a dbus-daemon of type "system" listening on DIR/system_bus_socket and a
 simulated BlueZ (python-dbusmock with vyrsim_template.py) with adapter hci0 and
@@ -9,6 +10,11 @@ the devices. Once the devices are on the bus it writes DIR/bus-address (the
 unix:path=... address) and then DIR/ready. It stays in the foreground until
 SIGTERM, SIGINT or SIGHUP and then stops everything it started. Its children
 die with it even when it is killed (PR_SET_PDEATHSIG).
+
+--demo gives the devices of the README's demo (scripts/run.sh and its test use exactly
+these): DEMO below, unless --limiters or --fsr say otherwise. --package writes the firmware
+package the simulated limiters' bootloaders take (vyrsim_firmware.py) to PATH before the
+devices are ready.
 
 A program under test needs
   DBUS_SYSTEM_BUS_ADDRESS=<contents of DIR/bus-address>
@@ -37,6 +43,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TEMPLATE = os.path.join(HERE, 'vyrsim_template.py')
 SYSTEM_PYTHON = '/usr/bin/python3'
 PR_SET_PDEATHSIG = 1
+# The README's demo: three limiters and two FSR loggers with the default seed and pace.
+DEMO = {'limiters': 3, 'fsr': 2}
 
 
 def ensure_dbus_python():
@@ -54,8 +62,10 @@ def ensure_dbus_python():
 def parse_args(argv):
     p = argparse.ArgumentParser(description='Simulated BlueZ with limiters and FSR loggers.')
     p.add_argument('--dir', required=True, help='folder for the bus socket, ready file and log')
-    p.add_argument('--limiters', type=int, default=1)
-    p.add_argument('--fsr', type=int, default=1)
+    p.add_argument('--demo', action='store_true', help="the devices of the README's demo")
+    p.add_argument('--limiters', type=int, default=None, help='1 (3 with --demo)')
+    p.add_argument('--fsr', type=int, default=None, help='1 (2 with --demo)')
+    p.add_argument('--package', default='', help='write the firmware package of the simulated limiters here')
     p.add_argument('--seed', type=int, default=1)
     p.add_argument('--interval-ms', type=int, default=100,
                    help='time between two advertisements of one device')
@@ -64,7 +74,13 @@ def parse_args(argv):
     p.add_argument('--watch-pid', type=int, default=0)
     p.add_argument('--max-lifetime', type=float, default=0)
     p.add_argument('--startup-timeout', type=float, default=30)
-    return p.parse_args(argv)
+    args = p.parse_args(argv)
+    for key in ('limiters', 'fsr'):
+        if getattr(args, key) is None:
+            setattr(args, key, DEMO[key] if args.demo else 1)
+    if args.package:
+        args.package = os.path.abspath(args.package)
+    return args
 
 
 def paths(directory):
@@ -208,6 +224,11 @@ class Instance:
         self.spawn([sys.executable, '-m', 'dbusmock', '--system', '-t', TEMPLATE,
                     '-p', json.dumps(params)], env=env, stdout=subprocess.DEVNULL)
         self.wait_for_devices(address, self.args.limiters + self.args.fsr)
+        if self.args.package:
+            sys.path.insert(0, HERE)
+            import vyrsim_firmware
+            vyrsim_firmware.write_package(self.args.package)
+            self.log(f'firmware package written to {self.args.package}')
         write_atomic(p['address'], address + '\n')
         write_atomic(p['pid'], f'{os.getpid()}\n')
         write_atomic(p['ready'], address + '\n')

@@ -26,9 +26,11 @@ Options:
     bootloader compares the init packet and, once the image is complete, the image
     with these; a mismatch gives result 0B with extended error 0C (verification failed).
     As a real bootloader, it takes the image's size (and whether it is a bootloader)
-    from the init packet (Nordic's protobuf: app_size, bl_size, sd_size by its type); an
-    init packet without them (a test's random bytes) leaves the size to expectImage's
-    length. Without either the image is never complete.
+    from the init packet (Nordic's protobuf: app_size, bl_size, sd_size by its type). It
+    refuses, at its Execute, an init packet it cannot read (result 05 for one that is no
+    protobuf, 0B with extended error 02 for one that states no image size), unless the test
+    gave expectInit or expectBootloaderInit: then the test's random bytes stand for a
+    readable init packet and the size is expectImage's length.
   startMs (u, 0): after a restart from the application, the bootloader stays off the
     air that long before it advertises.
   expectBootloaderInit, expectBootloaderImage (ay): a bootloader package the bootloader
@@ -65,7 +67,7 @@ GetDfuState values: init (ay, the executed init packet), image (ay, the image as
   (u), packets (u, packet writes received), prn (u), errors (as, protocol misuse seen),
   requests (as, control-point requests in hex, in order), bootloaderImage (ay, the
   image of the last bootloader package executed), resets (u, resets into a new
-  bootloader, also the repeated ones).
+  bootloader, also the repeated ones), refusedInits (u, init packets refused as unreadable).
 '''
 
 import binascii
@@ -102,9 +104,11 @@ SUCCESS = 0x01
 NOT_SUPPORTED = 0x02
 INVALID_PARAMETER = 0x03
 INSUFFICIENT_RESOURCES = 0x04
+INVALID_OBJECT = 0x05
 UNSUPPORTED_TYPE = 0x07
 NOT_PERMITTED = 0x08
 EXTENDED_ERROR = 0x0B
+EXT_INIT_COMMAND_INVALID = 0x02
 EXT_VERIFICATION_FAILED = 0x0C
 
 CMD_OBJECT = 0x01
@@ -213,6 +217,17 @@ def init_command(packet):
     return {number: values[-1] for number, values in init.items()}
 
 
+def init_refusal(packet):
+    '''How a Nordic bootloader answers the Execute of an init packet it cannot use: result 05
+    (invalid object) when it is no protobuf Packet, extended error 02 (init command invalid)
+    when it is one that holds no init command stating the image's size.'''
+    try:
+        protobuf_fields(packet)
+    except ValueError:
+        return (INVALID_OBJECT,)
+    return (EXTENDED_ERROR, EXT_INIT_COMMAND_INVALID)
+
+
 def init_image(packet):
     '''(size of the image, whether it is a bootloader's) as the init packet states them, or None.'''
     init = init_command(packet)
@@ -296,6 +311,7 @@ class Bootloader:
         self.application = None         # the limiter that restarted into us, if any
         self.bootloader_image = b''     # the last bootloader package's image, once executed
         self.resets = 0
+        self.refused_inits = 0
         self.data_executes = 0
         self.drop_next_link_after = 0
         self.new_connection()
@@ -520,6 +536,13 @@ class Bootloader:
                 return
             expected = self.options['expectInit']
             stated = init_image(p.command)
+            if stated is None and not expected and not self.options['expectBootloaderInit']:
+                # The bootloader decodes the init packet at this Execute and refuses one it cannot
+                # read. (A test that names the package it sends may send random bytes for it.)
+                refusal = init_refusal(p.command)
+                self.refused_inits += 1
+                self.respond(OP_EXECUTE, refusal[0], bytes(refusal[1:]))
+                return
             for_bootloader = (bool(self.options['expectBootloaderInit']) and
                               bytes(p.command) == self.options['expectBootloaderInit']) or \
                 (stated is not None and stated[1])
@@ -646,6 +669,7 @@ class Bootloader:
             'requests': dbus.Array(self.requests, signature='s'),
             'bootloaderImage': dbus.ByteArray(self.bootloader_image),
             'resets': dbus.UInt32(self.resets),
+            'refusedInits': dbus.UInt32(self.refused_inits),
         }, signature='sv')
 
 

@@ -1138,10 +1138,12 @@ def device_disconnect(obj):
 
 
 def device_address(kind, index, seed):
-    # Static random addresses (top bits 11), distinct per kind, index and seed.
+    # Static random addresses (top bits 11), distinct per kind, index and seed. Even ones only:
+    # a limiter's bootloader comes up at its address plus one, which must be free.
     top = 0xC0 | (seed % 0x3F)
     k = 0x10 if kind == 'limiter' else 0x20
-    return f'{top:02X}:{k:02X}:00:00:{(index >> 8) & 0xFF:02X}:{index & 0xFF:02X}'
+    n = 2 * index
+    return f'{top:02X}:{k:02X}:00:00:{(n >> 8) & 0xFF:02X}:{n & 0xFF:02X}'
 
 
 def load(mock, parameters):
@@ -1595,7 +1597,7 @@ def IsKnownToBlueZ(_self, address):
 
 if __name__ == '__main__':
     # Prints one advertisement cycle of a seeded limiter: handy when checking a decoder by hand.
-    lim = SimLimiter('C1:10:00:00:00:01', random.Random(1), {})
+    lim = SimLimiter(device_address('limiter', 1, 1), random.Random(1), {})
     for t in LIMITER_CYCLE:
         print(t, lim.plain(t).hex(), lim.payload(t).hex())
     print(json.dumps(lim.values, indent=1))

@@ -359,6 +359,15 @@ bool SimControl::setDfuDefaults(const QVariantMap &options)
     return ok;
 }
 
+QVariantMap SimControl::dfuState(const QString &address)
+{
+    const QVariantList out = call(QStringLiteral("GetDfuState"), {address});
+    QVariantMap map;
+    if (!out.isEmpty() && out.first().canConvert<QDBusArgument>())
+        out.first().value<QDBusArgument>() >> map;
+    return map;
+}
+
 int SimControl::reportedRssi(const QString &address)
 {
     const QString path = values(address).value(QStringLiteral("path")).toString();

@@ -133,6 +133,9 @@ public:
     bool setConnectTimeout(int milliseconds);
     // Options of the bootloaders limiters restart into from now on (vyrsim_bootloader.py).
     bool setDfuDefaults(const QVariantMap &options);
+    // What a simulated bootloader holds (init, image, complete, connections, requests, ...; see
+    // vyrsim_bootloader.py); empty when the address is no bootloader.
+    QVariantMap dfuState(const QString &address);
     // Every connect the device got, with how it ended: connected, pending, timed out, cancelled, refused.
     QStringList connectLog(const QString &address);
     static QString uuidText(const QBluetoothUuid &uuid);

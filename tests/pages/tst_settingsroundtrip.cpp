@@ -208,6 +208,9 @@ private:
     OpenTab *openTab(const QString &kind, const QString &preset, const QString &own = QString());
     bool waitReady(const OpenTab &t);
     QList<QByteArray> deviceRecords(const QString &address, const QStringList &uuids);
+    // The speed-controller page shows the motor-drive record `held` field for field, and a
+    // Save writes it back unchanged.
+    void showsAndSaves(const OpenTab &t, EscSettings &esc, const QByteArray &held);
 
     SimControl sim;
     std::map<QString, std::unique_ptr<OpenTab>> m_tabs;
@@ -225,6 +228,26 @@ QList<QByteArray> tst_SettingsRoundTrip::deviceRecords(const QString &address, c
     for (const QString &uuid : uuids)
         out << sim.record(address, uuid);
     return out;
+}
+
+void tst_SettingsRoundTrip::showsAndSaves(const OpenTab &t, EscSettings &esc, const QByteArray &held)
+{
+    const s_MotorDriveSettBle shown = esc.motorDriveSettings();
+    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
+
+    QVERIFY(sim.clearGattLog(t.address));
+    t.clickSave();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t.address, "write").size(), 2, writeTimeoutMs);
+    const QList<QByteArray> written = sim.gattValues(t.address, "write", driveUuid());
+    QCOMPARE(written.size(), 1);
+    for (int offset = 0; offset < held.size(); ++offset) {
+        if (!sentAsZero(driveUuid(), offset))
+            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
+    }
 }
 
 bool tst_SettingsRoundTrip::waitReady(const OpenTab &t)
@@ -1019,22 +1042,7 @@ void tst_SettingsRoundTrip::refusedCaptureLeavesTheNextRecordWhole()
     QCOMPARE(fullThrottle->value(), 1.9);
     QCOMPARE(phaseCurrent->value(), 150.0);
     // Every field the page shows is the device's.
-    const s_MotorDriveSettBle shown = esc->motorDriveSettings();
-    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
-    for (int offset = 0; offset < held.size(); ++offset) {
-        if (!sentAsZero(driveUuid(), offset))
-            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
-    }
-
-    QVERIFY(sim.clearGattLog(t->address));
-    t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
-    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
-    QCOMPARE(written.size(), 1);
-    for (int offset = 0; offset < held.size(); ++offset) {
-        if (!sentAsZero(driveUuid(), offset))
-            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
-    }
+    showsAndSaves(*t, *esc, held);
 }
 
 // A capture whose answer is lost with the link: the motor-drive record read at the next set-up
@@ -1115,22 +1123,7 @@ void tst_SettingsRoundTrip::captureCutOffByTheUserLeavesTheNextRecordWhole()
     QTRY_VERIFY_WITH_TIMEOUT(drive.count() >= 1 && t->device->settingsReady() && t->save()->isEnabled(), setUpTimeoutMs);
     QCOMPARE(fullThrottle->value(), 1.9);
     QCOMPARE(phaseCurrent->value(), 150.0);
-    const s_MotorDriveSettBle shown = esc->motorDriveSettings();
-    const QByteArray shownBytes(reinterpret_cast<const char *>(&shown), sizeof shown);
-    for (int offset = 0; offset < held.size(); ++offset) {
-        if (!sentAsZero(driveUuid(), offset))
-            QVERIFY2(shownBytes.at(offset) == held.at(offset), qPrintable(QString::number(offset)));
-    }
-
-    QVERIFY(sim.clearGattLog(t->address));
-    t->clickSave();
-    QTRY_COMPARE_WITH_TIMEOUT(sim.gattEvents(t->address, "write").size(), 2, writeTimeoutMs);
-    const QList<QByteArray> written = sim.gattValues(t->address, "write", driveUuid());
-    QCOMPARE(written.size(), 1);
-    for (int offset = 0; offset < held.size(); ++offset) {
-        if (!sentAsZero(driveUuid(), offset))
-            QVERIFY2(written.first().at(offset) == held.at(offset), qPrintable(QString::number(offset)));
-    }
+    showsAndSaves(*t, *esc, held);
 }
 
 void tst_SettingsRoundTrip::cleanupTestCase()

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QObject>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -19,6 +20,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <cmath>
 #include <cstring>
@@ -351,48 +353,6 @@ bool holdsCompleteRead(const QString &path)
 
 } // namespace
 
-void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir)
-{
-    // Found by the device part and race number of the name, then by what the file says of
-    // itself: the "x" of a race the device recorded incomplete looks the same.
-    const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
-    const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
-    const QDir dir(logsDir);
-    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
-    for (const QString &name : names) {
-        if (!name.startsWith(device) || !name.endsWith(ending))
-            continue;
-        const QString path = dir.filePath(name);
-        std::optional<LogSession::PartialRead> partial;
-        try {
-            partial = loadMetadata(path).partialRead();
-        } catch (const std::exception &e) {
-            qDebug() << "Not removed, unreadable:" << path << e.what();
-        }
-        if (!partial || partial->session != session)
-            continue;
-        // Its CSV first: a CSV whose log is gone could no longer be told apart.
-        const QString csv = path.chopped(int(qstrlen(".vyrlog"))) + QStringLiteral(".csv");
-        for (const QString &doomed : {csv, path}) {
-            if (!QFile::exists(doomed))
-                continue;
-            if (QFile::remove(doomed))
-                qDebug().noquote() << "Removed the incomplete log" << doomed;
-            else
-                qWarning().noquote() << "Could not remove the incomplete log" << doomed;
-        }
-    }
-    // What a crash left of saves under this race's incomplete names: with the header whole,
-    // and without.
-    for (const bool headerWhole : {true, false}) {
-        LogSession named = complete;
-        named.setPartialRead({session, headerWhole});
-        const QString base = logFileBaseName(named, logsDir);
-        removeStaleTemporaries(base + QStringLiteral(".vyrlog"));
-        removeStaleTemporaries(base + QStringLiteral(".csv"));
-    }
-}
-
 QString sanitizedFileNameComponent(const QString &text, int maxBytes)
 {
     QString out;
@@ -612,7 +572,9 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
     if (session.isPartialRead() && holdsCompleteRead(path)) {
         // A race the device recorded incomplete, read whole before, has this name too.
         qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
-        return LogFileResult{true, path, QString()};
+        LogFileResult kept{true, path, QString()};
+        kept.keptCompleteRead = true;
+        return kept;
     }
 
     try {
@@ -654,7 +616,9 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         return *failed;
     if (session.isPartialRead() && holdsCompleteRead(base + QStringLiteral(".vyrlog"))) {
         qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
-        return LogFileResult{true, path, QString()};
+        LogFileResult kept{true, path, QString()};
+        kept.keptCompleteRead = true;
+        return kept;
     }
 
     removeStaleTemporaries(path);
@@ -705,6 +669,176 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     if (!file.commit())
         return writeFailure(path, logsDir, file.errorString(), errno);
     return LogFileResult{true, path, QString()};
+}
+
+namespace {
+
+// The name a read of the race gets, without folder and without the incomplete mark.
+QString raceName(const LogSession &complete, const QString &logsDir)
+{
+    QString name = QFileInfo(logFileBaseName(complete, logsDir)).fileName();
+    if (complete.header().isIncomplete())
+        name.chop(1);
+    return name;
+}
+
+// True when every sample in the data.json of `path` is, as VyrTune writes it, the sample
+// of `complete` with the same time in the race. What arrived of a read whose header came
+// shifted has no date of its own: only its samples can show it is a part of this race.
+bool samplesArePartOf(const LogSession &complete, const QString &path)
+{
+    // A sample as the writer puts it: "    {", its lines indented by four more, "    }".
+    constexpr qsizetype MaxSampleText = 64 * 1024;
+    QMultiHash<uint32_t, qsizetype> byTime;
+    bool indexed = false;
+    auto matches = [&](const QByteArray &text) {
+        const json sample = json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+        if (sample.is_discarded() || !sample.is_object())
+            return false;
+        const auto common = sample.find("common");
+        if (common == sample.end() || !common->is_object())
+            return false;
+        const auto time = common->find("time_ms");
+        if (time == common->end() || !time->is_number_unsigned()
+            || time->get<uint64_t>() > std::numeric_limits<uint32_t>::max())
+            return false;
+        if (!indexed) {
+            byTime.reserve(complete.dotCount());
+            for (qsizetype i = 0; i < complete.dotCount(); ++i)
+                byTime.insert(complete.dot(i).common.time_ms, i);
+            indexed = true;
+        }
+        const auto [from, to] = byTime.equal_range(uint32_t(time->get<uint64_t>()));
+        for (auto it = from; it != to; ++it) {
+            const std::string own = DataJsonPieces::sampleText(complete.dot(it.value()));
+            if (std::string_view(text.constData(), std::size_t(text.size())) == own)
+                return true;
+        }
+        return false;
+    };
+
+    try {
+        Zippy::ZipArchive zip;
+        if (!zip.Open(path))
+            return false;
+        const std::unique_ptr<Zippy::EntryStream> entry = zip.OpenEntry(QString::fromLatin1(DataEntry));
+        if (!entry)
+            return false;
+        enum class At { Start, Between, InSample, End } at = At::Start;
+        QByteArray pending;
+        QByteArray sample;
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        auto line = [&](const QByteArray &l) {
+            switch (at) {
+            case At::Start:
+                if (l == "[]")
+                    at = At::End; // holds no sample: nothing of it is missing from the race
+                else if (l == "[")
+                    at = At::Between;
+                else
+                    return false;
+                return true;
+            case At::Between:
+                if (l == "]") {
+                    at = At::End;
+                    return true;
+                }
+                if (l != "    {")
+                    return false;
+                sample = "{";
+                at = At::InSample;
+                return true;
+            case At::InSample:
+                if (l == "    }" || l == "    },") {
+                    sample += "\n}";
+                    at = At::Between;
+                    return matches(sample);
+                }
+                if (!l.startsWith("        ") || sample.size() + l.size() > MaxSampleText)
+                    return false;
+                sample += '\n';
+                sample += l.mid(4);
+                return true;
+            case At::End:
+                return false;
+            }
+            return false;
+        };
+        for (;;) {
+            const qint64 got = entry->read(chunk.data(), chunk.size());
+            if (got <= 0)
+                break;
+            pending.append(chunk.constData(), qsizetype(got));
+            qsizetype from = 0;
+            for (qsizetype nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n', from)) {
+                if (!line(pending.mid(from, nl - from)))
+                    return false;
+                from = nl + 1;
+            }
+            pending.remove(0, from);
+            if (pending.size() > MaxSampleText)
+                return false;
+        }
+        // The text ends without a line end.
+        return line(pending) && at == At::End;
+    } catch (const std::exception &e) {
+        qDebug() << "Samples not compared, unreadable:" << path << e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir)
+{
+    // Found by the device part and race number of the name, then by what the file says of
+    // itself: the "x" of a race the device recorded incomplete looks the same. The device
+    // numbers its races anew after its memory is cleared, so a partial read goes only when
+    // it is shown to be this race: by its name (date and registration) when its header came
+    // whole, else by its samples. Anything else may be the only copy of an earlier race.
+    const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
+    const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
+    const QString name = raceName(complete, logsDir);
+    const QDir dir(logsDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
+    for (const QString &file : names) {
+        if (!file.startsWith(device) || !file.endsWith(ending))
+            continue;
+        const QString path = dir.filePath(file);
+        std::optional<LogSession::PartialRead> partial;
+        try {
+            partial = loadMetadata(path).partialRead();
+        } catch (const std::exception &e) {
+            qDebug() << "Not removed, unreadable:" << path << e.what();
+        }
+        if (!partial || partial->session != session)
+            continue;
+        const bool same = partial->headerWhole ? file.chopped(int(qstrlen("x.vyrlog"))) == name
+                                               : samplesArePartOf(complete, path);
+        if (!same) {
+            qDebug().noquote() << "Kept: not shown to be the race just read" << path;
+            continue;
+        }
+        // Its CSV first: a CSV whose log is gone could no longer be told apart.
+        const QString csv = path.chopped(int(qstrlen(".vyrlog"))) + QStringLiteral(".csv");
+        for (const QString &doomed : {csv, path}) {
+            if (!QFile::exists(doomed))
+                continue;
+            if (QFile::remove(doomed))
+                qDebug().noquote() << "Removed the incomplete log" << doomed;
+            else
+                qWarning().noquote() << "Could not remove the incomplete log" << doomed;
+        }
+    }
+    // What a crash left of saves under this race's incomplete names: with the header whole,
+    // and without.
+    for (const bool headerWhole : {true, false}) {
+        LogSession named = complete;
+        named.setPartialRead({session, headerWhole});
+        const QString base = logFileBaseName(named, logsDir);
+        removeStaleTemporaries(base + QStringLiteral(".vyrlog"));
+        removeStaleTemporaries(base + QStringLiteral(".csv"));
+    }
 }
 
 LogSession parseMetadata(const QByteArray &text)

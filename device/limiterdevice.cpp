@@ -540,7 +540,6 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
 void LimiterDevice::onControllerDisconnected()
 {
     qDebug() << "LowEnergy controller disconnected";
-    m_logChannelReady = false;
     if (m_disconnectDue)
         m_disconnectDue->stop();
     if (m_userDisconnect) {
@@ -802,7 +801,6 @@ void LimiterDevice::setupDfuService()
 
 void LimiterDevice::setupLogService()
 {
-    m_logChannelReady = false;
     QLowEnergyService *service = createService(VendorUuid::logService(), ServiceKind::Log);
     if (!service)
         return;
@@ -938,7 +936,6 @@ void LimiterDevice::logServiceReady()
     }
     service->writeDescriptor(statusCccd, QLowEnergyCharacteristic::CCCDEnableNotification);
     // Written after the notifications are switched on, so the answers are heard.
-    m_logChannelReady = true;
     sendHeldLogRequests();
     emit loggerServiceDiscovered();
 }
@@ -1433,7 +1430,7 @@ void LimiterDevice::setMinTimingPosition() { sendFlags(offsetof(s_FlagsWrBle, ca
 void LimiterDevice::sendLogRequest(const s_LogReadRequest &request)
 {
     const QByteArray bytes = RecordStore::toBytes(request);
-    if (m_logChannelReady && m_logService && m_logService->state() == QLowEnergyService::RemoteServiceDiscovered
+    if (m_logService && m_logService->state() == QLowEnergyService::RemoteServiceDiscovered
         && m_logReadRequestCharacteristic.isValid()) {
         writeRecord(m_logService, m_logReadRequestCharacteristic, bytes, "LOG READ REQ");
         return;

@@ -317,8 +317,6 @@ private:
     QLowEnergyDescriptor m_dfuDescriptor;
     bool m_userDisconnect = false;
     bool m_reconnectHeld = false;
-    // The log service's notifications are switched on over the present link.
-    bool m_logChannelReady = false;
     QList<QByteArray> m_heldLogRequests;
     bool m_reconnectDue = false;
 

@@ -122,6 +122,7 @@ private slots:
     void queueBeforeTheListAsksForTheRange();
     void requestBeforeTheLogServiceIsSentOnceItIs();
     void requestWithoutALinkIsReported();
+    void heldRequestEndsWithTheUsersDisconnect();
 
 private:
     // A connected device with races 3 to 5 (made by the test), its page wired as the
@@ -1002,6 +1003,43 @@ void tst_LoggerWidgetSim::requestWithoutALinkIsReported()
     QCOMPARE(lines.last(), notAsked);
     QVERIFY(logRequestsSent().isEmpty());
     QVERIFY(sim.setSilent(address, false));
+}
+
+void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect()
+{
+    const std::unique_ptr<LimiterSettingsWidget> tab = makeTab();
+    QVERIFY(tab);
+    auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    auto *readCount = logPage->findChild<QPushButton *>(QStringLiteral("pbReadLogCount"));
+    auto *result = logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"));
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    tab->setDevice(device);
+    tab->show();
+    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+
+    // The link drops and the device is looked for; a click meanwhile waits for it.
+    QVERIFY(sim.setSilent(address, true));
+    QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
+    QVERIFY(sim.dropLink(address));
+    QVERIFY(lost.wait(setUpTimeoutMs));
+    QTest::mouseClick(readCount, Qt::LeftButton);
+    QVERIFY(result->text().isEmpty());
+    // The user closes the tab: nothing will ask the device now, and the page says so.
+    device->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(result->text(), QStringLiteral("The device could not be asked: it is not connected."),
+                              setUpTimeoutMs);
+
+    // Opened again, the device is not asked what was asked of the closed tab.
+    QVERIFY(sim.setSilent(address, false));
+    QVERIFY(sim.clearGattLog(address));
+    logger.clear();
+    device->connectToDevice();
+    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    QTest::qWait(500); // a request sent with the set-up would reach the device within this time
+    QVERIFY(logRequestsSent().isEmpty());
 }
 
 QTEST_MAIN(tst_LoggerWidgetSim)

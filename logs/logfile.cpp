@@ -687,7 +687,9 @@ QString raceName(const LogSession &complete, const QString &logsDir)
 // shifted has no date of its own: only its samples can show it is a part of this race.
 bool samplesArePartOf(const LogSession &complete, const QString &path)
 {
-    // A sample as the writer puts it: "    {", its lines indented by four more, "    }".
+    // The writer puts each sample's text on lines of its own, indented by four. Every line
+    // takes part in the comparison, so only text as VyrTune writes it can match. The bound
+    // keeps a file written otherwise (one long line) from being held whole.
     constexpr qsizetype MaxSampleText = 64 * 1024;
     QMultiHash<uint32_t, qsizetype> byTime;
     bool indexed = false;
@@ -743,22 +745,21 @@ bool samplesArePartOf(const LogSession &complete, const QString &path)
                     at = At::End;
                     return true;
                 }
-                if (l != "    {")
-                    return false;
-                sample = "{";
+                sample = l.mid(4);
                 at = At::InSample;
                 return true;
-            case At::InSample:
-                if (l == "    }" || l == "    },") {
-                    sample += "\n}";
-                    at = At::Between;
-                    return matches(sample);
-                }
-                if (!l.startsWith("        ") || sample.size() + l.size() > MaxSampleText)
+            case At::InSample: {
+                // Its closing line, indented as its opening one, may carry the comma.
+                const bool closing = l == "    }" || l == "    },";
+                if (sample.size() + l.size() > MaxSampleText)
                     return false;
                 sample += '\n';
-                sample += l.mid(4);
-                return true;
+                sample += closing ? QByteArray("}") : l.mid(4);
+                if (!closing)
+                    return true;
+                at = At::Between;
+                return matches(sample);
+            }
             case At::End:
                 return false;
             }

@@ -381,10 +381,10 @@ void LimiterDevice::disconnectFromDevice()
     if (!m_controller)
         return;
     m_userDisconnect = true;
-    if (m_controller->state() == QLowEnergyController::UnconnectedState) {
-        dropHeldLogRequests();
+    // Whoever asked goes with the link; a later connection must not send it.
+    dropHeldLogRequests();
+    if (m_controller->state() == QLowEnergyController::UnconnectedState)
         return;
-    }
     if (hasPendingWrites()) {
         // Cutting the link now would drop the writes still queued behind the first one.
         if (!m_disconnectDue) {
@@ -555,7 +555,6 @@ void LimiterDevice::onControllerDisconnected()
             }
         }
         m_pendingWrites.clear();
-        dropHeldLogRequests();
         m_status = LimiterConnectionStatus::Disconnected;
         m_userLimitCharacteristics.clear();
         m_defaultLimitCharacteristics.clear();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QBluetoothAddress>
+#include <QLowEnergyController>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -122,6 +123,7 @@ private slots:
     void queueBeforeTheListAsksForTheRange();
     void requestBeforeTheLogServiceIsSentOnceItIs();
     void requestWithoutALinkIsReported();
+    void heldRequestEndsWithTheUsersDisconnect_data();
     void heldRequestEndsWithTheUsersDisconnect();
 
 private:
@@ -1005,8 +1007,16 @@ void tst_LoggerWidgetSim::requestWithoutALinkIsReported()
     QVERIFY(sim.setSilent(address, false));
 }
 
+void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect_data()
+{
+    QTest::addColumn<bool>("linkLost"); // else the first link is still being set up
+    QTest::newRow("while the device is looked for") << true;
+    QTest::newRow("while the link is set up") << false;
+}
+
 void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect()
 {
+    QFETCH(bool, linkLost);
     const std::unique_ptr<LimiterSettingsWidget> tab = makeTab();
     QVERIFY(tab);
     auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
@@ -1014,24 +1024,41 @@ void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect()
     auto *readCount = logPage->findChild<QPushButton *>(QStringLiteral("pbReadLogCount"));
     auto *result = logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"));
     QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    bool closed = false;
+    if (!linkLost) {
+        // A click as soon as the settings show, and the user closes the tab at once.
+        connect(device.get(), &LimiterDevice::commonSettingsUpdated, tab.get(), [&] {
+            if (!closed && logger.isEmpty()) {
+                closed = true;
+                QTest::mouseClick(readCount, Qt::LeftButton);
+                QVERIFY(result->text().isEmpty());
+                device->disconnectFromDevice();
+            }
+        });
+    }
     tab->setDevice(device);
     tab->show();
-    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
-    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    if (linkLost) {
+        QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+        QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+        // The link drops and the device is looked for; a click meanwhile waits for it.
+        QVERIFY(sim.setSilent(address, true));
+        QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
+        QVERIFY(sim.dropLink(address));
+        QVERIFY(lost.wait(setUpTimeoutMs));
+        QTest::mouseClick(readCount, Qt::LeftButton);
+        QVERIFY(result->text().isEmpty());
+        // The user closes the tab.
+        device->disconnectFromDevice();
+        closed = true;
+    }
+    // Nothing will ask the device now, and the page says so.
+    QTRY_VERIFY_WITH_TIMEOUT(closed, setUpTimeoutMs);
+    QCOMPARE(result->text(), QStringLiteral("The device could not be asked: it is not connected."));
+    // The link is torn down (the device object lets its controller go) before it is opened again.
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), setUpTimeoutMs);
 
-    // The link drops and the device is looked for; a click meanwhile waits for it.
-    QVERIFY(sim.setSilent(address, true));
-    QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
-    QVERIFY(sim.dropLink(address));
-    QVERIFY(lost.wait(setUpTimeoutMs));
-    QTest::mouseClick(readCount, Qt::LeftButton);
-    QVERIFY(result->text().isEmpty());
-    // The user closes the tab: nothing will ask the device now, and the page says so.
-    device->disconnectFromDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(result->text(), QStringLiteral("The device could not be asked: it is not connected."),
-                              setUpTimeoutMs);
-
-    // Opened again, the device is not asked what was asked of the closed tab.
+    // Opened again, the device is not asked what was asked before.
     QVERIFY(sim.setSilent(address, false));
     QVERIFY(sim.clearGattLog(address));
     logger.clear();

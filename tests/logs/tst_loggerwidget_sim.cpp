@@ -119,6 +119,7 @@ private slots:
     void raceNumberReusedAfterAPartialRead_data();
     void raceNumberReusedAfterAPartialRead();
     void failedReadBesideACompleteReadSaysWhatIsKept();
+    void failedSaveOfAPartialReadClaimsNothingKept();
     void queueBeforeTheListAsksForTheRange_data();
     void queueBeforeTheListAsksForTheRange();
     void requestBeforeTheLogServiceIsSentOnceItIs();
@@ -870,6 +871,28 @@ void tst_LoggerWidgetSim::failedReadBesideACompleteReadSaysWhatIsKept()
              (QStringList{QStringLiteral("Race 5 is not complete: only 2496 of 2736 bytes arrived. The complete read "
                                          "of it saved earlier is kept; what arrived this time was not saved."),
                           QStringLiteral("Reading ended: 0 of 1 races read, 1 failed, 0 not read.")}));
+}
+
+void tst_LoggerWidgetSim::failedSaveOfAPartialReadClaimsNothingKept()
+{
+    QVERIFY(setUp());
+    // A file where the logs folder should be: what arrived cannot be saved either.
+    QVERIFY(QFile(logsDir).open(QIODevice::WriteOnly));
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("endEarlyAfter"), 20}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 1);
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    const QStringList lines = resultText().split(QLatin1Char('\n'));
+    // The race, then why nothing of it is on disk (the failure's text runs over lines).
+    QCOMPARE(lines.first(), QStringLiteral("Race 5 is not complete: only 2496 of 4536 bytes arrived. "
+                                           "\"Read New Logs\" reads it again."));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("The log of session 5 could not be saved")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.last(), QStringLiteral("Reading ended: 0 of 1 races read, 1 failed, 0 not read."));
+    QVERIFY(!resultText().contains(QStringLiteral("kept")));
+    QVERIFY(QFileInfo(logsDir).isFile());
 }
 
 void tst_LoggerWidgetSim::queueBeforeTheListAsksForTheRange_data()

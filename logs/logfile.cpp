@@ -673,15 +673,6 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
 
 namespace {
 
-// The name a read of the race gets, without folder and without the incomplete mark.
-QString raceName(const LogSession &complete, const QString &logsDir)
-{
-    QString name = QFileInfo(logFileBaseName(complete, logsDir)).fileName();
-    if (complete.header().isIncomplete())
-        name.chop(1);
-    return name;
-}
-
 // True when every sample in the data.json of `path` is, as VyrTune writes it, the sample
 // of `complete` with the same time in the race. What arrived of a read whose header came
 // shifted has no date of its own: only its samples can show it is a part of this race.
@@ -799,7 +790,9 @@ void removeIncompleteReads(const LogSession &complete, uint32_t session, const Q
     // whole, else by its samples. Anything else may be the only copy of an earlier race.
     const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
     const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
-    const QString name = raceName(complete, logsDir);
+    // A race the device recorded incomplete has the "x" in its own name: a partial read
+    // named as it was written over by the save itself.
+    const QString name = QFileInfo(logFileBaseName(complete, logsDir)).fileName();
     const QDir dir(logsDir);
     const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
     for (const QString &file : names) {

@@ -685,15 +685,16 @@ bool samplesArePartOf(const LogSession &complete, const QString &path)
     QMultiHash<uint32_t, qsizetype> byTime;
     bool indexed = false;
     auto matches = [&](const QByteArray &text) {
-        const json sample = json::parse(text.constBegin(), text.constEnd(), nullptr, false);
-        if (sample.is_discarded() || !sample.is_object())
+        // Its time, where the writer puts it; the comparison below checks the rest.
+        static constexpr QByteArrayView key = "\n        \"time_ms\": ";
+        const qsizetype at = text.indexOf(key);
+        if (at < 0)
             return false;
-        const auto common = sample.find("common");
-        if (common == sample.end() || !common->is_object())
-            return false;
-        const auto time = common->find("time_ms");
-        if (time == common->end() || !time->is_number_unsigned()
-            || time->get<uint64_t>() > std::numeric_limits<uint32_t>::max())
+        const qsizetype from = at + key.size();
+        const qsizetype end = text.indexOf('\n', from);
+        bool ok = false;
+        const uint32_t time = text.mid(from, end < 0 ? -1 : end - from).toUInt(&ok, 10);
+        if (!ok)
             return false;
         if (!indexed) {
             byTime.reserve(complete.dotCount());
@@ -701,8 +702,8 @@ bool samplesArePartOf(const LogSession &complete, const QString &path)
                 byTime.insert(complete.dot(i).common.time_ms, i);
             indexed = true;
         }
-        const auto [from, to] = byTime.equal_range(uint32_t(time->get<uint64_t>()));
-        for (auto it = from; it != to; ++it) {
+        const auto [first, last] = byTime.equal_range(time);
+        for (auto it = first; it != last; ++it) {
             const std::string own = DataJsonPieces::sampleText(complete.dot(it.value()));
             if (std::string_view(text.constData(), std::size_t(text.size())) == own)
                 return true;
@@ -790,8 +791,8 @@ void removeIncompleteReads(const LogSession &complete, uint32_t session, const Q
     // whole, else by its samples. Anything else may be the only copy of an earlier race.
     const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
     const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
-    // A race the device recorded incomplete has the "x" in its own name: a partial read
-    // named as it was written over by the save itself.
+    // (A race the device recorded incomplete ends in "x" too: a partial read of that name
+    // was replaced by the save itself.)
     const QString name = QFileInfo(logFileBaseName(complete, logsDir)).fileName();
     const QDir dir(logsDir);
     const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);

@@ -317,8 +317,9 @@ private:
     QLowEnergyDescriptor m_dfuDescriptor;
     bool m_userDisconnect = false;
     bool m_reconnectHeld = false;
-    QList<QByteArray> m_heldLogRequests;
     bool m_reconnectDue = false;
+    // Log requests made before the log service was set up on the present link.
+    QList<QByteArray> m_heldLogRequests;
 
     // Writes waiting for their confirmation, per service: a rejected write is
     // reported without naming its characteristic, and writes are confirmed in order.

@@ -381,6 +381,8 @@ void LimiterDevice::disconnectFromDevice()
     if (!m_controller)
         return;
     m_userDisconnect = true;
+    // Whoever asked goes with the link; a later connection must not send it.
+    dropHeldLogRequests();
     if (m_controller->state() == QLowEnergyController::UnconnectedState)
         return;
     if (hasPendingWrites()) {
@@ -526,8 +528,11 @@ void LimiterDevice::onControllerError(QLowEnergyController::Error error)
     if (controller && controller == m_controller) {
         QTimer::singleShot(0, this, [this, controller = QPointer<QLowEnergyController>(controller)] {
             if (controller && controller == m_controller && m_status == LimiterConnectionStatus::Error
-                && controller->state() == QLowEnergyController::UnconnectedState)
+                && controller->state() == QLowEnergyController::UnconnectedState) {
                 dropController();
+                // Nothing reconnects now.
+                dropHeldLogRequests();
+            }
         });
     }
 }
@@ -929,6 +934,8 @@ void LimiterDevice::logServiceReady()
         return;
     }
     service->writeDescriptor(statusCccd, QLowEnergyCharacteristic::CCCDEnableNotification);
+    // Written after the notifications are switched on, so the answers are heard.
+    sendHeldLogRequests();
     emit loggerServiceDiscovered();
 }
 
@@ -1421,10 +1428,37 @@ void LimiterDevice::setMinTimingPosition() { sendFlags(offsetof(s_FlagsWrBle, ca
 
 void LimiterDevice::sendLogRequest(const s_LogReadRequest &request)
 {
-    if (!m_logService || m_logService->state() != QLowEnergyService::RemoteServiceDiscovered
-        || !m_logReadRequestCharacteristic.isValid())
+    const QByteArray bytes = RecordStore::toBytes(request);
+    if (m_logService && m_logService->state() == QLowEnergyService::RemoteServiceDiscovered
+        && m_logReadRequestCharacteristic.isValid()) {
+        writeRecord(m_logService, m_logReadRequestCharacteristic, bytes, "LOG READ REQ");
         return;
-    writeRecord(m_logService, m_logReadRequestCharacteristic, RecordStore::toBytes(request), "LOG READ REQ");
+    }
+    if (m_controller && !m_userDisconnect) {
+        // The link is being set up or comes back: the answer could not be heard yet.
+        qDebug() << "Log service not ready: LOG READ REQ sent once it is";
+        if (!m_heldLogRequests.contains(bytes))
+            m_heldLogRequests.append(bytes);
+        return;
+    }
+    qWarning() << "No link to the device: LOG READ REQ not sent";
+    emit logRequestNotSent();
+}
+
+void LimiterDevice::sendHeldLogRequests()
+{
+    const QList<QByteArray> held = std::exchange(m_heldLogRequests, {});
+    for (const QByteArray &bytes : held)
+        writeRecord(m_logService, m_logReadRequestCharacteristic, bytes, "LOG READ REQ");
+}
+
+void LimiterDevice::dropHeldLogRequests()
+{
+    if (m_heldLogRequests.isEmpty())
+        return;
+    qWarning() << "No link to the device:" << m_heldLogRequests.size() << "LOG READ REQ not sent";
+    m_heldLogRequests.clear();
+    emit logRequestNotSent();
 }
 
 void LimiterDevice::readLogNumber()

@@ -175,6 +175,8 @@ signals:
     void logDataReceived(const QByteArray &data);
     void logReadStatusReceived(const s_LogReadStatus &status);
     void logSessionNumberReceived(const s_LogSessionNum &sessionNumber);
+    // A log request could not be sent: no link, and none coming back by itself.
+    void logRequestNotSent();
     void deviceInformationUpdated();
     // What settingsLinkUp, settingsReady or isAwaitingRecord say may have changed.
     void settingsStateChanged();
@@ -276,6 +278,10 @@ private:
     bool recordOf(const QBluetoothUuid &uuid, SettingsRecord *record, int *limitSetIndex) const;
     void settingsLinkLost(bool forget);
     void sendLogRequest(const s_LogReadRequest &request);
+    // Requests made while the log service was being set up go once it is; those that can
+    // no longer go (the link is gone for good) are dropped with logRequestNotSent.
+    void sendHeldLogRequests();
+    void dropHeldLogRequests();
     bool writePassword(const QLowEnergyCharacteristic &characteristic, const QString &password,
                        const char *invalidText);
     void onServiceError(QLowEnergyService *service, QLowEnergyService::ServiceError error);
@@ -312,6 +318,8 @@ private:
     bool m_userDisconnect = false;
     bool m_reconnectHeld = false;
     bool m_reconnectDue = false;
+    // Log requests made before the log service was set up on the present link.
+    QList<QByteArray> m_heldLogRequests;
 
     // Writes waiting for their confirmation, per service: a rejected write is
     // reported without naming its characteristic, and writes are confirmed in order.

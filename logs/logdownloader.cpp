@@ -302,7 +302,7 @@ void LogDownloader::connectionLost()
         finishRead(std::nullopt, ReadFailure::LinkLost);
     } else if (m_queueRunning) {
         cutQueue();
-        emit problem(tr("Reading stopped. Try again once the device is connected."));
+        reconnectHint();
         maybeEndQueue();
     }
 }
@@ -382,7 +382,7 @@ void LogDownloader::finishRead(std::optional<uint32_t> deviceCrc, ReadFailure fa
 
     if (failure == ReadFailure::None) {
         // Green once it is on disk.
-        save(number, std::move(session), false);
+        save(number, std::move(session), std::nullopt);
     } else if (failure == ReadFailure::Refused) {
         qWarning() << "Log of session" << number << "refused: its start status announces more than a logger holds";
         setState(number, RaceState::Failed);
@@ -393,37 +393,36 @@ void LogDownloader::finishRead(std::optional<uint32_t> deviceCrc, ReadFailure fa
         qWarning().noquote() << "Log of session" << number << "not read completely:" << reason
                              << (kept ? "- kept as incomplete" : "- nothing saved");
         setState(number, RaceState::Failed);
-        QString text = tr("Race %1 is not complete: %2.").arg(QString::number(number), reason);
-        text += QLatin1Char(' ');
-        text += kept ? tr("What arrived is kept as an incomplete race (\"x\" file).")
-                     : tr("Nothing of it was saved.");
-        text += QLatin1Char(' ');
-        text += tr("\"Read New Logs\" reads it again.");
-        emit problem(text);
+        const bool linkLost = failure == ReadFailure::LinkLost;
+        const QString text = tr("Race %1 is not complete: %2.").arg(QString::number(number), reason);
         if (kept) {
             // Named after the race asked for: a lost first packet leaves another number in
             // the header, and a later packet lost a date or registration out of place.
             const bool headerWhole = session.headerArrivedWhole() && session.header().sessionNumber == number;
             session.setPartialRead({number, headerWhole});
-            save(number, std::move(session), true);
+            // What was kept is known once the save has run: a complete read of the same name stays.
+            save(number, std::move(session), PartialNote{text, linkLost});
+        } else {
+            emit problem(text + QLatin1Char(' ') + tr("Nothing of it was saved.") + QLatin1Char(' ')
+                         + tr("\"Read New Logs\" reads it again."));
         }
-        if (failure == ReadFailure::Stalled || failure == ReadFailure::LinkLost
-            || failure == ReadFailure::Stopped || failure == ReadFailure::Closed) {
+        if (failure == ReadFailure::Stalled || linkLost || failure == ReadFailure::Stopped
+            || failure == ReadFailure::Closed) {
             // The device stopped sending, or the user asked to stop: no further races.
             cutQueue();
-            if (failure == ReadFailure::LinkLost)
-                emit problem(tr("Reading stopped. Try again once the device is connected."));
+            if (linkLost && !kept)
+                reconnectHint();
         }
     }
     readNext();
 }
 
-void LogDownloader::save(uint32_t number, LogSession session, bool partial)
+void LogDownloader::save(uint32_t number, LogSession session, const std::optional<PartialNote> &note)
 {
     if (m_saveHandler) {
-        m_saveHandler(number, session, partial);
+        m_saveHandler(number, session, note.has_value());
         ++m_pendingSaves;
-        saveFinished(number, partial, LogFileResult{true, QString(), QString()}, std::nullopt);
+        saveFinished(number, note, LogFileResult{true, QString(), QString()}, std::nullopt);
         return;
     }
     const QString dir = m_logsDir;
@@ -449,18 +448,35 @@ void LogDownloader::save(uint32_t number, LogSession session, bool partial)
     });
     all->setFuture(future);
     auto *mine = new QFutureWatcher<SaveOutcome>(this);
-    connect(mine, &QFutureWatcher<SaveOutcome>::finished, this, [this, mine, number, partial] {
+    connect(mine, &QFutureWatcher<SaveOutcome>::finished, this, [this, mine, number, note] {
         const SaveOutcome outcome = mine->result();
         mine->deleteLater();
-        saveFinished(number, partial, outcome.file, outcome.csv);
+        saveFinished(number, note, outcome.file, outcome.csv);
     });
     mine->setFuture(future);
 }
 
-void LogDownloader::saveFinished(uint32_t number, bool partial, const LogFileResult &file,
+void LogDownloader::reconnectHint()
+{
+    emit problem(tr("Reading stopped. Try again once the device is connected."));
+}
+
+void LogDownloader::saveFinished(uint32_t number, const std::optional<PartialNote> &note, const LogFileResult &file,
                                  const std::optional<LogFileResult> &csv)
 {
     --m_pendingSaves;
+    if (note) {
+        // Says what is on disk now of the race that did not complete.
+        QString text = note->text + QLatin1Char(' ');
+        if (!file)
+            text += tr("\"Read New Logs\" reads it again.");
+        else if (file.keptCompleteRead)
+            text += tr("The complete read of it saved earlier is kept; what arrived this time was not saved.");
+        else
+            text += tr("What arrived is kept as an incomplete race (\"x\" file).") + QLatin1Char(' ')
+                    + tr("\"Read New Logs\" reads it again.");
+        emit problem(text);
+    }
     if (!file) {
         setState(number, RaceState::Failed);
         // The race is still on the device; reading more into a folder that refuses
@@ -478,10 +494,12 @@ void LogDownloader::saveFinished(uint32_t number, bool partial, const LogFileRes
         emit problem(text);
         emit saveFailed(text);
     } else {
-        if (!partial)
+        if (!note)
             setState(number, RaceState::Read);
         if (csv && !*csv)
             emit saveFailed(LogSaves::failureText(number, *csv, true));
     }
+    if (note && note->reconnectHint)
+        reconnectHint();
     maybeEndQueue();
 }

@@ -113,9 +113,16 @@ private:
     void readNext();
     void finishRead(std::optional<uint32_t> deviceCrc, ReadFailure failure);
     void stallTimedOut();
-    void save(uint32_t number, LogSession session, bool partial);
-    void saveFinished(uint32_t number, bool partial, const LogFileResult &file,
+    // What the page says of a race that did not complete, once its save shows what is kept.
+    struct PartialNote
+    {
+        QString text;             // the race and why it is not complete
+        bool reconnectHint = false; // the link was lost: the hint to reconnect follows
+    };
+    void save(uint32_t number, LogSession session, const std::optional<PartialNote> &note);
+    void saveFinished(uint32_t number, const std::optional<PartialNote> &note, const LogFileResult &file,
                       const std::optional<LogFileResult> &csv);
+    void reconnectHint();
     void cutQueue();
     void maybeEndQueue();
     QString failureReason(ReadFailure failure, const LogSession &session) const;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QObject>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -19,6 +20,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <cmath>
 #include <cstring>
@@ -344,48 +346,6 @@ bool holdsCompleteRead(const QString &path)
 
 } // namespace
 
-void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir)
-{
-    // Found by the device part and race number of the name, then by what the file says of
-    // itself: the "x" of a race the device recorded incomplete looks the same.
-    const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
-    const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
-    const QDir dir(logsDir);
-    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
-    for (const QString &name : names) {
-        if (!name.startsWith(device) || !name.endsWith(ending))
-            continue;
-        const QString path = dir.filePath(name);
-        std::optional<LogSession::PartialRead> partial;
-        try {
-            partial = loadMetadata(path).partialRead();
-        } catch (const std::exception &e) {
-            qDebug() << "Not removed, unreadable:" << path << e.what();
-        }
-        if (!partial || partial->session != session)
-            continue;
-        // Its CSV first: a CSV whose log is gone could no longer be told apart.
-        const QString csv = path.chopped(int(qstrlen(".vyrlog"))) + QStringLiteral(".csv");
-        for (const QString &doomed : {csv, path}) {
-            if (!QFile::exists(doomed))
-                continue;
-            if (QFile::remove(doomed))
-                qDebug().noquote() << "Removed the incomplete log" << doomed;
-            else
-                qWarning().noquote() << "Could not remove the incomplete log" << doomed;
-        }
-    }
-    // What a crash left of saves under this race's incomplete names: with the header whole,
-    // and without.
-    for (const bool headerWhole : {true, false}) {
-        LogSession named = complete;
-        named.setPartialRead({session, headerWhole});
-        const QString base = logFileBaseName(named, logsDir);
-        removeStaleTemporaries(base + QStringLiteral(".vyrlog"));
-        removeStaleTemporaries(base + QStringLiteral(".csv"));
-    }
-}
-
 QString sanitizedFileNameComponent(const QString &text, int maxBytes)
 {
     QString out;
@@ -605,7 +565,9 @@ LogFileResult saveToFile(const LogSession &session, const QString &logsDir)
     if (session.isPartialRead() && holdsCompleteRead(path)) {
         // A race the device recorded incomplete, read whole before, has this name too.
         qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
-        return LogFileResult{true, path, QString()};
+        LogFileResult kept{true, path, QString()};
+        kept.keptCompleteRead = true;
+        return kept;
     }
 
     try {
@@ -647,7 +609,9 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
         return *failed;
     if (session.isPartialRead() && holdsCompleteRead(base + QStringLiteral(".vyrlog"))) {
         qWarning().noquote() << "What arrived of a failed read does not replace the complete read" << path;
-        return LogFileResult{true, path, QString()};
+        LogFileResult kept{true, path, QString()};
+        kept.keptCompleteRead = true;
+        return kept;
     }
 
     removeStaleTemporaries(path);
@@ -698,6 +662,171 @@ LogFileResult exportCsv(const LogSession &session, const QString &logsDir, const
     if (!file.commit())
         return writeFailure(path, logsDir, file.errorString(), errno);
     return LogFileResult{true, path, QString()};
+}
+
+namespace {
+
+// True when every sample in the data.json of `path` is, as VyrTune writes it, the sample
+// of `complete` with the same time in the race. What arrived of a read whose header came
+// shifted has no date of its own: only its samples can show it is a part of this race.
+bool samplesArePartOf(const LogSession &complete, const QString &path)
+{
+    // The writer puts each sample's text on lines of its own, indented by four. Every line
+    // takes part in the comparison, so only text as VyrTune writes it can match. The bound
+    // keeps a file written otherwise (one long line) from being held whole.
+    constexpr qsizetype MaxSampleText = 64 * 1024;
+    QMultiHash<uint32_t, qsizetype> byTime;
+    bool indexed = false;
+    auto matches = [&](const QByteArray &text) {
+        // Its time, where the writer puts it; the comparison below checks the rest.
+        static constexpr QByteArrayView key = "\n        \"time_ms\": ";
+        const qsizetype at = text.indexOf(key);
+        if (at < 0)
+            return false;
+        const qsizetype from = at + key.size();
+        const qsizetype end = text.indexOf('\n', from);
+        bool ok = false;
+        const uint32_t time = text.mid(from, end < 0 ? -1 : end - from).toUInt(&ok, 10);
+        if (!ok)
+            return false;
+        if (!indexed) {
+            byTime.reserve(complete.dotCount());
+            for (qsizetype i = 0; i < complete.dotCount(); ++i)
+                byTime.insert(complete.dot(i).common.time_ms, i);
+            indexed = true;
+        }
+        const auto [first, last] = byTime.equal_range(time);
+        for (auto it = first; it != last; ++it) {
+            const std::string own = DataJsonPieces::sampleText(complete.dot(it.value()));
+            if (std::string_view(text.constData(), std::size_t(text.size())) == own)
+                return true;
+        }
+        return false;
+    };
+
+    try {
+        Zippy::ZipArchive zip;
+        if (!zip.Open(path))
+            return false;
+        const std::unique_ptr<Zippy::EntryStream> entry = zip.OpenEntry(QString::fromLatin1(DataEntry));
+        if (!entry)
+            return false;
+        enum class At { Start, Between, InSample, End } at = At::Start;
+        QByteArray pending;
+        QByteArray sample;
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        auto line = [&](const QByteArray &l) {
+            switch (at) {
+            case At::Start:
+                if (l == "[]")
+                    at = At::End; // holds no sample: nothing of it is missing from the race
+                else if (l == "[")
+                    at = At::Between;
+                else
+                    return false;
+                return true;
+            case At::Between:
+                if (l == "]") {
+                    at = At::End;
+                    return true;
+                }
+                sample = l.mid(4);
+                at = At::InSample;
+                return true;
+            case At::InSample: {
+                // Its closing line, indented as its opening one, may carry the comma.
+                const bool closing = l == "    }" || l == "    },";
+                if (sample.size() + l.size() > MaxSampleText)
+                    return false;
+                sample += '\n';
+                sample += closing ? QByteArray("}") : l.mid(4);
+                if (!closing)
+                    return true;
+                at = At::Between;
+                return matches(sample);
+            }
+            case At::End:
+                return false;
+            }
+            return false;
+        };
+        for (;;) {
+            const qint64 got = entry->read(chunk.data(), chunk.size());
+            if (got <= 0)
+                break;
+            pending.append(chunk.constData(), qsizetype(got));
+            qsizetype from = 0;
+            for (qsizetype nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n', from)) {
+                if (!line(pending.mid(from, nl - from)))
+                    return false;
+                from = nl + 1;
+            }
+            pending.remove(0, from);
+            if (pending.size() > MaxSampleText)
+                return false;
+        }
+        // The text ends without a line end.
+        return line(pending) && at == At::End;
+    } catch (const std::exception &e) {
+        qDebug() << "Samples not compared, unreadable:" << path << e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir)
+{
+    // Found by the device part and race number of the name, then by what the file says of
+    // itself: the "x" of a race the device recorded incomplete looks the same. The device
+    // numbers its races anew after its memory is cleared, so a partial read goes only when
+    // it is shown to be this race: by its name (date and registration) when its header came
+    // whole, else by its samples. Anything else may be the only copy of an earlier race.
+    const QString device = logFileDeviceName(complete.fileDeviceName()) + QStringLiteral("_(");
+    const QString ending = QStringLiteral("_%1x.vyrlog").arg(session, 3, 10, QLatin1Char('0'));
+    // (A race the device recorded incomplete ends in "x" too: a partial read of that name
+    // was replaced by the save itself.)
+    const QString name = QFileInfo(logFileBaseName(complete, logsDir)).fileName();
+    const QDir dir(logsDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.vyrlog")}, QDir::Files);
+    for (const QString &file : names) {
+        if (!file.startsWith(device) || !file.endsWith(ending))
+            continue;
+        const QString path = dir.filePath(file);
+        std::optional<LogSession::PartialRead> partial;
+        try {
+            partial = loadMetadata(path).partialRead();
+        } catch (const std::exception &e) {
+            qDebug() << "Not removed, unreadable:" << path << e.what();
+        }
+        if (!partial || partial->session != session)
+            continue;
+        const bool same = partial->headerWhole ? file.chopped(int(qstrlen("x.vyrlog"))) == name
+                                               : samplesArePartOf(complete, path);
+        if (!same) {
+            qDebug().noquote() << "Kept: not shown to be the race just read" << path;
+            continue;
+        }
+        // Its CSV first: a CSV whose log is gone could no longer be told apart.
+        const QString csv = path.chopped(int(qstrlen(".vyrlog"))) + QStringLiteral(".csv");
+        for (const QString &doomed : {csv, path}) {
+            if (!QFile::exists(doomed))
+                continue;
+            if (QFile::remove(doomed))
+                qDebug().noquote() << "Removed the incomplete log" << doomed;
+            else
+                qWarning().noquote() << "Could not remove the incomplete log" << doomed;
+        }
+    }
+    // What a crash left of saves under this race's incomplete names: with the header whole,
+    // and without.
+    for (const bool headerWhole : {true, false}) {
+        LogSession named = complete;
+        named.setPartialRead({session, headerWhole});
+        const QString base = logFileBaseName(named, logsDir);
+        removeStaleTemporaries(base + QStringLiteral(".vyrlog"));
+        removeStaleTemporaries(base + QStringLiteral(".csv"));
+    }
 }
 
 LogSession parseMetadata(const QByteArray &text)

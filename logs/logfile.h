@@ -25,6 +25,8 @@ struct LogFileResult
     QString filePath;    // the file written, or the one that could not be written
     QString errorString; // empty on success; the cause in the user's words
     Problem problem = Problem::None;
+    // A partial read met a complete read of the same name: that one stays, nothing was written.
+    bool keptCompleteRead = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -67,7 +69,10 @@ void removeStaleTemporaries(const QString &target);
 // Once race `session` of the device is saved complete (`complete`): removes the files that
 // VyrTune saved of that race as partial reads (named after it and marked so in their
 // metadata), with their CSV, and the temporary files a crash left under its partial-read
-// names. A race the device recorded incomplete is a complete read and stays.
+// names. A partial read goes only when it is shown to be this race, not an earlier one of
+// the same number: with its header whole, by its name without the "x"; with its header
+// lost, by every sample it holds being this race's sample of the same time. A race the
+// device recorded incomplete is a complete read and stays.
 void removeIncompleteReads(const LogSession &complete, uint32_t session, const QString &logsDir);
 
 // Reads the text of a metadata.json back into a session that carries only the header and

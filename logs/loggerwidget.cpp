@@ -225,6 +225,14 @@ void LoggerWidget::queueEntries(const std::function<bool(const QListWidgetItem *
 {
     if (m_downloader->isQueueRunning())
         return;
+    if (m_placeholder && queued(m_placeholder)) {
+        // The device's races are not listed yet. The placeholder reads as race 0, and a
+        // request for 0 asks the device for its races: they are listed, nothing is read.
+        m_readProblems.clear();
+        ui->lblReadResult->clear();
+        emit readLogNumber();
+        return;
+    }
     for (int i = 0; i < ui->lwDeviceLogs->count(); ++i) {
         QListWidgetItem *item = ui->lwDeviceLogs->item(i);
         const std::optional<uint32_t> session = entrySession(item);
@@ -255,7 +263,10 @@ void LoggerWidget::readNewLogs()
             local.insert(n);
     }
     // A race the device did not start when asked is not asked again while it stays connected.
+    // The placeholder is no race read before either.
     queueEntries([this, &local](const QListWidgetItem *item) {
+        if (item == m_placeholder)
+            return true;
         const std::optional<uint32_t> session = entrySession(item);
         return session && !local.contains(*session) && !m_downloader->isNotOnDevice(*session);
     });
@@ -366,6 +377,15 @@ void LoggerWidget::logStatus(const s_LogReadStatus &status)
 void LoggerWidget::connectionLost()
 {
     m_downloader->connectionLost();
+}
+
+void LoggerWidget::logRequestNotSent()
+{
+    addReadProblem(tr("The device could not be asked: it is not connected."));
+    // A race asked for and never sent would otherwise wait out the stall time and pass
+    // for one that is not on the device.
+    if (m_downloader->isReading())
+        m_downloader->connectionLost();
 }
 
 void LoggerWidget::addReadProblem(const QString &text)

@@ -86,6 +86,8 @@ public slots:
     void openLog();
     // The link to the device went down (it may come back by itself).
     void connectionLost();
+    // A request of this page could not be sent: the device is not connected.
+    void logRequestNotSent();
 
 protected:
     void changeEvent(QEvent *event) override;

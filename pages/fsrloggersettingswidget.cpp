@@ -107,6 +107,7 @@ void FsrLoggerSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
     connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
     connect(d, &LimiterDevice::linkLost, pLogger, &LoggerWidget::connectionLost);
+    connect(d, &LimiterDevice::logRequestNotSent, pLogger, &LoggerWidget::logRequestNotSent);
 }
 
 void FsrLoggerSettingsWidget::setFirmwareDownloader(FirmwareDownloader *downloader)

@@ -196,6 +196,7 @@ void LimiterSettingsWidget::setDevice(std::shared_ptr<LimiterDevice> device)
     connect(d, &LimiterDevice::logSessionNumberReceived, pLogger, &LoggerWidget::logSessionNumberReceived);
     connect(d, &LimiterDevice::logReadStatusReceived, pLogger, &LoggerWidget::logStatus);
     connect(d, &LimiterDevice::linkLost, pLogger, &LoggerWidget::connectionLost);
+    connect(d, &LimiterDevice::logRequestNotSent, pLogger, &LoggerWidget::logRequestNotSent);
 
     ui->lwSettingsCategories->item(rowOf(pEscSettings))->setHidden(true);
 

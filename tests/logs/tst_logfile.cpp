@@ -64,12 +64,16 @@ LogSession sessionFrom(const HeaderBuilder &b, const QList<QByteArray> &samples,
     return s;
 }
 
+QList<QByteArray> fixedSamples(int dotSize)
+{
+    return {sample(1000, 7, {12.5f, int16_t(-123), uint8_t(200), uint8_t('A'), int64_t(-5)}, dotSize),
+            sample(1020, 7, {std::nanf(""), int16_t(0), uint8_t(0), uint8_t(0xC8), int64_t(1000000)}, dotSize)};
+}
+
 LogSession fixedSession()
 {
     const HeaderBuilder b = fixedHeader();
-    const int d = b.dotSize();
-    return sessionFrom(b, {sample(1000, 7, {12.5f, int16_t(-123), uint8_t(200), uint8_t('A'), int64_t(-5)}, d),
-                           sample(1020, 7, {std::nanf(""), int16_t(0), uint8_t(0), uint8_t(0xC8), int64_t(1000000)}, d)});
+    return sessionFrom(b, fixedSamples(b.dotSize()));
 }
 
 const char *const GoldenMetadata = R"({
@@ -753,21 +757,35 @@ private Q_SLOTS:
     {
         // A race the device recorded incomplete is named with "x" too; a failed read of it
         // again must not take the place of the one read whole.
+        // Less arrives of the failed read than the complete one holds, so a file written over
+        // the complete one would differ from it.
         const QString dir = folder("partial-over-complete");
-        const LogSession complete = incompleteFixed();
+        HeaderBuilder b = fixedHeader();
+        b.dotsCount(LogIncompleteDotsCount);
+        const QList<QByteArray> samples = fixedSamples(b.dotSize());
+        const LogSession complete = sessionFrom(b, samples);
         const LogFileResult first = saveToFile(complete, dir);
         QVERIFY(first.ok);
-        QVERIFY(exportCsv(complete, dir).ok);
+        QVERIFY(!first.keptCompleteRead);
+        const LogFileResult firstCsv = exportCsv(complete, dir);
+        QVERIFY(firstCsv.ok);
+        QVERIFY(!firstCsv.keptCompleteRead);
         const QByteArray file = readFile(first.filePath);
         const QString csvPath = first.filePath.chopped(7) + ".csv";
         const QByteArray csv = readFile(csvPath);
+        QCOMPARE(csv.count('\n'), 7); // five lines of header, two samples
 
-        LogSession partial = incompleteFixed();
+        LogSession partial = sessionFrom(b, samples.mid(0, 1));
         partial.setPartialRead({7, true});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^What arrived of a failed read does not replace"));
-        QVERIFY(saveToFile(partial, dir).ok);
+        const LogFileResult saved = saveToFile(partial, dir);
+        QVERIFY(saved.ok);
+        QVERIFY(saved.keptCompleteRead);
+        QCOMPARE(saved.filePath, first.filePath);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^What arrived of a failed read does not replace"));
-        QVERIFY(exportCsv(partial, dir).ok);
+        const LogFileResult savedCsv = exportCsv(partial, dir);
+        QVERIFY(savedCsv.ok);
+        QVERIFY(savedCsv.keptCompleteRead);
         QCOMPARE(readFile(first.filePath), file);
         QCOMPARE(readFile(csvPath), csv);
 
@@ -844,6 +862,86 @@ private Q_SLOTS:
             QVERIFY2(!QFile::exists(f), qPrintable(f));
         for (const QString &f : kept)
             QVERIFY2(QFile::exists(f), qPrintable(f));
+    }
+
+    // The device numbers its races anew once its memory is cleared: a partial read of an
+    // earlier race with the number goes only when it is shown to be the race read whole.
+    void partialReadGoesOnlyWhenItIsTheRace_data()
+    {
+        QTest::addColumn<bool>("headerWhole");
+        QTest::addColumn<QDateTime>("raceStart"); // in the partial read's header
+        QTest::addColumn<QList<QByteArray>>("samples");
+        QTest::addColumn<bool>("removed");
+        const HeaderBuilder b = fixedHeader();
+        const int d = b.dotSize();
+        const QList<QByteArray> own = fixedSamples(d);
+        const QDateTime race(QDate(2024, 5, 17), QTime(10, 15, 30));
+        const QByteArray otherValue =
+            sample(1020, 7, {std::nanf(""), int16_t(0), uint8_t(1), uint8_t(0xC8), int64_t(1000000)}, d);
+        const QByteArray otherTime =
+            sample(1020, 7, {12.5f, int16_t(-123), uint8_t(200), uint8_t('A'), int64_t(-5)}, d);
+        const QByteArray later = sample(1040, 7, {12.5f, int16_t(-123), uint8_t(200), uint8_t('A'), int64_t(-5)}, d);
+
+        QTest::newRow("header whole, this race") << true << race << own.mid(0, 1) << true;
+        // Named by the header's date: the same samples do not make it this race.
+        QTest::newRow("header whole, an earlier race") << true << QDateTime(QDate(2025, 1, 1), QTime(10, 0)) << own
+                                                       << false;
+        QTest::newRow("header whole, another minute") << true << race.addSecs(60) << own.mid(0, 1) << false;
+        QTest::newRow("header lost, a part of this race") << false << race << own.mid(1, 1) << true;
+        QTest::newRow("header lost, all of this race") << false << race << own << true;
+        // Nothing of it is missing from the race read whole.
+        QTest::newRow("header lost, no sample") << false << race << QList<QByteArray>{} << true;
+        QTest::newRow("header lost, another value") << false << race << QList<QByteArray>{own.at(0), otherValue}
+                                                    << false;
+        QTest::newRow("header lost, a sample at another time") << false << race << QList<QByteArray>{otherTime}
+                                                               << false;
+        QTest::newRow("header lost, a time the race lacks") << false << race << QList<QByteArray>{own.at(0), later}
+                                                            << false;
+    }
+    void partialReadGoesOnlyWhenItIsTheRace()
+    {
+        QFETCH(bool, headerWhole);
+        QFETCH(QDateTime, raceStart);
+        QFETCH(QList<QByteArray>, samples);
+        QFETCH(bool, removed);
+        const QString dir = folder(QStringLiteral("same-race-%1").arg(QTest::currentDataTag()));
+        HeaderBuilder b = fixedHeader();
+        b.dateTime(raceStart.date(), raceStart.time());
+        LogSession partial = sessionFrom(b, samples);
+        partial.setPartialRead({7, headerWhole});
+        const LogFileResult file = saveToFile(partial, dir);
+        const LogFileResult csv = exportCsv(partial, dir);
+        QVERIFY(file.ok && csv.ok);
+        const QByteArray bytes = readFile(file.filePath);
+        const QByteArray csvBytes = readFile(csv.filePath);
+
+        removeIncompleteReads(fixedSession(), 7, dir);
+        QCOMPARE(QFile::exists(file.filePath), !removed);
+        QCOMPARE(QFile::exists(csv.filePath), !removed);
+        if (!removed) {
+            QCOMPARE(readFile(file.filePath), bytes);
+            QCOMPARE(readFile(csv.filePath), csvBytes);
+        }
+    }
+
+    void partialReadWrittenOtherwiseIsKept()
+    {
+        // The samples of this race, but not as VyrTune writes data.json: nothing shows which
+        // samples they are.
+        const QString dir = folder("written-otherwise");
+        LogSession partial = fixedSession();
+        partial.setPartialRead({7, false});
+        const QString path = saveToFile(partial, dir).filePath;
+        const json data = json::parse(entry(path, "data.json").toStdString());
+        writeZip(path, {{"metadata.json", entry(path, "metadata.json")},
+                        {"data.json", QByteArray::fromStdString(data.dump())}});
+        const QByteArray bytes = readFile(path);
+        removeIncompleteReads(fixedSession(), 7, dir);
+        QCOMPARE(readFile(path), bytes);
+        // Written as VyrTune writes it, the same samples go.
+        QVERIFY(saveToFile(partial, dir).ok);
+        removeIncompleteReads(fixedSession(), 7, dir);
+        QVERIFY(!QFile::exists(path));
     }
 
     void saveIntoReadOnlyFolderKeepsEarlierFiles_data()

@@ -499,20 +499,24 @@ void tst_LoggerWidget::readSelectedOnly()
 
 void tst_LoggerWidget::onlySessionNumbersAreRead()
 {
-    // Before the list was fetched only the placeholder is there: nothing to read, and
-    // never the request for session 0, which asks the device for its range.
+    // Before the list was fetched only the placeholder is there. It reads as race 0, which
+    // asks the device for its range: the range is listed, no race is read, and no end of
+    // reading is claimed (the end of a queue is shown at once, inside the click).
+    device->setRange(0, 2);
     page = makePage();
+    QListWidget *list = child<QListWidget>("lwDeviceLogs");
     QTest::mouseClick(child<QPushButton>("pbReadAllLogs"), Qt::LeftButton);
-    QVERIFY(waitForFinish());
-    QVERIFY(device->logRequests.isEmpty());
-    QCOMPARE(device->numberRequests, 0);
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
     QVERIFY(!page->isQueueRunning());
+    QTRY_COMPARE(texts(list), (QStringList{"2", "1", "0"}));
+    QCOMPARE(device->numberRequests, 1);
+    QVERIFY(device->logRequests.isEmpty());
+    QVERIFY(boxes(QStringLiteral("Finish reading logs")).isEmpty());
 
     // A range that includes 0 lists it but never reads it.
     for (uint32_t n = 1; n <= 2; ++n)
         device->setRace(n, FakeLogDevice::makeRace(n, 3));
     page->logSessionNumberReceived(s_LogSessionNum{0, 2});
-    QListWidget *list = child<QListWidget>("lwDeviceLogs");
     QCOMPARE(texts(list), (QStringList{"2", "1", "0"}));
     list->item(2)->setSelected(true);
     QTest::mouseClick(child<QPushButton>("pbReadSelected"), Qt::LeftButton);

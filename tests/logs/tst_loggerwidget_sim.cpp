@@ -3,9 +3,12 @@
 // device loses packets, ends early, stalls, drops the link or keeps streaming an old read.
 #include "common/zippy.h"
 #include "device/limiterdevice.h"
+#include "device/recordstore.h"
+#include "device/vendoruuid.h"
 #include "logs/logdownloader.h"
 #include "logs/logfile.h"
 #include "logs/loggerwidget.h"
+#include "pages/limitersettingswidget.h"
 #include "tests/support/logs/fakelogdevice.h"
 #include "tests/support/logs/logtestbuilder.h"
 #include "tests/support/sim/simcontrol.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QBluetoothAddress>
+#include <QLowEnergyController>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -112,11 +116,29 @@ private slots:
     void raceNumberReusedAfterARaceTheDeviceRecordedIncomplete();
     void failedSaveEndsTheQueueAtOnce();
     void closingThePageKeepsWhatArrived();
+    void raceNumberReusedAfterAPartialRead_data();
+    void raceNumberReusedAfterAPartialRead();
+    void failedReadBesideACompleteReadSaysWhatIsKept();
+    void failedSaveOfAPartialReadClaimsNothingKept();
+    void queueBeforeTheListAsksForTheRange_data();
+    void queueBeforeTheListAsksForTheRange();
+    void requestBeforeTheLogServiceIsSentOnceItIs();
+    void requestWithoutALinkIsReported();
+    void heldRequestEndsWithTheUsersDisconnect_data();
+    void heldRequestEndsWithTheUsersDisconnect();
 
 private:
     // A connected device with races 3 to 5 (made by the test), its page wired as the
-    // device tab wires it, and the device list fetched.
-    bool setUp(bool ownRaces = true);
+    // device tab wires it, and the device list fetched when `listRaces`.
+    bool setUp(bool ownRaces = true, bool listRaces = true);
+    // A limiter with races 3 to 5 in a real device tab, not connected yet; `page` stays empty.
+    std::unique_ptr<LimiterSettingsWidget> makeTab();
+    // The LOG READ REQ writes that reached the device, in order.
+    QList<QByteArray> logRequestsSent()
+    {
+        return sim.gattValues(address, QStringLiteral("write"),
+                              SimControl::uuidText(VendorUuid::logCharacteristic(VendorUuid::LogReadRequestAlias)));
+    }
     // The log page as a device tab makes it, for the connected device.
     void makePage();
     QListWidget *localList() { return page->findChild<QListWidget *>(QStringLiteral("lwReadLogs")); }
@@ -131,6 +153,18 @@ private:
     QListWidget *deviceList() { return page->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs")); }
     QPushButton *button(const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
     QString resultText() { return page->findChild<QLabel *>(QStringLiteral("lblReadResult"))->text(); }
+    static QStringList texts(const QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+    QByteArray bytesOf(const QString &file) const
+    {
+        QFile f(logsDir + QLatin1Char('/') + file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     QStringList logFiles() { return QDir(logsDir).entryList({QStringLiteral("*.vyrlog")}, QDir::Files); }
     QString fileOf(uint32_t session, bool incomplete) const
     {
@@ -163,6 +197,8 @@ void tst_LoggerWidgetSim::initTestCase()
 
 void tst_LoggerWidgetSim::cleanup()
 {
+    // Left short by a test that made a reconnection fail.
+    QVERIFY(sim.setConnectTimeout(20000));
     requests.reset();
     page.reset();
     if (device)
@@ -185,13 +221,14 @@ void tst_LoggerWidgetSim::makePage()
             &LoggerWidget::logSessionNumberReceived);
     connect(device.get(), &LimiterDevice::logReadStatusReceived, page.get(), &LoggerWidget::logStatus);
     connect(device.get(), &LimiterDevice::linkLost, page.get(), &LoggerWidget::connectionLost);
+    connect(device.get(), &LimiterDevice::logRequestNotSent, page.get(), &LoggerWidget::logRequestNotSent);
     page->fileDeviceName = device->name();
     page->connectedToLimiter(device->name());
     page->show();
     requests = std::make_unique<QSignalSpy>(page.get(), &LoggerWidget::readLog);
 }
 
-bool tst_LoggerWidgetSim::setUp(bool ownRaces)
+bool tst_LoggerWidgetSim::setUp(bool ownRaces, bool listRaces)
 {
     tmp = std::make_unique<QTemporaryDir>();
     logsDir = tmp->filePath(QStringLiteral("logs"));
@@ -221,8 +258,29 @@ bool tst_LoggerWidgetSim::setUp(bool ownRaces)
     if (!QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs)
         || !sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs))
         return false;
+    if (!listRaces)
+        return true;
     QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
     return QTest::qWaitFor([&] { return deviceList()->count() == 3; }, readTimeoutMs);
+}
+
+std::unique_ptr<LimiterSettingsWidget> tst_LoggerWidgetSim::makeTab()
+{
+    tmp = std::make_unique<QTemporaryDir>();
+    logsDir = tmp->filePath(QStringLiteral("logs"));
+    QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"))
+        .setValue(QStringLiteral("logs_dir"), logsDir);
+    address = SimControl::uniqueAddress();
+    if (sim.addLimiter(address).isEmpty())
+        return nullptr;
+    for (uint32_t n = 3; n <= 5; ++n) {
+        if (!sim.setStoredLog(address, n, FakeLogDevice::stream(FakeLogDevice::makeRace(n, RaceDots))))
+            return nullptr;
+    }
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), QStringLiteral("VyrLimiter-e2e"), 0);
+    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    device = std::make_shared<LimiterDevice>(info);
+    return std::make_unique<LimiterSettingsWidget>(nullptr, device);
 }
 
 void tst_LoggerWidgetSim::listAndDownloadOneRace()
@@ -300,8 +358,16 @@ void tst_LoggerWidgetSim::failedReadIsKeptAndReadAgain()
     QTest::mouseClick(button("pbReadAllLogs"), Qt::LeftButton);
     QVERIFY(finished.wait(readTimeoutMs + LoggerWidget::StallTimeoutMs));
 
-    // The page says which race failed and why, in the failure colour.
-    QVERIFY2(resultText().contains(QStringLiteral("Race 5 is not complete: ") + reason), qPrintable(resultText()));
+    // The page says which race failed, why, and what of it is on disk, in the failure colour;
+    // the hint to reconnect comes after it.
+    const QString raceLine = QStringLiteral("Race 5 is not complete: ") + reason + QStringLiteral(". ")
+                             + (keptFile ? QStringLiteral("What arrived is kept as an incomplete race (\"x\" file).")
+                                         : QStringLiteral("Nothing of it was saved."))
+                             + QStringLiteral(" \"Read New Logs\" reads it again.");
+    const QStringList lines = resultText().split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(raceLine), qPrintable(resultText()));
+    const qsizetype hint = lines.indexOf(QStringLiteral("Reading stopped. Try again once the device is connected."));
+    QVERIFY2(hint < 0 || hint > lines.indexOf(raceLine), qPrintable(resultText()));
     QCOMPARE(colourOf(5), QColor(Qt::red));
     bool warned = false;
     for (const QString &m : std::as_const(messages))
@@ -679,6 +745,351 @@ void tst_LoggerWidgetSim::closingThePageKeepsWhatArrived()
     const QList<uint32_t> kept = sampleTimes(logsDir + QLatin1Char('/') + fileOf(5, true));
     QVERIFY(!kept.isEmpty());
     QVERIFY(kept.size() <= (arrived - 1536) / 10 + DotsPerPacket);
+}
+
+void tst_LoggerWidgetSim::raceNumberReusedAfterAPartialRead_data()
+{
+    QTest::addColumn<bool>("earlier"); // the partial reads are of an earlier race of the number
+    QTest::newRow("an earlier race 6") << true;
+    QTest::newRow("the same race 6") << false;
+}
+
+void tst_LoggerWidgetSim::raceNumberReusedAfterAPartialRead()
+{
+    QFETCH(bool, earlier);
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    // Race 6 as the device holds it now, and one it held before its memory was cleared:
+    // recorded a year earlier, with readings of its own.
+    const FakeLogDevice::Race now = FakeLogDevice::makeRace(6, RaceDots);
+    FakeLogDevice::Race before = now;
+    if (earlier) {
+        LogHeader header = LogHeader::fromBytes(before.header);
+        header.date = LogTest::bcdDate(2023, 8, 1);
+        header.time = LogTest::bcdTime(9, 0, 0);
+        before.header = header.toBytes();
+        before.samples.clear();
+        for (int i = 0; i < RaceDots; ++i)
+            before.samples << LogTest::sample(uint32_t(i * 100), 6, {12.0f + 0.02f * float(i), uint8_t(i * 3 % 101)},
+                                              header.parametersDesc.logDotSize);
+    }
+    QVERIFY(sim.setStoredLog(address, 6, FakeLogDevice::stream(before)));
+    QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->count(), 4, readTimeoutMs);
+
+    // Read partly twice: the device ends early (the header whole), then a header packet is
+    // lost (what follows it comes shifted).
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    for (const QVariantMap &fault : {QVariantMap{{QStringLiteral("endEarlyAfter"), 20}},
+                                     QVariantMap{{QStringLiteral("losePacket"), 5}}}) {
+        closeBoxes();
+        QVERIFY(sim.setLogStreamOptions(address, fault));
+        deviceList()->clearSelection();
+        deviceList()->item(0)->setSelected(true); // race 6
+        QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+        QVERIFY(finished.wait(readTimeoutMs));
+        QCOMPARE(colourOf(6), QColor(Qt::red));
+    }
+    const QString dated = earlier ? QStringLiteral("VyrLimiter-e2e_(RU-42)_01.08.2023_09.00_006x")
+                                  : QStringLiteral("VyrLimiter-e2e_(RU-42)_17.05.2024_10.15_006x");
+    const QString shifted = QStringLiteral("VyrLimiter-e2e_(-0)_NoDate_006x");
+    QStringList partials{dated + ".csv", dated + ".vyrlog", shifted + ".csv", shifted + ".vyrlog"};
+    partials.sort();
+    QCOMPARE(allFiles(), partials);
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + dated + ".vyrlog"), times(0, 8 * DotsPerPacket));
+    // The header ended inside the second sample packet; its rest did not fit whole samples.
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + shifted + ".vyrlog"), times(2 * DotsPerPacket, RaceDots));
+    QMap<QString, QByteArray> kept;
+    for (const QString &f : partials)
+        kept.insert(f, bytesOf(f));
+
+    // VyrTune ends; in a later run the device holds race 6 as it is now, read whole.
+    page.reset();
+    LogSaves::waitForAll();
+    QVERIFY(sim.setStoredLog(address, 6, FakeLogDevice::stream(now)));
+    makePage();
+    QSignalSpy finishedAgain(page.get(), &LoggerWidget::queueFinished);
+    QTest::mouseClick(button("pbReadLogCount"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(deviceList()->count(), 4, readTimeoutMs);
+    deviceList()->item(0)->setSelected(true);
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finishedAgain.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 1);
+    QCOMPARE(requests->first().first().toUInt(), 6u);
+    QCOMPARE(colourOf(6), QColor(Qt::green));
+    QVERIFY(finishBox() != nullptr);
+
+    // The earlier race's partial reads are its only copies and stay as they were; the same
+    // race's go, now that it is read whole.
+    const QString whole = fileOf(6, false).chopped(int(qstrlen(".vyrlog")));
+    QStringList expected{whole + ".csv", whole + ".vyrlog"};
+    if (earlier)
+        expected += partials;
+    expected.sort();
+    QCOMPARE(allFiles(), expected);
+    QCOMPARE(sampleTimes(logsDir + QLatin1Char('/') + whole + ".vyrlog"), times(0, RaceDots));
+    if (earlier) {
+        for (const QString &f : partials)
+            QVERIFY2(bytesOf(f) == kept.value(f), qPrintable(f));
+    }
+    QStringList listed = localTexts(); // one number: in any order
+    listed.sort();
+    const QStringList partialEntries{"6 (not complete race)", "6 (not complete race)"};
+    QCOMPARE(listed, QStringList{"6"} + (earlier ? partialEntries : QStringList()));
+}
+
+void tst_LoggerWidgetSim::failedReadBesideACompleteReadSaysWhatIsKept()
+{
+    QVERIFY(setUp());
+    page->findChild<QCheckBox *>(QStringLiteral("cbCSVExport"))->setChecked(true);
+    // Race 5 as the device recorded it, incomplete: read whole, it carries the "x" too.
+    QVERIFY(sim.setStoredLog(address, 5, FakeLogDevice::stream(FakeLogDevice::makeRace(5, 120, true))));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true);
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(colourOf(5), QColor(Qt::green));
+    const QString name = fileOf(5, true).chopped(int(qstrlen(".vyrlog")));
+    const QStringList files{name + ".csv", name + ".vyrlog"};
+    QCOMPARE(allFiles(), files);
+    const QByteArray csv = bytesOf(files.at(0));
+    const QByteArray log = bytesOf(files.at(1));
+
+    // Read again, the device ends early: what arrived has the complete read's name.
+    closeBoxes();
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("endEarlyAfter"), 20}}));
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 2);
+    QCOMPARE(requests->last().first().toUInt(), 5u);
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    QCOMPARE(allFiles(), files);
+    QCOMPARE(bytesOf(files.at(0)), csv);
+    QCOMPARE(bytesOf(files.at(1)), log);
+    // The page says what is on disk: the complete read, not what arrived.
+    QCOMPARE(resultText().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Race 5 is not complete: only 2496 of 2736 bytes arrived. The complete read "
+                                         "of it saved earlier is kept; what arrived this time was not saved."),
+                          QStringLiteral("Reading ended: 0 of 1 races read, 1 failed, 0 not read.")}));
+}
+
+void tst_LoggerWidgetSim::failedSaveOfAPartialReadClaimsNothingKept()
+{
+    QVERIFY(setUp());
+    // A file where the logs folder should be: what arrived cannot be saved either.
+    QVERIFY(QFile(logsDir).open(QIODevice::WriteOnly));
+    QVERIFY(sim.setLogStreamOptions(address, {{QStringLiteral("endEarlyAfter"), 20}}));
+    QSignalSpy finished(page.get(), &LoggerWidget::queueFinished);
+    deviceList()->item(0)->setSelected(true); // race 5
+    QTest::mouseClick(button("pbReadSelected"), Qt::LeftButton);
+    QVERIFY(finished.wait(readTimeoutMs));
+    QCOMPARE(requests->count(), 1);
+    QCOMPARE(colourOf(5), QColor(Qt::red));
+    const QStringList lines = resultText().split(QLatin1Char('\n'));
+    // The race, then why nothing of it is on disk (the failure's text runs over lines).
+    QCOMPARE(lines.first(), QStringLiteral("Race 5 is not complete: only 2496 of 4536 bytes arrived. "
+                                           "\"Read New Logs\" reads it again."));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("The log of session 5 could not be saved")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.last(), QStringLiteral("Reading ended: 0 of 1 races read, 1 failed, 0 not read."));
+    QVERIFY(!resultText().contains(QStringLiteral("kept")));
+    QVERIFY(QFileInfo(logsDir).isFile());
+}
+
+void tst_LoggerWidgetSim::queueBeforeTheListAsksForTheRange_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::newRow("Read All Logs") << QStringLiteral("pbReadAllLogs");
+    QTest::newRow("Read New Logs") << QStringLiteral("pbReadNewLogs");
+    QTest::newRow("Read selected, the placeholder selected") << QStringLiteral("pbReadSelected");
+}
+
+void tst_LoggerWidgetSim::queueBeforeTheListAsksForTheRange()
+{
+    // The placeholder reads as race 0, and a request for 0 asks the device for its races.
+    QFETCH(QString, buttonName);
+    QVERIFY(setUp(true, false));
+    QVERIFY(sim.clearGattLog(address));
+    QCOMPARE(deviceList()->count(), 1);
+    deviceList()->item(0)->setSelected(true);
+    QTest::mouseClick(button(buttonName.toLatin1().constData()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(texts(deviceList()), (QStringList{"5", "4", "3"}), readTimeoutMs);
+    QCOMPARE(logRequestsSent(), QList<QByteArray>{RecordStore::toBytes(s_LogReadRequest{})});
+    // Nothing was read, and nothing claims a read.
+    QTest::qWait(500); // a race asked for would be requested within this time
+    QCOMPARE(logRequestsSent().size(), 1);
+    QCOMPARE(requests->count(), 0);
+    QVERIFY(!page->isQueueRunning());
+    QVERIFY(finishBox() == nullptr);
+    QVERIFY(resultText().isEmpty());
+    QVERIFY(logFiles().isEmpty());
+}
+
+void tst_LoggerWidgetSim::requestBeforeTheLogServiceIsSentOnceItIs()
+{
+    // The user clicks "Read what's on the device" as soon as the tab shows its settings,
+    // before the log service is set up.
+    const std::unique_ptr<LimiterSettingsWidget> tab = makeTab();
+    QVERIFY(tab);
+    auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    auto *readCount = logPage->findChild<QPushButton *>(QStringLiteral("pbReadLogCount"));
+    auto *list = logPage->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs"));
+    auto *result = logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"));
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    bool clickedEarly = false;
+    connect(device.get(), &LimiterDevice::commonSettingsUpdated, tab.get(), [&] {
+        if (!clickedEarly && logger.isEmpty()) {
+            clickedEarly = true;
+            QTest::mouseClick(readCount, Qt::LeftButton);
+        }
+    });
+    tab->setDevice(device);
+    tab->show();
+    QTRY_COMPARE_WITH_TIMEOUT(texts(list), (QStringList{"5", "4", "3"}), setUpTimeoutMs + readTimeoutMs);
+    QVERIFY(clickedEarly);
+    // Asked once, and only once the device's answer can be heard.
+    const QString requestUuid = SimControl::uuidText(VendorUuid::logCharacteristic(VendorUuid::LogReadRequestAlias));
+    const QString numberUuid =
+        SimControl::uuidText(VendorUuid::logCharacteristic(VendorUuid::BLE_UUID_LOGDATA_SESSIONNUM_CHARACTERISTIC));
+    auto order = [&] {
+        const QList<SimControl::GattEvent> events = sim.gattLog(address);
+        qsizetype subscribed = -1, asked = -1;
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            if (events.at(i).op == QLatin1String("startnotify") && events.at(i).uuid == numberUuid)
+                subscribed = i;
+            if (events.at(i).op == QLatin1String("write") && events.at(i).uuid == requestUuid && asked < 0)
+                asked = i;
+        }
+        return subscribed >= 0 && asked > subscribed;
+    };
+    QCOMPARE(logRequestsSent(), QList<QByteArray>{RecordStore::toBytes(s_LogReadRequest{})});
+    QVERIFY(order());
+    QVERIFY(result->text().isEmpty());
+
+    // The link drops and comes back by itself: a click meanwhile is sent once the log
+    // service is back, and the device lists what it holds now.
+    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    QVERIFY(sim.setStoredLog(address, 7, FakeLogDevice::stream(FakeLogDevice::makeRace(7, RaceDots))));
+    QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
+    QVERIFY(sim.clearGattLog(address));
+    QVERIFY(sim.dropLink(address));
+    QVERIFY(lost.wait(setUpTimeoutMs));
+    QTest::mouseClick(readCount, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(texts(list), (QStringList{"7", "6", "5", "4", "3"}), setUpTimeoutMs + readTimeoutMs);
+    QCOMPARE(logRequestsSent(), QList<QByteArray>{RecordStore::toBytes(s_LogReadRequest{})});
+    QVERIFY(order());
+    QVERIFY(result->text().isEmpty());
+}
+
+void tst_LoggerWidgetSim::requestWithoutALinkIsReported()
+{
+    const std::unique_ptr<LimiterSettingsWidget> tab = makeTab();
+    QVERIFY(tab);
+    auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    auto *list = logPage->findChild<QListWidget *>(QStringLiteral("lwDeviceLogs"));
+    auto *result = logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"));
+    auto click = [&](const char *name) {
+        QTest::mouseClick(logPage->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+    };
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    tab->setDevice(device);
+    tab->show();
+    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    click("pbReadLogCount");
+    QTRY_COMPARE_WITH_TIMEOUT(texts(list), (QStringList{"5", "4", "3"}), readTimeoutMs);
+
+    // The link drops and the device is not heard again: the reconnection fails.
+    QVERIFY(sim.setConnectTimeout(1500));
+    QVERIFY(sim.setSilent(address, true));
+    QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
+    QSignalSpy finished(logPage, &LoggerWidget::queueFinished);
+    QVERIFY(sim.dropLink(address));
+    QVERIFY(lost.wait(setUpTimeoutMs));
+    QVERIFY(sim.clearGattLog(address));
+    // Asked while the device is looked for: held, then given up with the link.
+    click("pbReadAllLogs");
+    QVERIFY(result->text().isEmpty());
+    QVERIFY(finished.wait(setUpTimeoutMs));
+    const QString notAsked = QStringLiteral("The device could not be asked: it is not connected.");
+    QStringList lines = result->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.first() == notAsked, qPrintable(result->text()));
+    // The race was never asked for: it is no race missing from the device.
+    QCOMPARE(list->item(0)->text(), QStringLiteral("5"));
+    QCOMPARE(list->item(0)->background().color(), QColor(Qt::red));
+    QVERIFY2(lines.last() == QStringLiteral("Reading ended: 0 of 3 races read, 1 failed, 2 not read."),
+             qPrintable(result->text()));
+    QVERIFY(finishBox() == nullptr);
+
+    // Nothing reconnects now: a click says so at once.
+    click("pbReadLogCount");
+    lines = result->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.last(), notAsked);
+    QVERIFY(logRequestsSent().isEmpty());
+    QVERIFY(sim.setSilent(address, false));
+}
+
+void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect_data()
+{
+    QTest::addColumn<bool>("linkLost"); // else the first link is still being set up
+    QTest::newRow("while the device is looked for") << true;
+    QTest::newRow("while the link is set up") << false;
+}
+
+void tst_LoggerWidgetSim::heldRequestEndsWithTheUsersDisconnect()
+{
+    QFETCH(bool, linkLost);
+    const std::unique_ptr<LimiterSettingsWidget> tab = makeTab();
+    QVERIFY(tab);
+    auto *logPage = tab->findChild<LoggerWidget *>(QStringLiteral("pLogger"));
+    QVERIFY(logPage);
+    auto *readCount = logPage->findChild<QPushButton *>(QStringLiteral("pbReadLogCount"));
+    auto *result = logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"));
+    QSignalSpy logger(device.get(), &LimiterDevice::loggerServiceDiscovered);
+    bool closed = false;
+    if (!linkLost) {
+        // A click as soon as the settings show, and the user closes the tab at once.
+        connect(device.get(), &LimiterDevice::commonSettingsUpdated, tab.get(), [&] {
+            if (!closed && logger.isEmpty()) {
+                closed = true;
+                QTest::mouseClick(readCount, Qt::LeftButton);
+                QVERIFY(result->text().isEmpty());
+                device->disconnectFromDevice();
+            }
+        });
+    }
+    tab->setDevice(device);
+    tab->show();
+    if (linkLost) {
+        QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+        QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+        // The link drops and the device is looked for; a click meanwhile waits for it.
+        QVERIFY(sim.setSilent(address, true));
+        QSignalSpy lost(device.get(), &LimiterDevice::linkLost);
+        QVERIFY(sim.dropLink(address));
+        QVERIFY(lost.wait(setUpTimeoutMs));
+        QTest::mouseClick(readCount, Qt::LeftButton);
+        QVERIFY(result->text().isEmpty());
+        // The user closes the tab.
+        device->disconnectFromDevice();
+        closed = true;
+    }
+    // Nothing will ask the device now, and the page says so.
+    QTRY_VERIFY_WITH_TIMEOUT(closed, setUpTimeoutMs);
+    QCOMPARE(result->text(), QStringLiteral("The device could not be asked: it is not connected."));
+    // The link is torn down (the device object lets its controller go) before it is opened again.
+    QTRY_VERIFY_WITH_TIMEOUT(device->findChildren<QLowEnergyController *>().isEmpty(), setUpTimeoutMs);
+
+    // Opened again, the device is not asked what was asked before.
+    QVERIFY(sim.setSilent(address, false));
+    QVERIFY(sim.clearGattLog(address));
+    logger.clear();
+    device->connectToDevice();
+    QVERIFY(QTest::qWaitFor([&] { return logger.count() > 0; }, setUpTimeoutMs));
+    QVERIFY(sim.waitForSubscriptions(address, SimControl::LimiterSubscriptions, setUpTimeoutMs));
+    QTest::qWait(500); // a request sent with the set-up would reach the device within this time
+    QVERIFY(logRequestsSent().isEmpty());
 }
 
 QTEST_MAIN(tst_LoggerWidgetSim)

@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
+#include <QLowEnergyController>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
@@ -671,6 +673,12 @@ void tst_DeviceTabs::fsrTab()
     QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).uuid, SimControl::uuidText(VendorUuid::buttonlessDfuCharacteristic()));
     QCOMPARE(sim.gattEvents(fsrAddress, "write").at(0).value, QByteArray(1, '\x01'));
     d->disconnectFromDevice();
+
+    // With the link gone, the log page learns that its request could not be sent.
+    QTRY_VERIFY_WITH_TIMEOUT(d->findChildren<QLowEnergyController *>().isEmpty(), 5000);
+    QVERIFY(QMetaObject::invokeMethod(logPage, "readLogNumber"));
+    QCOMPARE(logPage->findChild<QLabel *>(QStringLiteral("lblReadResult"))->text(),
+             QStringLiteral("The device could not be asked: it is not connected."));
 }
 
 void tst_DeviceTabs::cleanupTestCase()

@@ -1648,6 +1648,10 @@ K dispozici: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>„Načíst nové záznamy“ jej načte znovu.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Úplné čtení uložené dříve zůstává; co dorazilo tentokrát, nebylo uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ K dispozici: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Čtení skončilo: načteno %1 z %2 závodů, %3 selhalo, %4 nenačteno, %5 není na zařízení.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Zařízení nebylo možné dotázat: není připojeno.</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,10 @@ Verfügbar: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>„Neue Protokolle lesen“ liest es erneut.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Die früher gespeicherte vollständige Lesung bleibt erhalten; was diesmal angekommen ist, wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Verfügbar: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Lesen beendet: %1 von %2 Rennen gelesen, %3 fehlgeschlagen, %4 nicht gelesen, %5 nicht auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Das Gerät konnte nicht abgefragt werden: Es ist nicht verbunden.</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,10 @@ Available: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>&quot;Read New Logs&quot; reads it again.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>The complete read of it saved earlier is kept; what arrived this time was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Available: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>The device could not be asked: it is not connected.</translation>
     </message>
 </context>
 <context>

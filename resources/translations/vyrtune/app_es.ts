@@ -1648,6 +1648,10 @@ Disponible: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>&quot;Leer los registros nuevos&quot; la vuelve a leer.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Se conserva la lectura completa guardada antes; lo recibido esta vez no se guardó.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Disponible: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Lectura terminada: %1 de %2 carreras leídas, %3 fallidas, %4 sin leer, %5 no están en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>No se pudo consultar al dispositivo: no está conectado.</translation>
     </message>
 </context>
 <context>

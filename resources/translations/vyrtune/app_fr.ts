@@ -1648,6 +1648,10 @@ Disponible&#xa0;: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>«&#xa0;Lire les nouveaux journaux&#xa0;» la relit.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>La lecture complète enregistrée auparavant est conservée&#xa0;; ce qui est arrivé cette fois n&apos;a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Disponible&#xa0;: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Lecture terminée : %1 courses lues sur %2, %3 en échec, %4 non lues, %5 absentes de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Impossible d&apos;interroger l&apos;appareil&#xa0;: il n&apos;est pas connecté.</translation>
     </message>
 </context>
 <context>

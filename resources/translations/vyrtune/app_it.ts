@@ -1648,6 +1648,10 @@ Disponibile: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>&quot;Leggi i nuovi log&quot; la legge di nuovo.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>La lettura completa salvata in precedenza è conservata; quanto arrivato questa volta non è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Disponibile: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Lettura terminata: %1 gare lette su %2, %3 non riuscite, %4 non lette, %5 non sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Impossibile interrogare il dispositivo: non è connesso.</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,10 @@ Available: %3</source>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>「新しいログを読み込む」で再度読み込みます。</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>以前に保存した完全な読み込みが残されています。今回受信したデータは保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Available: %3</source>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>読み込み終了：%2 件中 %1 件のレースを読み込み、%3 件失敗、%4 件未読み込み、%5 件はデバイスにありません。</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>デバイスに問い合わせできませんでした。接続されていません。</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,10 @@ Dostępne: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>„Odczytaj nowe dzienniki” odczyta go ponownie.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Zachowano wcześniej zapisany pełny odczyt; dane odebrane tym razem nie zostały zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Dostępne: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Odczyt zakończony: odczytano %1 z %2 wyścigów, nieudane: %3, nieodczytane: %4, brak na urządzeniu: %5.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Nie można było wysłać zapytania do urządzenia: nie jest połączone.</translation>
     </message>
 </context>
 <context>

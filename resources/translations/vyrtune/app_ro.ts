@@ -1648,6 +1648,10 @@ Disponibil: %3</translation>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>„Citește jurnalele noi” o citește din nou.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Citirea completă salvată anterior se păstrează; ce a sosit de această dată nu a fost salvat.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Disponibil: %3</translation>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Citire încheiată: %1 din %2 curse citite, %3 eșuate, %4 necitite, %5 nu sunt pe dispozitiv.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Dispozitivul nu a putut fi interogat: nu este conectat.</translation>
     </message>
 </context>
 <context>

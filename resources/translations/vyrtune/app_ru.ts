@@ -1648,6 +1648,10 @@ Available: %3</source>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>«Прочитать новые журналы» прочитает её снова.</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>Полная копия, сохранённая ранее, оставлена; полученное в этот раз не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Available: %3</source>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>Чтение завершено: прочитано гонок %1 из %2, с ошибкой %3, не прочитано %4, нет на устройстве %5.</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>Не удалось отправить запрос устройству: оно не подключено.</translation>
     </message>
 </context>
 <context>

@@ -1648,6 +1648,10 @@ Available: %3</source>
         <source>&quot;Read New Logs&quot; reads it again.</source>
         <translation>「讀取新記錄」會重新讀取。</translation>
     </message>
+    <message>
+        <source>The complete read of it saved earlier is kept; what arrived this time was not saved.</source>
+        <translation>先前儲存的完整讀取已保留；這次收到的資料未儲存。</translation>
+    </message>
 </context>
 <context>
     <name>LogSaves</name>
@@ -1753,6 +1757,10 @@ Available: %3</source>
     <message>
         <source>Reading ended: %1 of %2 races read, %3 failed, %4 not read, %5 not on the device.</source>
         <translation>讀取結束：已讀取 %2 場比賽中的 %1 場，%3 場失敗，%4 場未讀取，%5 場不在裝置上。</translation>
+    </message>
+    <message>
+        <source>The device could not be asked: it is not connected.</source>
+        <translation>無法向裝置發出請求：裝置未連線。</translation>
     </message>
 </context>
 <context>

@@ -7,11 +7,14 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +83,10 @@ void FirmwareRecoveryDialog::stopScan()
 
 void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     stopScan();
     ui->pbScan->setText(tr("Rescan"));
     QDialog::closeEvent(event);
@@ -87,9 +94,57 @@ void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
 
 void FirmwareRecoveryDialog::done(int result)
 {
+    // Escape and the window's close both end here.
+    if (!mayClose())
+        return;
     stopScan();
     ui->pbScan->setText(tr("Rescan"));
     QDialog::done(result);
+}
+
+bool FirmwareRecoveryDialog::confirmClosing(QWidget *parent, const QList<FirmwareRecoveryDialog *> &dialogs)
+{
+    const auto recovering = [](const FirmwareRecoveryDialog *d) { return d && d->m_transferring; };
+    if (std::none_of(dialogs.begin(), dialogs.end(), recovering))
+        return true;
+    QMessageBox ask(QMessageBox::Warning, tr("Recovery running"),
+                    tr("A device is being recovered. If you close now, it stays in its bootloader and does not work "
+                       "until its firmware is installed again."),
+                    QMessageBox::NoButton, parent);
+    QPushButton *closeAnyway = ask.addButton(tr("Close anyway"), QMessageBox::AcceptRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+    ask.exec();
+    return ask.clickedButton() == closeAnyway;
+}
+
+void FirmwareRecoveryDialog::closeWithoutQuestion()
+{
+    m_closeUnattended = true;
+    // Inside its own question this does nothing: the question's end lets it go.
+    close();
+}
+
+bool FirmwareRecoveryDialog::mayClose()
+{
+    if (!m_transferring)
+        return true;
+    if (!m_closeUnattended && !confirmClosing(this, {this})) {
+        // A quit signal while the question was open answers it.
+        if (!m_closeUnattended)
+            return false;
+    }
+    // Let go while the question was open (a quit signal closed the dialog meanwhile).
+    if (!m_transferring)
+        return true;
+    if (m_closeUnattended) {
+        qWarning().noquote() << QStringLiteral("The recovery of %1 was cut short: the device stays in its bootloader. "
+                                               "To bring it back, choose Tools > Recover device, pick the device in "
+                                               "the list and install the firmware package.")
+                                    .arg(m_targetText);
+    }
+    // The transfer ends with the dialog.
+    m_transferring = false;
+    return true;
 }
 
 QString FirmwareRecoveryDialog::stateText(int state)
@@ -207,7 +262,9 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
         return;
     m_updater.reset();
     setTransferring(true);
-    m_updater.connectToDevice(m_devices.at(row));
+    const QBluetoothDeviceInfo &target = m_devices.at(row);
+    m_targetText = QStringLiteral("%1 (%2)").arg(target.name(), LimiterDevice::addressString(target));
+    m_updater.connectToDevice(target);
 }
 
 void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)

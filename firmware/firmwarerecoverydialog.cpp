@@ -83,10 +83,6 @@ void FirmwareRecoveryDialog::stopScan()
 
 void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
 {
-    if (!mayClose()) {
-        event->ignore();
-        return;
-    }
     stopScan();
     ui->pbScan->setText(tr("Rescan"));
     QDialog::closeEvent(event);
@@ -94,7 +90,7 @@ void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
 
 void FirmwareRecoveryDialog::done(int result)
 {
-    // Escape and the window's close both end here.
+    // Escape and the close button (through QDialog::closeEvent) both end here.
     if (!mayClose())
         return;
     stopScan();

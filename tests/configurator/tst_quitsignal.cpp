@@ -495,6 +495,8 @@ private slots:
                                             "at %2. To bring it back, choose Tools > Recover device")
                                  .arg(updated, DFUUpdater::bootloaderAddress(updated));
         QVERIFY2(log.contains(hint), qPrintable(log.right(2000)));
+        // The device of the other tab runs its application.
+        QVERIFY(!log.contains(QStringLiteral("The device VyrLimiter-q ")));
         window.reset();
         QVERIFY(QSettings().contains(QStringLiteral("geometry")));
         QVERIFY(QSettings().contains(QStringLiteral("state")));

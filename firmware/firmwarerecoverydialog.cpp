@@ -124,14 +124,9 @@ bool FirmwareRecoveryDialog::mayClose()
 {
     if (!m_transferring)
         return true;
-    if (!m_closeUnattended && !confirmClosing(this, {this})) {
-        // A quit signal while the question was open answers it.
-        if (!m_closeUnattended)
-            return false;
-    }
-    // Let go while the question was open (a quit signal closed the dialog meanwhile).
-    if (!m_transferring)
-        return true;
+    // A quit signal while the question is open rejects the dialog too, which then closes unasked.
+    if (!m_closeUnattended && !confirmClosing(this, {this}))
+        return false;
     if (m_closeUnattended) {
         qWarning().noquote() << QStringLiteral("The recovery of %1 was cut short: the device stays in its bootloader. "
                                                "To bring it back, choose Tools > Recover device, pick the device in "

@@ -96,13 +96,13 @@ QString writePackage(const QTemporaryDir &dir, int imageSize)
     return path;
 }
 
-// Every message box that comes up, its text kept and answered as Cancel would be.
+// Every message box that comes up, its text kept and answered as Cancel would be; or the first
+// one left to a quit signal.
 struct BoxWatch
 {
     QStringList texts;
     QTimer timer;
-    // Runs while a box is up; answering it is then left to the check.
-    std::function<void(QMessageBox *)> whileShown;
+    bool signalOnFirst = false;
 
     BoxWatch()
     {
@@ -113,8 +113,8 @@ struct BoxWatch
                     continue;
                 box->setProperty("seen", true);
                 texts << box->text();
-                if (whileShown)
-                    whileShown(box);
+                if (signalOnFirst && texts.size() == 1)
+                    ::raise(SIGTERM);
                 else
                     box->reject();
             }
@@ -288,23 +288,23 @@ class TstQuitSignal : public QObject
         if (!addBootloader(boot))
             return nullptr;
         window->findChild<QAction *>(QStringLiteral("actionRecover_device"))->trigger();
-        auto *dialog = window->findChild<FirmwareRecoveryDialog *>();
+        QPointer<FirmwareRecoveryDialog> dialog = window->findChild<FirmwareRecoveryDialog *>();
         if (!dialog)
             return nullptr;
         int row = -1;
         const bool listed = QTest::qWaitFor([&] {
-            const QList<QBluetoothDeviceInfo> devices = dialog->devices();
+            const QList<QBluetoothDeviceInfo> devices = dialog ? dialog->devices() : QList<QBluetoothDeviceInfo>{};
             for (int i = 0; i < devices.size(); ++i) {
                 if (devices.at(i).address().toString() == boot)
                     row = i;
             }
             return row >= 0;
         }, timeoutMs);
-        if (!listed || !dialog->loadFirmware(writePackage(packages, 1 << 20)))
+        if (!listed || !dialog || !dialog->loadFirmware(writePackage(packages, 1 << 20)))
             return nullptr;
         dialog->findChild<QTableWidget *>(QStringLiteral("lwDevices"))->setCurrentCell(row, 0);
         dialog->findChild<QPushButton *>(QStringLiteral("pbRecover"))->click();
-        if (!QTest::qWaitFor([&] { return dfuState(boot).value("packets").toInt() > 10; }, 60000))
+        if (!QTest::qWaitFor([&] { return !dialog || dfuState(boot).value("packets").toInt() > 10; }, 60000))
             return nullptr;
         return dialog;
     }
@@ -533,7 +533,7 @@ private slots:
         }
         QSignalSpy closed(window.get(), &MainWindow::closed);
         BoxWatch boxes;
-        boxes.whileShown = [](QMessageBox *) { ::raise(SIGTERM); };
+        boxes.signalOnFirst = true;
         if (userCloses == QLatin1String("window"))
             QVERIFY(window->close());
         else if (userCloses == QLatin1String("dialog"))
@@ -543,7 +543,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, timeoutMs);
         QVERIFY(!window->isVisible());
         // The user's question, which the signal answered; nothing after it.
-        QCOMPARE(boxes.texts.size(), userCloses.isEmpty() ? 0 : 1);
+        QVERIFY2(boxes.texts.size() == (userCloses.isEmpty() ? 0 : 1), qPrintable(boxes.texts.join('\n')));
 
         const QString log = appLogText();
         const QString hint =

@@ -133,8 +133,6 @@ bool FirmwareRecoveryDialog::mayClose()
                                                "the list and install the firmware package.")
                                     .arg(m_targetText);
     }
-    // The transfer ends with the dialog.
-    m_transferring = false;
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -282,25 +284,64 @@ void MainWindow::recoverDevice()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A firmware transfer in a tab: the user decides (an application update never closes the
-    // window while a device tab is open). Asked once: a close put off for saves comes back here.
-    QList<FirmwareUpdateWidget *> firmwarePages;
-    for (int i = 1; i < ui->tabWidget->count(); ++i)
-        firmwarePages += ui->tabWidget->widget(i)->findChildren<FirmwareUpdateWidget *>();
-    if (!m_closeAfterSaves && !FirmwareUpdateWidget::confirmClosing(this, firmwarePages)) {
-        event->ignore();
-        return;
+    // A firmware transfer in a tab or a recovery: the user decides (an application update never
+    // closes the window while either is open). Asked once: a close put off for saves comes back
+    // here. A quit signal asks nothing.
+    if (!m_quitSignal && !m_closeAfterSaves && !confirmClosing()) {
+        // A quit signal while the question was open answers it: the program ends all the same.
+        if (!m_quitSignal) {
+            event->ignore();
+            return;
+        }
     }
     if (waitForLogSaves()) {
         event->ignore();
         return;
     }
+    if (m_quitSignal) {
+        for (const FirmwareUpdateWidget *page : firmwarePages()) {
+            if (const QString left = page->leftInBootloaderText(); !left.isEmpty())
+                qWarning().noquote() << left;
+        }
+    }
     for (int i = 1; i < ui->tabWidget->count(); ++i) {
         if (const LimiterDevicePtr device = tabDevice(ui->tabWidget->widget(i)))
             device->disconnectFromDevice();
     }
+    // Their recoveries end with the program; the user has been asked, or nobody could be.
+    for (FirmwareRecoveryDialog *dialog : findChildren<FirmwareRecoveryDialog *>())
+        dialog->closeWithoutQuestion();
     event->accept();
     emit closed();
+}
+
+void MainWindow::closeForQuitSignal()
+{
+    m_quitSignal = true;
+    for (FirmwareRecoveryDialog *dialog : findChildren<FirmwareRecoveryDialog *>())
+        dialog->closeWithoutQuestion();
+    // A dialog's own event loop would keep the program alive; a question open now is thereby
+    // answered, and the close it belongs to goes on (the close below finds it under way).
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    close();
+}
+
+bool MainWindow::confirmClosing()
+{
+    // The page's question ends with how to bring its device back: it comes last.
+    return FirmwareRecoveryDialog::confirmClosing(this, findChildren<FirmwareRecoveryDialog *>())
+           && FirmwareUpdateWidget::confirmClosing(this, firmwarePages());
+}
+
+QList<FirmwareUpdateWidget *> MainWindow::firmwarePages() const
+{
+    QList<FirmwareUpdateWidget *> pages;
+    for (int i = 1; i < ui->tabWidget->count(); ++i)
+        pages += ui->tabWidget->widget(i)->findChildren<FirmwareUpdateWidget *>();
+    return pages;
 }
 
 bool MainWindow::waitForLogSaves()

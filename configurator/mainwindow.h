@@ -13,6 +13,7 @@ class QComboBox;
 class QSortFilterProxyModel;
 class ProgressBarDelegate;
 class ScannerColumns;
+class FirmwareUpdateWidget;
 
 // Each program has its MainWindow; the namespace keeps this one apart from VyrScope's and is part
 // of the translation context ("VyrTune::MainWindow") that the form and tr() share.
@@ -49,6 +50,11 @@ public:
     // The device of a device tab's page; empty for the scanner tab or any other widget.
     static LimiterDevicePtr tabDevice(QWidget *page);
 
+    // A quit signal (log-out, shutdown, Ctrl-C): closes as the user's close does, but asks
+    // nothing, since nobody may be there to answer; a question already open counts as answered
+    // "close", and what it warned of goes to the application log. Saves still finish first.
+    void closeForQuitSignal();
+
 signals:
     // The window accepted its close: the program is to end.
     void closed();
@@ -69,8 +75,12 @@ private:
     int tabIndexOf(const QString &address) const;
     // Keeps the window open while race logs are saved; true when the close waits.
     bool waitForLogSaves();
+    // The user's go-ahead for a close that would leave devices in their bootloader.
+    bool confirmClosing();
+    QList<FirmwareUpdateWidget *> firmwarePages() const;
 
     bool m_closeAfterSaves = false;
+    bool m_quitSignal = false;
 
     Ui::MainWindow *ui = nullptr;
     BluetoothDiscovery discovery;

@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include "applog.h"
+#include "mainwindow.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSocketNotifier>
 
@@ -36,7 +36,7 @@ void setUpVyrTuneProcess()
     QCoreApplication::setOrganizationName(QStringLiteral("VyrWorks"));
 }
 
-void handleQuitSignals(QWidget *window)
+void handleQuitSignals(VyrTune::MainWindow *window)
 {
     if (signalPipe[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
@@ -52,11 +52,7 @@ void handleQuitSignals(QWidget *window)
         char byte = 0;
         if (::read(signalPipe[0], &byte, 1) == 1)
             qInfo() << "Signal" << int(byte) << "received: closing";
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
-                dialog->reject();
-        }
-        window->close();
+        window->closeForQuitSignal();
     });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;

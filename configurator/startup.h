@@ -1,6 +1,8 @@
 #pragma once
 
-class QWidget;
+namespace VyrTune {
+class MainWindow;
+}
 
 // The process set-up of VyrTune that comes right after the application object: log
 // message pattern and handler (the application-log dock), application name, version and
@@ -8,6 +10,6 @@ class QWidget;
 void setUpVyrTuneProcess();
 
 // SIGTERM, SIGINT and SIGHUP (log-out, shutdown, Ctrl-C, a closed terminal) end the
-// program through the event loop as closing `window` does; an open dialog is rejected
-// first, so its own event loop cannot keep the program alive. Needs the application object.
-void handleQuitSignals(QWidget *window);
+// program through `window`'s close without a question (MainWindow::closeForQuitSignal):
+// nobody may be there to answer one. Needs the application object.
+void handleQuitSignals(VyrTune::MainWindow *window);

@@ -7,11 +7,14 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,9 +90,50 @@ void FirmwareRecoveryDialog::closeEvent(QCloseEvent *event)
 
 void FirmwareRecoveryDialog::done(int result)
 {
+    // Escape and the close button (through QDialog::closeEvent) both end here.
+    if (!mayClose())
+        return;
     stopScan();
     ui->pbScan->setText(tr("Rescan"));
     QDialog::done(result);
+}
+
+bool FirmwareRecoveryDialog::confirmClosing(QWidget *parent, const QList<FirmwareRecoveryDialog *> &dialogs)
+{
+    const auto recovering = [](const FirmwareRecoveryDialog *d) { return d && d->m_transferring; };
+    if (std::none_of(dialogs.begin(), dialogs.end(), recovering))
+        return true;
+    QMessageBox ask(QMessageBox::Warning, tr("Recovery running"),
+                    tr("A device is being recovered. If you close now, it stays in its bootloader and does not work "
+                       "until its firmware is installed again."),
+                    QMessageBox::NoButton, parent);
+    QPushButton *closeAnyway = ask.addButton(tr("Close anyway"), QMessageBox::AcceptRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+    ask.exec();
+    return ask.clickedButton() == closeAnyway;
+}
+
+void FirmwareRecoveryDialog::closeWithoutQuestion()
+{
+    m_closeUnattended = true;
+    // Inside its own question this does nothing: the question's end lets it go.
+    close();
+}
+
+bool FirmwareRecoveryDialog::mayClose()
+{
+    if (!m_transferring)
+        return true;
+    // A quit signal while the question is open rejects the dialog too, which then closes unasked.
+    if (!m_closeUnattended && !confirmClosing(this, {this}))
+        return false;
+    if (m_closeUnattended) {
+        qWarning().noquote() << QStringLiteral("The recovery of %1 was cut short: the device stays in its bootloader. "
+                                               "To bring it back, choose Tools > Recover device, pick the device in "
+                                               "the list and install the firmware package.")
+                                    .arg(m_targetText);
+    }
+    return true;
 }
 
 QString FirmwareRecoveryDialog::stateText(int state)
@@ -207,7 +251,9 @@ void FirmwareRecoveryDialog::recoverSelectedDevice()
         return;
     m_updater.reset();
     setTransferring(true);
-    m_updater.connectToDevice(m_devices.at(row));
+    const QBluetoothDeviceInfo &target = m_devices.at(row);
+    m_targetText = QStringLiteral("%1 (%2)").arg(target.name(), LimiterDevice::addressString(target));
+    m_updater.connectToDevice(target);
 }
 
 void FirmwareRecoveryDialog::onUpdateStatus(StateM state, uint32_t progress)

@@ -36,6 +36,14 @@ public:
     DFUUpdater *updater() { return &m_updater; }
     bool isRecovering() const { return m_transferring; }
 
+    // Asks before dialogs that are recovering a device go (they close, or the window does);
+    // true: they may go.
+    static bool confirmClosing(QWidget *parent, const QList<FirmwareRecoveryDialog *> &dialogs);
+    // Closes without a question, as the window's end does (for a quit signal nobody may be there
+    // to answer one); a question of its own that is open counts as answered "close". A recovery
+    // cut short goes to the log with how to finish it.
+    void closeWithoutQuestion();
+
 public slots:
     void onDeviceDiscovered(const QBluetoothDeviceInfo &info);
     void onDeviceDiscoveryFinished();
@@ -56,6 +64,8 @@ private:
     void stopScan();
     void updateRecoverButton();
     void setTransferring(bool transferring);
+    // Whether the dialog may close now; asks while it recovers a device.
+    bool mayClose();
 
     Ui::FirmwareRecoveryDialog *ui;
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
@@ -64,4 +74,8 @@ private:
     DFUUpdater m_updater;
     QList<QBluetoothDeviceInfo> m_devices;
     QString m_selectedFileText;
+    // A close during a recovery no longer asks.
+    bool m_closeUnattended = false;
+    // The device being recovered, for the log of a recovery cut short.
+    QString m_targetText;
 };

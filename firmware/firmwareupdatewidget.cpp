@@ -251,6 +251,17 @@ bool FirmwareUpdateWidget::confirmClosing(QWidget *parent, const QList<FirmwareU
     return true;
 }
 
+QString FirmwareUpdateWidget::leftInBootloaderText() const
+{
+    if (!m_device || !holdsDeviceInBootloader())
+        return {};
+    const QString address = m_device->address();
+    return QStringLiteral("The device %1 (%2) is left in its bootloader, which advertises at %3. To bring it back, "
+                          "choose Tools > Recover device, pick the device in the list and install the firmware "
+                          "package.")
+        .arg(m_device->name(), address, DFUUpdater::bootloaderAddress(address));
+}
+
 void FirmwareUpdateWidget::setDevice(std::shared_ptr<LimiterDevice> device)
 {
     holdDeviceReconnect(false);

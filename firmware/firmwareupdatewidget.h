@@ -82,6 +82,9 @@ public:
     // Asks before pages that hold their device in its bootloader go (their tab or the window
     // closes); when the user goes on, says how to bring the device back. True: they may go.
     static bool confirmClosing(QWidget *parent, const QList<FirmwareUpdateWidget *> &pages);
+    // For the log when nobody can be asked (a quit signal): which device is left in its
+    // bootloader and how to bring it back. Empty while the page holds none there.
+    QString leftInBootloaderText() const;
     DFUUpdater *updater() { return &m_updater; }
     FirmwareDownloader *packageDownloader() { return &m_downloader; }
 

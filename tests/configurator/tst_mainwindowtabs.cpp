@@ -12,6 +12,7 @@
 #include "firmware/firmwareupdatewidget.h"
 #include "pages/fsrloggersettingswidget.h"
 #include "pages/limitersettingswidget.h"
+#include "tests/firmware/packages.h"
 #include "tests/support/sim/simcontrol.h"
 #include "tests/firmware/packages.h"
 #include "tests/support/widgets/childwidget.h"
@@ -21,12 +22,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QLowEnergyController>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -102,6 +107,28 @@ QString writeAppPackage(const QTemporaryDir &dir, int imageSize)
                  R"({"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}})");
     zip.Save();
     return package;
+}
+
+// A call to the simulator's bootloader model; false when it fails.
+bool bootloaderCall(const QString &method, const QVariantList &args, QVariantMap *out = nullptr)
+{
+    QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                                      QStringLiteral("com.vyrworks.Sim"), method);
+    msg.setArguments(args);
+    const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return false;
+    if (out && !reply.arguments().isEmpty())
+        reply.arguments().first().value<QDBusArgument>() >> *out;
+    return true;
+}
+
+// What a simulated bootloader holds.
+QVariantMap dfuState(const QString &address)
+{
+    QVariantMap state;
+    bootloaderCall(QStringLiteral("GetDfuState"), {address}, &state);
+    return state;
 }
 
 // Answers each message box, while it lives, with the button of the role asked for (or its
@@ -763,6 +790,113 @@ private slots:
         QVERIFY(window->close());
         QCOMPARE(boxes.texts.size(), 3);
         QVERIFY2(boxes.texts.last().contains("Tools > Recover device"), qPrintable(boxes.texts.last()));
+    }
+
+    // Closing the recovery window (its close button or Escape), or the main window, while the
+    // recovery sends its package asks first; "Cancel" leaves the transfer going to its end,
+    // "Close anyway" ends it.
+    void closingDuringARecoveryAsks_data()
+    {
+        QTest::addColumn<QString>("closing"); // "recovery window", "Escape" or "main window"
+        QTest::addColumn<bool>("goOn");
+        for (const char *closing : {"recovery window", "Escape", "main window"}) {
+            QTest::addRow("%s, cancel", closing) << closing << false;
+            QTest::addRow("%s, close anyway", closing) << closing << true;
+        }
+    }
+
+    void closingDuringARecoveryAsks()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, goOn);
+        const bool closeMainWindow = closing == QLatin1String("main window");
+        const QString boot = SimControl::uniqueAddress();
+        QVERIFY(bootloaderCall(QStringLiteral("AddDfuBootloader"), {boot, QVariantMap()}));
+        QTemporaryDir dir;
+        const QString package = dir.filePath(QStringLiteral("app.zip"));
+        const QByteArray image = TestPackages::noise(256 * 1024, 5);
+        TestPackages::write(package, {{"app.bin", image},
+                                      {"app.dat", TestPackages::initPacket(0, quint32(image.size()), 6)},
+                                      {"manifest.json", TestPackages::manifest("application")}});
+
+        child<QAction>(window.get(), "actionRecover_device")->trigger();
+        QPointer<FirmwareRecoveryDialog> dialog = window->findChild<FirmwareRecoveryDialog *>();
+        QVERIFY(dialog);
+        const auto rowOfBoot = [&] {
+            const QList<QBluetoothDeviceInfo> devices = dialog->devices();
+            for (int i = 0; i < devices.size(); ++i) {
+                if (devices.at(i).address().toString() == boot)
+                    return i;
+            }
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOfBoot() >= 0, timeoutMs);
+        QVERIFY(dialog->loadFirmware(package));
+        child<QTableWidget>(dialog, "lwDevices")->setCurrentCell(rowOfBoot(), 0);
+        child<QPushButton>(dialog, "pbRecover")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dfuState(boot).value("packets").toInt() > 10, timeoutMs);
+
+        // The question is answered once the transfer has gone on while it was open.
+        QStringList asked;
+        QStringList told;
+        int packetsAsked = -1;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (box->buttons().size() == 1) { // what the recovery says at its end
+                told << box->text();
+                box->buttons().first()->click();
+                return;
+            }
+            const int packets = dfuState(boot).value("packets").toInt();
+            if (packetsAsked < 0) {
+                asked << box->text();
+                packetsAsked = packets;
+            }
+            if (packets < packetsAsked + 20)
+                return;
+            for (QAbstractButton *b : box->buttons()) {
+                if (box->buttonRole(b) == (goOn ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
+                    packetsAsked = -1;
+                    b->click();
+                    return;
+                }
+            }
+        });
+        answer.start(20);
+        bool closed = false;
+        if (closing == QLatin1String("Escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            closed = !dialog || !dialog->isVisible();
+        } else {
+            closed = closeMainWindow ? window->close() : dialog->close();
+        }
+        QCOMPARE(closed, goOn);
+        QCOMPARE(asked, QStringList{"A device is being recovered. If you close now, it stays in its bootloader and "
+                                    "does not work until its firmware is installed again."});
+        QCOMPARE(window->isVisible(), !(closeMainWindow && goOn));
+        if (!goOn) {
+            QVERIFY(dialog && dialog->isVisible() && dialog->isRecovering());
+            // The transfer goes on to its end: the device holds the whole package.
+            const QStringList recovered{"Device was recovered successully. You can close this window now."};
+            QTRY_COMPARE_WITH_TIMEOUT(told, recovered, 120000);
+            const QVariantMap st = dfuState(boot);
+            QVERIFY(st.value("complete").toBool());
+            QCOMPARE(st.value("image").toByteArray(), image);
+            QVERIFY(dialog->close()); // nothing to ask once it is done
+            QTRY_VERIFY(dialog.isNull());
+            return;
+        }
+        // The recovery ends with its window: the bootloader's link goes and nothing more is sent.
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(boot).value(QStringLiteral("connected")).toBool(), timeoutMs);
+        const int packets = dfuState(boot).value("packets").toInt();
+        QTest::qWait(300); // a transfer still going would send more now
+        QCOMPARE(dfuState(boot).value("packets").toInt(), packets);
+        QVERIFY(!dfuState(boot).value("complete").toBool());
+        QVERIFY(told.isEmpty());
     }
 
     void exitLeavesTheLinksToTheWindowsEnd()

@@ -685,6 +685,18 @@ Očekává se pole.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Zavaděč byl nainstalován. Hlavní firmware zařízení je ještě třeba nainstalovat: vyberte jeho balíček a obnovte zařízení znovu.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Probíhá obnova</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Probíhá obnova zařízení. Pokud nyní zavřete, zůstane v zavaděči a nebude fungovat, dokud se firmware znovu nenainstaluje.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Přesto zavřít</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

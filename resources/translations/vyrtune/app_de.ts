@@ -685,6 +685,18 @@ Array erwartet.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Der Bootloader wurde installiert. Die Hauptfirmware des Geräts muss noch installiert werden: Wählen Sie ihr Paket und stellen Sie das Gerät erneut wieder her.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Wiederherstellung läuft</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Ein Gerät wird wiederhergestellt. Wenn Sie jetzt schließen, bleibt es im Bootloader und funktioniert nicht, bis seine Firmware erneut installiert wird.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

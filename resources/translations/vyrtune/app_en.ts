@@ -685,6 +685,18 @@ Expected array.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Recovery running</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Close anyway</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

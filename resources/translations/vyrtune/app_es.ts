@@ -685,6 +685,18 @@ Se esperaba una matriz.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Se instaló el gestor de arranque. Aún falta instalar el firmware principal del dispositivo: elija su paquete y vuelva a recuperar el dispositivo.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Recuperación en curso</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Se está recuperando un dispositivo. Si cierra ahora, se queda en su gestor de arranque y no funciona hasta que se vuelva a instalar su firmware.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

@@ -685,6 +685,18 @@ Tableau attendu.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Le chargeur d&apos;amorçage a été installé. Le firmware principal de l&apos;appareil reste à installer : choisissez son paquet et récupérez de nouveau l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Récupération en cours</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Un appareil est en cours de récupération. Si vous fermez maintenant, il reste dans son chargeur d&apos;amorçage et ne fonctionne plus tant que son firmware n&apos;est pas réinstallé.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

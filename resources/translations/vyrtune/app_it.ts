@@ -685,6 +685,18 @@ Atteso un array.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Il bootloader è stato installato. Il firmware principale del dispositivo deve ancora essere installato: scegli il suo pacchetto e ripristina di nuovo il dispositivo.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Ripristino in corso</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>È in corso il ripristino di un dispositivo. Se chiudi ora, rimane nel bootloader e non funziona finché il firmware non viene reinstallato.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Chiudi comunque</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

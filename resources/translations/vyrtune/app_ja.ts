@@ -685,6 +685,18 @@ Expected array.</source>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>ブートローダーをインストールしました。デバイスのメインファームウェアはまだインストールされていません：そのパッケージを選んで、もう一度デバイスを復旧してください。</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>復旧中</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>デバイスを復旧中です。今閉じると、デバイスはブートローダーのままになり、ファームウェアを再インストールするまで動作しません。</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>それでも閉じる</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

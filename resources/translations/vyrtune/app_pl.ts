@@ -685,6 +685,18 @@ Oczekiwano tablicy.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Bootloader został zainstalowany. Główny firmware urządzenia trzeba jeszcze zainstalować: wybierz jego pakiet i ponownie przywróć urządzenie.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Trwa przywracanie</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Trwa przywracanie urządzenia. Jeśli zamkniesz teraz, pozostanie ono w bootloaderze i nie będzie działać, dopóki firmware nie zostanie ponownie zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Zamknij mimo to</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

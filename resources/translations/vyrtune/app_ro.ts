@@ -685,6 +685,18 @@ Se aștepta o matrice.</translation>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Bootloaderul a fost instalat. Firmware-ul principal al dispozitivului trebuie încă instalat: alegeți pachetul său și recuperați din nou dispozitivul.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Recuperare în curs</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Un dispozitiv este în curs de recuperare. Dacă închideți acum, rămâne în bootloader și nu funcționează până când firmware-ul său este instalat din nou.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Închide oricum</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

@@ -685,6 +685,18 @@ Expected array.</source>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>Загрузчик установлен. Основную прошивку устройства ещё нужно установить: выберите её пакет и восстановите устройство ещё раз.</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>Идёт восстановление</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>Идёт восстановление устройства. Если закрыть сейчас, оно останется в загрузчике и не будет работать, пока прошивка не будет установлена заново.</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Всё равно закрыть</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

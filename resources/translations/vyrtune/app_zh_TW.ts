@@ -685,6 +685,18 @@ Expected array.</source>
         <source>The bootloader was installed. The device&apos;s main firmware is still to be installed: choose its package and recover the device again.</source>
         <translation>開機載入程式已安裝。裝置的主韌體尚未安裝：請選擇其套件並再次復原裝置。</translation>
     </message>
+    <message>
+        <source>Recovery running</source>
+        <translation>復原進行中</translation>
+    </message>
+    <message>
+        <source>A device is being recovered. If you close now, it stays in its bootloader and does not work until its firmware is installed again.</source>
+        <translation>正在復原裝置。若現在關閉，裝置將停留在開機載入程式中，在重新安裝韌體之前無法運作。</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍要關閉</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateCheckRequestWidget</name>

@@ -116,7 +116,7 @@ bool FirmwareRecoveryDialog::confirmClosing(QWidget *parent, const QList<Firmwar
 void FirmwareRecoveryDialog::closeWithoutQuestion()
 {
     m_closeUnattended = true;
-    // Inside its own question this does nothing: the question's end lets it go.
+    // Does nothing while its own question is open; a quit signal rejects the dialog as well.
     close();
 }
 

@@ -39,9 +39,9 @@ public:
     // Asks before dialogs that are recovering a device go (they close, or the window does);
     // true: they may go.
     static bool confirmClosing(QWidget *parent, const QList<FirmwareRecoveryDialog *> &dialogs);
-    // Closes without a question, as the window's end does (for a quit signal nobody may be there
-    // to answer one); a question of its own that is open counts as answered "close". A recovery
-    // cut short goes to the log with how to finish it.
+    // Closes without a question, at the window's end (the user has been asked, or for a quit
+    // signal nobody may be there to answer). A recovery cut short goes to the log with how to
+    // finish it.
     void closeWithoutQuestion();
 
 public slots:

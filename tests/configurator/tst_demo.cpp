@@ -9,6 +9,7 @@
 #include "firmware/firmware.h"
 #include "firmware/firmwareupdatewidget.h"
 #include "tests/support/sim/simcontrol.h"
+#include "tests/support/widgets/boxanswer.h"
 #include "tests/support/widgets/childwidget.h"
 #include "tests/support/widgets/filechoice.h"
 #include "tests/support/widgets/tableclick.h"
@@ -49,29 +50,10 @@ int rowOf(QTableView *table, const QString &address)
     return -1;
 }
 
-// Answers each message box with its only button (or its accepting one) and keeps its text.
-struct BoxAnswerer
+// Every box is answered with its accepting button (or its only one).
+struct BoxAnswerer : WidgetTest::BoxAnswerer
 {
-    QStringList texts;
-    QTimer timer;
-
-    BoxAnswerer()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            const auto buttons = box->buttons();
-            for (QAbstractButton *b : buttons) {
-                if (buttons.size() == 1 || box->buttonRole(b) == QMessageBox::AcceptRole) {
-                    b->click();
-                    return;
-                }
-            }
-        });
-        timer.start(20);
-    }
+    BoxAnswerer() { role = QMessageBox::AcceptRole; }
 };
 
 } // namespace

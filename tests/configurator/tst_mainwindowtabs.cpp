@@ -15,6 +15,7 @@
 #include "tests/firmware/packages.h"
 #include "tests/support/sim/simcontrol.h"
 #include "tests/firmware/packages.h"
+#include "tests/support/widgets/boxanswer.h"
 #include "tests/support/widgets/childwidget.h"
 #include "tests/support/widgets/filechoice.h"
 #include "tests/support/widgets/tableclick.h"
@@ -131,32 +132,7 @@ QVariantMap dfuState(const QString &address)
     return state;
 }
 
-// Answers each message box, while it lives, with the button of the role asked for (or its
-// only button), keeping the boxes' texts.
-struct BoxAnswerer
-{
-    QStringList texts;
-    QMessageBox::ButtonRole role = QMessageBox::RejectRole;
-    QTimer timer;
-
-    BoxAnswerer()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            const auto buttons = box->buttons();
-            for (QAbstractButton *b : buttons) {
-                if (box->buttonRole(b) == role || buttons.size() == 1) {
-                    b->click();
-                    return;
-                }
-            }
-        });
-        timer.start(20);
-    }
-};
+using WidgetTest::BoxAnswerer;
 
 } // namespace
 

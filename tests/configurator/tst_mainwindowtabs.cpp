@@ -124,13 +124,6 @@ bool bootloaderCall(const QString &method, const QVariantList &args, QVariantMap
     return true;
 }
 
-// What a simulated bootloader holds.
-QVariantMap dfuState(const QString &address)
-{
-    QVariantMap state;
-    bootloaderCall(QStringLiteral("GetDfuState"), {address}, &state);
-    return state;
-}
 
 using WidgetTest::BoxAnswerer;
 
@@ -810,7 +803,7 @@ private slots:
         QVERIFY(dialog->loadFirmware(package));
         child<QTableWidget>(dialog, "lwDevices")->setCurrentCell(rowOfBoot(), 0);
         child<QPushButton>(dialog, "pbRecover")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(dfuState(boot).value("packets").toInt() > 10, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.dfuState(boot).value("packets").toInt() > 10, timeoutMs);
 
         // The question is answered once the transfer has gone on while it was open.
         QStringList asked;
@@ -826,7 +819,7 @@ private slots:
                 box->buttons().first()->click();
                 return;
             }
-            const int packets = dfuState(boot).value("packets").toInt();
+            const int packets = sim.dfuState(boot).value("packets").toInt();
             if (packetsAsked < 0) {
                 asked << box->text();
                 packetsAsked = packets;
@@ -858,7 +851,7 @@ private slots:
             // The transfer goes on to its end: the device holds the whole package.
             const QStringList recovered{"Device was recovered successully. You can close this window now."};
             QTRY_COMPARE_WITH_TIMEOUT(told, recovered, 120000);
-            const QVariantMap st = dfuState(boot);
+            const QVariantMap st = sim.dfuState(boot);
             QVERIFY(st.value("complete").toBool());
             QCOMPARE(st.value("image").toByteArray(), image);
             QVERIFY(dialog->close()); // nothing to ask once it is done
@@ -867,11 +860,8 @@ private slots:
         }
         // The recovery ends with its window: the bootloader's link goes and nothing more is sent.
         QTRY_VERIFY(dialog.isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(!sim.values(boot).value(QStringLiteral("connected")).toBool(), timeoutMs);
-        const int packets = dfuState(boot).value("packets").toInt();
-        QTest::qWait(300); // a transfer still going would send more now
-        QCOMPARE(dfuState(boot).value("packets").toInt(), packets);
-        QVERIFY(!dfuState(boot).value("complete").toBool());
+        const QString ended = sim.dfuTransferEnded(boot, timeoutMs);
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
         QVERIFY(told.isEmpty());
     }
 

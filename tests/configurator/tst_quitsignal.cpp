@@ -63,19 +63,6 @@ const bool privateMounts = [] {
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }();
 
-// What a simulated bootloader holds (its GetDfuState).
-QVariantMap dfuState(const QString &address)
-{
-    QDBusMessage msg = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
-                                                      QStringLiteral("com.vyrworks.Sim"),
-                                                      QStringLiteral("GetDfuState"));
-    msg.setArguments({address});
-    const QDBusMessage reply = QDBusConnection::systemBus().call(msg, QDBus::Block, 10000);
-    QVariantMap map;
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        reply.arguments().first().value<QDBusArgument>() >> map;
-    return map;
-}
 
 bool addBootloader(const QString &address)
 {
@@ -164,12 +151,7 @@ class TstQuitSignal : public QObject
 
     bool setUp(int dots)
     {
-        tmp = std::make_unique<QTemporaryDir>();
-        logsDir = tmp->filePath(QStringLiteral("logs"));
-        QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"))
-            .setValue(QStringLiteral("logs_dir"), logsDir);
-        QSettings(QStringLiteral("VyrWorks"), QStringLiteral("VyrLimiter"))
-            .setValue(QStringLiteral("csv_export"), true);
+        useLogsFolder();
         address = SimControl::uniqueAddress();
         if (sim.addLimiter(address).isEmpty()
             || !sim.setStoredLog(address, 5, FakeLogDevice::stream(FakeLogDevice::makeRace(5, dots))))
@@ -277,7 +259,7 @@ class TstQuitSignal : public QObject
         if (!firmware || !firmware->installPackageFile(writePackage(packages, 1 << 20)))
             return nullptr;
         const QString boot = DFUUpdater::bootloaderAddress(deviceAddress);
-        if (!QTest::qWaitFor([&] { return dfuState(boot).value("packets").toInt() > 10; }, 60000))
+        if (!QTest::qWaitFor([&] { return sim.dfuState(boot).value("packets").toInt() > 10; }, 60000))
             return nullptr;
         return firmware;
     }
@@ -304,7 +286,7 @@ class TstQuitSignal : public QObject
             return nullptr;
         dialog->findChild<QTableWidget *>(QStringLiteral("lwDevices"))->setCurrentCell(row, 0);
         dialog->findChild<QPushButton *>(QStringLiteral("pbRecover"))->click();
-        if (!QTest::qWaitFor([&] { return !dialog || dfuState(boot).value("packets").toInt() > 10; }, 60000))
+        if (!QTest::qWaitFor([&] { return !dialog || sim.dfuState(boot).value("packets").toInt() > 10; }, 60000))
             return nullptr;
         return dialog;
     }
@@ -559,11 +541,8 @@ private slots:
         if (recovery) {
             // The recovery ended with its window: the bootloader's link is down, nothing more is sent.
             QTRY_VERIFY(dialog.isNull());
-            QTRY_VERIFY_WITH_TIMEOUT(!sim.values(boot).value(QStringLiteral("connected")).toBool(), timeoutMs);
-            const int packets = dfuState(boot).value("packets").toInt();
-            QTest::qWait(300); // a transfer still going would send more now
-            QCOMPARE(dfuState(boot).value("packets").toInt(), packets);
-            QVERIFY(!dfuState(boot).value("complete").toBool());
+            const QString ended = sim.dfuTransferEnded(boot, timeoutMs);
+            QVERIFY2(ended.isEmpty(), qPrintable(ended));
         }
     }
 };

@@ -359,6 +359,20 @@ bool SimControl::setDfuDefaults(const QVariantMap &options)
     return ok;
 }
 
+QString SimControl::dfuTransferEnded(const QString &address, int timeoutMs)
+{
+    if (!QTest::qWaitFor([&] { return !values(address).value(QStringLiteral("connected")).toBool(); }, timeoutMs))
+        return QStringLiteral("the bootloader's link is still up");
+    const int packets = dfuState(address).value(QStringLiteral("packets")).toInt();
+    QTest::qWait(300); // a transfer still going would send more now
+    const QVariantMap after = dfuState(address);
+    if (after.value(QStringLiteral("packets")).toInt() != packets)
+        return QStringLiteral("packets still arrive");
+    if (after.value(QStringLiteral("complete")).toBool())
+        return QStringLiteral("the image is complete");
+    return {};
+}
+
 QVariantMap SimControl::dfuState(const QString &address)
 {
     const QVariantList out = call(QStringLiteral("GetDfuState"), {address});

@@ -136,6 +136,9 @@ public:
     // What a simulated bootloader holds (init, image, complete, connections, requests, ...; see
     // vyrsim_bootloader.py); empty when the address is no bootloader.
     QVariantMap dfuState(const QString &address);
+    // After a transfer to that bootloader was ended: its link goes within timeoutMs, then no
+    // packet arrives in 300 ms and the image stays incomplete. Empty when so, else what is not.
+    QString dfuTransferEnded(const QString &address, int timeoutMs);
     // Every connect the device got, with how it ended: connected, pending, timed out, cancelled, refused.
     QStringList connectLog(const QString &address);
     static QString uuidText(const QBluetoothUuid &uuid);

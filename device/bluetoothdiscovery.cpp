@@ -94,7 +94,6 @@ public:
     }
 
     bool isListing(const QBluetoothDeviceDiscoveryAgent *agent) const { return listing.contains(agent); }
-    bool clientOn() const { return clientDiscovers; }
 
 private:
     Hub()
@@ -291,11 +290,6 @@ bool DiscoveryAgents::isRunning(const QBluetoothDeviceDiscoveryAgent *agent)
 int DiscoveryAgents::running()
 {
     return Hub::instance().runningCount();
-}
-
-bool DiscoveryAgents::hearsEveryAdvertisement()
-{
-    return Hub::instance().clientOn();
 }
 
 BluetoothDiscovery::BluetoothDiscovery(QObject *parent)

@@ -46,8 +46,6 @@ void release(QBluetoothDeviceDiscoveryAgent *agent);
 bool isRunning(const QBluetoothDeviceDiscoveryAgent *agent);
 // Agents tracked that run now (tests).
 int running();
-// Whether the program's own filtered discovery client is on now (tests).
-bool hearsEveryAdvertisement();
 } // namespace DiscoveryAgents
 
 // The program's one continuous BLE scan with Qt's default methods: restarted whenever a
